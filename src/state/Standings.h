@@ -1,0 +1,22 @@
+#pragma once
+
+#include "state/GameData.h"
+
+namespace mv {
+
+/// Sorts the teams into `RegularRankingArray`.
+void Save_Regular_Rank(GameData& data);
+/// The team's place in the standings, 1 to 8.
+int regularRank(const GameData& data, int team);
+
+/// Makes the standings, with my team swapped to the front, the order that the schedule is made from.
+void exChange_Regular_To_Start(GameData& data);
+/// Seeds both ladders from the standings and finds my bracket.
+void exChange_Regular_To_Post(GameData& data);
+/// Marks every place on both ladders as undecided.
+void Reset_Post_Season_Array(GameData& data);
+
+/// Pays my prize for the phase that has just ended; the new one must be current already.
+void Get_My_Prize(GameData& data);
+
+} // namespace mv
