@@ -169,9 +169,7 @@ Samples renderEffect(const Recipe& recipe, const Studio& studio) {
             throw std::runtime_error(fmt::format("line {}: {}", layer.line, error.what()));
         }
     }
-    trimToPeak(mix, kStageHeadroom);
-    // Nothing below hearing: it would only use up headroom.
-    mix = studio.filter(std::move(mix), "highpass 35");
+    removeRumble(mix);
     trimToPeak(mix, 0);
     shape(mix, steady);
     level(mix, kEffectLevel + recipe.decibels, framesIn(kLoudestMoment));

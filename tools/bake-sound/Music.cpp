@@ -7,7 +7,7 @@ namespace mv::sound {
 
 namespace {
 
-constexpr float kMusicLevel = -22; // dBFS RMS over the whole track, well under the effects
+constexpr float kMusicLevel = -24; // dBFS RMS over the whole track, well under the effects
 
 /// Reads just enough of a MIDI file, as abc2midi writes it, to tell how long it is.
 class MidiClock {

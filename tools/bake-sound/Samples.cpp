@@ -15,6 +15,7 @@ constexpr float kInaudible = -46;  // dB below a sound's own peak
 constexpr float kSilence = -90;    // dBFS
 constexpr float kAttack = 0.0005f; // seconds
 constexpr float kRelease = 0.01f;
+constexpr float kLowestHertz = 35;
 constexpr float kWindDamping = 0.45f;
 
 float gainOf(float decibels) {
@@ -71,6 +72,14 @@ void level(Samples& samples, float decibels, std::size_t window) {
     }
     const float headroom = gainOf(kCeiling) / peakOf(samples);
     scale(samples, std::min<float>(gainOf(decibels) / std::sqrt(loudest / window), headroom));
+}
+
+void removeRumble(Samples& samples) {
+    float rumble = 0;
+    for (float& sample : samples) {
+        rumble += 2 * std::numbers::pi_v<float> * kLowestHertz / kRate * (sample - rumble);
+        sample -= rumble;
+    }
 }
 
 void shape(Samples& samples, Envelope envelope) {

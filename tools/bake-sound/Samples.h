@@ -25,6 +25,9 @@ void trimToPeak(Samples& samples, float decibels);
 /// Scales the loudest stretch of `window` samples to `decibels` RMS, or as near as the headroom allows.
 void level(Samples& samples, float decibels, std::size_t window);
 
+/// Takes out what lies below hearing and would only use up headroom.
+void removeRumble(Samples& samples);
+
 /// Applies the envelope and rounds both ends off, so that neither clicks.
 void shape(Samples& samples, Envelope envelope);
 

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Band.h"
 #include "engine/Files.h"
 
 namespace mv::sound {
@@ -26,8 +27,8 @@ Words operator+(Words words, const Words& more) {
     return words;
 }
 
-Words rawFormat(int channels) {
-    return {"-t", "f32", "-r", std::to_string(kRate), "-c", std::to_string(channels)};
+Words rawMono() {
+    return {"-t", "f32", "-r", std::to_string(kRate), "-c", "1"};
 }
 
 template <typename Range>
@@ -68,29 +69,23 @@ std::string Studio::compile(const std::string& score) const {
 }
 
 Samples Studio::perform(const std::string& midi, int channels) const {
-    store(file("take.mid"), midi);
-    const std::string room = channels == 2 ? "1" : "0";
-    // Loading only the instruments in use saves reading the whole font for every note.
-    run(splitWords("fluidsynth -niq -f /dev/null -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 -O float") +
-        Words{"-C", "0", "-R", room, "-r", std::to_string(kRate), "-T", "raw", "-F", file("take.f32")} +
-        Words{m_soundFont, file("take.mid")});
-    return sox(rawFormat(2) + Words{file("take.f32")}, channels, "");
+    return playMidi(midi, m_soundFont, channels);
 }
 
 Samples Studio::speak(const std::string& voice, int pitch, int pace, const std::string& text) const {
     run({"espeak-ng", "-z", "-a", "60", "-v", "en-us+" + voice, "-p", std::to_string(pitch), "-s", std::to_string(pace),
          "-w", file("speech.wav"), text});
-    return sox({file("speech.wav")}, 1, "");
+    return sox({file("speech.wav")}, "");
 }
 
 Samples Studio::synthesize(const std::string& arguments) const {
-    return sox({"-r", std::to_string(kRate), "-n"}, 1, "synth " + arguments);
+    return sox({"-r", std::to_string(kRate), "-n"}, "synth " + arguments);
 }
 
 Samples Studio::filter(Samples samples, const std::string& effects) const {
     samples.resize(samples.size() + framesIn(kRoomForEchoes));
     store(file("in.f32"), samples);
-    return sox(rawFormat(1) + Words{file("in.f32")}, 1, effects);
+    return sox(rawMono() + Words{file("in.f32")}, effects);
 }
 
 void Studio::encode(const Samples& samples, int channels, const std::filesystem::path& mp3) const {
@@ -123,9 +118,9 @@ std::string Studio::run(Words command) const {
     return load(log);
 }
 
-Samples Studio::sox(Words input, int channels, const std::string& effects) const {
+Samples Studio::sox(Words input, const std::string& effects) const {
     // -R: the same noise every time. -D: no dither.
-    run(Words{"sox", "-R", "-D", "-V1"} + input + rawFormat(channels) + Words{file("out.f32")} + splitWords(effects));
+    run(Words{"sox", "-R", "-D", "-V1"} + input + rawMono() + Words{file("out.f32")} + splitWords(effects));
     const std::string bytes = load(file("out.f32"));
     Samples samples(bytes.size() / sizeof(float));
     if (samples.empty()) throw std::runtime_error("makes no sound");

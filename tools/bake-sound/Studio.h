@@ -24,7 +24,7 @@ public:
     /// The MIDI file of an ABC score. A warning, such as a bar of the wrong length, counts as an error.
     std::string compile(const std::string& score) const;
 
-    /// A MIDI file played on the sound font, with all that rings on after it. Mono is dry, stereo has a room.
+    /// `playMidi` on this studio's sound font.
     Samples perform(const std::string& midi, int channels) const;
 
     /// `pitch` is 0 to 99, `pace` in words a minute.
@@ -40,7 +40,7 @@ public:
 
 private:
     std::string run(Words command) const;
-    Samples sox(Words input, int channels, const std::string& effects) const;
+    Samples sox(Words input, const std::string& effects) const;
     std::string file(const char* name) const { return m_scratch / name; }
 
     std::filesystem::path m_soundFont;
