@@ -12,8 +12,8 @@ namespace mv::sound {
 namespace {
 
 void appendLeft(std::vector<float>& samples, const Uint8* stream, std::size_t bytes) {
-    const auto* values = reinterpret_cast<const Sint16*>(stream);
-    for (std::size_t i = 0; i < bytes / sizeof(Sint16); i += 2) samples.push_back(values[i] / 32768.f);
+    const auto* values = reinterpret_cast<const float*>(stream);
+    for (std::size_t i = 0; i < bytes / sizeof(float); i += 2) samples.push_back(values[i]);
 }
 
 struct Recording {
@@ -36,7 +36,7 @@ Mixer::Mixer() {
     SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
     SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 8192, nullptr, 0) != 0) throw std::runtime_error(Mix_GetError());
+    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, 8192, nullptr, 0) != 0) throw std::runtime_error(Mix_GetError());
 }
 
 Mixer::~Mixer() {
