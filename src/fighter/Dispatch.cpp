@@ -1,0 +1,59 @@
+// Which routine a fighter plays.
+
+#include <algorithm>
+
+#include "fighter/myHero.h"
+
+namespace mv {
+namespace {
+
+constexpr float kFastestShowOff = 4;
+
+} // namespace
+
+void myHero::playRoutine() {
+    if (nodsRobotHead()) {
+        // GAITS fighter::ani_RobotHead(*this);
+        ++m_iRobotHeadCnt;
+    }
+    playState();
+}
+
+void myHero::playState() {
+    switch (m_iState) {
+        case ACT_WAIT:
+        case ACT_WANDER:
+        case ACT_FOLLOW:
+        case MOVE_RUN:
+            // GAITS fighter::playGait(*this);
+            break;
+        case ACT_ATTACK:
+            // ATTACKS if (!isBystander()) fighter::ani_AttackList(*this, m_iAttack);
+            break;
+        case ACT_SPECIAL_ATTACK:
+            // ATTACKS if (!isBystander()) fighter::ani_AttackList(*this, m_iSpecialAttack);
+            break;
+        case ACT_DASH_ATTACK:
+            // ATTACKS if (!isBystander()) fighter::ani_DashAttList(*this);
+            break;
+        case ACT_IDLE_EVENT: playShowOff(); break;
+        case ACT_DEAD:
+            if (!m_bDeadDone) DeadStatus();
+            break;
+        default:
+            // ATTACKS if (fighter::playReaction(*this)) break;
+            if (m_bHolding) CatchTwoHand();
+            break;
+    }
+}
+
+void myHero::playShowOff() {
+    beginShowOff();
+    if (isBystander()) {
+        // GAITS fighter::playGait(*this);
+    } else {
+        m_fAniSpeed = std::min(m_fAniSpeed, kFastestShowOff);
+    }
+}
+
+} // namespace mv

@@ -1,0 +1,50 @@
+// Which routine a puppet plays.
+
+#include "puppet/aniHero.h"
+
+namespace mv {
+
+void aniHero::playRoutine() {
+    if (nodsRobotHead()) {
+        // GAITS puppet::ani_RobotHead(*this);
+        ++m_iRobotHeadCnt;
+    }
+    playCode();
+}
+
+void aniHero::playCode() {
+    switch (m_iAniCode) {
+        case ANI_CARRY_RUN: CatchTwoHand(); [[fallthrough]];
+        case ANI_BREATH_CARRY:
+        case ACT_WAIT:
+        case ACT_WANDER:
+        case ACT_FOLLOW:
+        case MOVE_RUN:
+            // GAITS puppet::playGait(*this);
+            break;
+        case ACT_ATTACK:
+            // ATTACKS if (!isBystander()) puppet::ani_AttackList(*this, m_iAttack);
+            break;
+        case ACT_SPECIAL_ATTACK:
+            // ATTACKS if (!isBystander()) puppet::ani_AttackList(*this, m_iSpecialAttack);
+            break;
+        case ACT_DASH_ATTACK:
+            // ATTACKS if (!isBystander()) puppet::ani_DashAttList(*this);
+            break;
+        case ACT_IDLE_EVENT: playShowOff(); break;
+        case ACT_DEAD:
+            if (!m_bDeadDone) DeadStatus();
+            break;
+        default:
+            // ATTACKS if (puppet::playAction(*this)) break;
+            if (m_bHolding) CatchTwoHand();
+            break;
+    }
+}
+
+void aniHero::playShowOff() {
+    beginShowOff();
+    // GAITS if (isBystander()) puppet::playGait(*this);
+}
+
+} // namespace mv

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include "rig/Figure.h"
+
+namespace mv {
+
+/// The figure that the screens outside the match show. Once a frame a screen writes `m_iAniCode` (and, where they
+/// matter, the movement mode, the event mode or the attack code) and calls `Play_Animation`. A request that stays
+/// the same loops. The screen places `m_pRoot` and `m_pShadow`, and sets `m_fScale` and `m_fFacing` after building.
+class aniHero : public rig::Figure {
+public:
+    /// A new puppet has had its `reset_Hero`.
+    aniHero();
+
+    /// Back to a new puppet's settings: breathing, empty-handed, side 1, no draw offsets. The sprites stay.
+    void reset_Hero();
+
+    /// Builds the figure, at rest, on a batch node at z 2 of `layer`; it removes the sprites of an earlier build.
+    /// `image` is a CharacterId, or look 1 or 2 of an umpire or fan. `kind` is the type less 4, so a player's team;
+    /// a hired character's id brings its own type. With `attach` SCENE_STATS, SCENE_INFO or SCENE_TRAIN_PLAYER, root
+    /// (z 1) and shadow (z 0) go straight into the layer, to be stacked among the screen's own sprites.
+    void set_HeroInit(Node& layer, int image, int grade, int kind, int attach, int team);
+
+    /// Turns the built figure into another character, of type `kind` + 4 whatever the id. Sprites keep their parents,
+    /// and a dead pose is not undone.
+    void reset_HeroInit(int image, int grade, int kind, int team);
+
+    void reset_Animation() override;
+    void draw() override;
+    int AniFrameControl() const override;
+    void getObject(int kind, int index = 0, int durability = 0) override;
+    void skillObject(int kind) override;
+    void MissObj() override;
+    void DeadStatus() override;
+
+    // The screens' names for members of the rig.
+    int& m_iAniCode = m_iState;
+    int& m_iEventMode = m_iEventGroup;
+    float& m_fSpeed = m_fAniSpeed;
+    Sprite*& m_pHandObject = m_pWeapon;
+
+    // A team player who is re-skinned keeps his cap on his head and his badges on his cap. These offsets, in points,
+    // let the screen put them where the new look has them.
+    Point m_ptDrawOffset;              ///< for the long hair of TYPE_MERCENARY_6
+    std::array<int, 2> m_iDrawShift{}; ///< for the robot's head pieces
+
+    int m_iStatId = 0;  ///< what the speed formula calls a hired character, the drunk or the butcher
+    float m_fBaseY = 0; ///< free for the screen: where the root stands
+
+    /// A copy of the badge that hangs on the head, so that it shows on such a figure when it wears no cap.
+    Sprite* m_pHeadBadge = nullptr;
+
+private:
+    void becomeCharacter(int image, int grade, int type, int team);
+    void init_info(int image);
+    void removeSprites();
+    void reset_Position();
+
+    void playRoutine() override;
+    void playCode();
+    void playShowOff();
+    void playStatus() override;
+    void scaleFigure() override;
+    float turnedScale() const override { return m_fSize * m_fScale * m_fImageScale; }
+    Point robotShift() const override;
+};
+
+} // namespace mv
