@@ -31,7 +31,8 @@ public:
     virtual int countView() = 0;
     /// Starts a rewarded video.
     virtual void startAdColony() = 0;
-    /// Polled after a video has started: 1 when it was watched. A call with 0 clears the answer.
+    /// Polled after a video has started: 1 when it was watched. The game follows an answer of 0 or 1 with a call with
+    /// 0.
     virtual int onReward(int request) = 0;
 
     /// 1 when the player is signed in to the game service. The second form is asked before a score is sent.

@@ -14,7 +14,7 @@ public:
     // What it answers.
     bool signedIn = true;
     int videos = 0;
-    int reward = -1; ///< the outcome of the running video; -1 while it plays
+    int reward = 0; ///< 1 once a video has been watched
     bool purchaseCompleted = false;
     bool completesPurchases = true;
 
@@ -41,7 +41,7 @@ public:
     void startInterstil() override { ++interstitials; }
     int countView() override { return videos; }
     void startAdColony() override { ++videosStarted; }
-    int onReward(int request) override { return request == 0 ? std::exchange(reward, -1) : reward; }
+    int onReward(int) override { return std::exchange(reward, 0); }
     int logincheck() override { return signedIn; }
     int logincheck1() override { return signedIn; }
     void showmyachi(AchievementId id) override { unlocked.push_back(id); }

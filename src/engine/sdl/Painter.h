@@ -1,0 +1,57 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/sdl/LetterAtlas.h"
+
+namespace mv::sdl {
+
+/// The canvas on an SDL renderer. It makes one draw call for each run of polygons with the same texture.
+class Painter final : public Canvas {
+public:
+    Painter(SDL_Renderer& renderer, Typefaces& typefaces);
+
+    /// Starts a black picture on the renderer's current target, with the design area stretched over all of it.
+    void begin(Size design);
+    void end();
+    /// Of the picture drawn last.
+    int drawCalls() const { return m_drawCalls; }
+
+    void drawPolygon(const Texture* texture, std::span<const Vertex> corners, Tint tint) override;
+    void drawLetter(Font font, char32_t letter, const Transform& emToWorld, Tint tint) override;
+    void beginVeil() override;
+    void endVeil(uint8_t opacity) override;
+
+private:
+    struct Page {
+        std::weak_ptr<const Texture> source;
+        Handle<SDL_Texture> texture; ///< null when the file is broken
+        Size size;
+    };
+
+    const Page& pageOf(const Texture& source);
+    void addMipmap(SDL_Texture& texture);
+    void append(SDL_Texture* texture, Size textureSize, std::span<const Vertex> corners, Tint tint);
+    void flush();
+    void clearToBlack();
+
+    SDL_Renderer& m_renderer;
+    LetterAtlas m_letters;
+    std::unordered_map<const Texture*, Page> m_pages;
+
+    SDL_Texture* m_batchTexture = nullptr;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    int m_drawCalls = 0;
+
+    Size m_design;
+    SDL_Point m_output{};
+    Point m_pixelsPerUnit;
+
+    Handle<SDL_Texture> m_veil;
+    SDL_Texture* m_underVeil = nullptr;
+};
+
+} // namespace mv::sdl
