@@ -1,0 +1,55 @@
+#include "ui/Backdrops.h"
+
+#include "ui/Widgets.h"
+
+namespace mv {
+
+Node& addTiledBackground(Node& parent, int z) {
+    constexpr std::string_view kTile = "ui-background_pettun1.png";
+    Node& tiles = parent.add<Node>(z);
+    const Size tile = pictureSize(kTile);
+    if (tile.width <= 0 || tile.height <= 0) return tiles;
+
+    for (float y = 0; y < windowSize().height; y += tile.height) {
+        for (float x = 0; x < windowSize().width; x += tile.width) {
+            addSprite(tiles, kTile, {.at = Point{x, y}, .anchor = {0, 0}});
+        }
+    }
+    return tiles;
+}
+
+Node& addMirroredBackground(Node& parent, Color tint, float scale, int z) {
+    Node& quarters = parent.add<Node>(z);
+    for (const float inwards : {scale, -scale}) {
+        const Point edge = onWindow(inwards > 0 ? 0 : 1, 0.5f);
+        for (const float upwards : {scale, -scale}) {
+            addSprite(quarters, "re-background.png",
+                      {.at = edge, .anchor = {0, 0}, .scale = {inwards, upwards}, .tint = tint});
+        }
+    }
+    return quarters;
+}
+
+Node& addBallpark(Node& parent, int z) {
+    return addPicture(parent, Name("ms-background-{}.png", sheetSuffix()),
+                      {.at = onWindow(0.5f, 0), .anchor = kBottomMiddle, .z = z});
+}
+
+Node& addDimmer(Node& parent, int z, int opacity, Color color) {
+    // Far larger than the window, so that a parent that moves or shrinks uncovers no edge.
+    const Size size = windowSize() * 8;
+    Node& dimmer = parent.add<ColorLayer>(z, color, opacity, size);
+    dimmer.setPosition(-size.centre());
+    return dimmer;
+}
+
+Node& addRays(Node& parent, const Place& place) {
+    Node& rays = addGroup(parent, place);
+    for (const float degrees : {45.0f, -45.0f}) {
+        addSprite(rays, "ui-backlight1.png", {.tint = place.tint, .opacity = 150})
+            .run(act::forever(act::rotateBy(3, degrees)));
+    }
+    return rays;
+}
+
+} // namespace mv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/Place.h"
+
+namespace mv {
+
+inline constexpr Color kResultGreen{125, 208, 6};
+
+/// The pattern behind the menus, over the whole window.
+Node& addTiledBackground(Node& parent, int z = 0);
+/// The backdrop of the result screens: one quarter, mirrored into the other three.
+Node& addMirroredBackground(Node& parent, Color tint = kResultGreen, float scale = 2, int z = 0);
+/// The ballpark behind the hub and the schedule.
+Node& addBallpark(Node& parent, int z = 0);
+
+/// Darkens what lies behind it, from wherever in the window its parent is. It blocks no touch.
+Node& addDimmer(Node& parent, int z, int opacity = 180, Color color = kBlack);
+
+/// Two wheels of light that turn against each other for ever.
+Node& addRays(Node& parent, const Place& place = {});
+
+} // namespace mv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Layer.h"
+#include "ui/Paging.h"
+
+namespace mv {
+
+/// A row of cards to swipe through. The one in the middle has its full size; the others shrink and fade.
+class Carousel : public Layer {
+public:
+    struct Setup {
+        int count = 1;
+        float pitch = 1;          ///< in points: usually the width of a card
+        float shortestSwipe = 20; ///< in units
+        bool longDragsSkip = false; ///< a drag of more than one pitch lands where it ends, not on the next card
+        float y = 0;                ///< of the cards' middle, in units above the window's
+        std::optional<float> dotsY{}; ///< likewise, of a row of page dots
+    };
+
+    explicit Carousel(const Setup& setup);
+
+    /// Add a card's contents to this. Its origin is the middle of the card.
+    Node& card(int index) const { return *m_cards[index].node; }
+    /// The part of it that shows only while the card is in the middle: for its button.
+    Node& controls(int index) const { return *m_cards[index].controls; }
+
+    bool isCentred(int index) const { return m_paging.centredPage() == index; }
+    int page() const { return m_paging.page(); }
+    void setPage(int page) { m_paging.setPage(page); }
+
+    /// While this says so, as under a popup, the cards do not follow the finger.
+    std::function<bool()> isLocked;
+    /// Runs when a finger lets go.
+    std::function<void()> onRelease;
+
+    void touchesBegan(Touches touches) override;
+    void touchesMoved(Touches touches) override;
+    void touchesEnded(Touches touches) override;
+
+private:
+    struct Card {
+        Node* node;
+        Node* controls;
+        Node* dot;
+    };
+
+    void scalecontrol();
+
+    Paging m_paging;
+    std::vector<Card> m_cards;
+    int m_finger = 0;
+};
+
+} // namespace mv

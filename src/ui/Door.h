@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Node.h"
+
+namespace mv {
+
+/// The two halves that slam shut over a screen that is left, and fly open on some that arrive.
+class Door : public Node {
+public:
+    enum class State { Open, Shut };
+
+    explicit Door(State state);
+
+    void open();
+    /// Slams it, and calls `then` half a second later.
+    void close(std::function<void()> then);
+
+private:
+    void slideTo(State state);
+
+    Node& m_left;
+    Node& m_right;
+};
+
+} // namespace mv

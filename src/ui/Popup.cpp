@@ -1,0 +1,113 @@
+#include "ui/Popup.h"
+
+#include "engine/Audio.h"
+#include "ui/Backdrops.h"
+#include "ui/Flourishes.h"
+
+namespace mv {
+
+namespace {
+
+// A message is a stack of rows; these are their heights in units.
+constexpr float kMargin = 12;
+constexpr float kTitleRow = 22;
+constexpr float kTextRow = 74;
+constexpr float kIllustrationRow = 36;
+constexpr float kButtonRow = 38;
+constexpr float kMessageWidth = 216;
+
+Action entranceAction(Entrance entrance) {
+    switch (entrance) {
+        case Entrance::Pulse: return act::pulse();
+        case Entrance::Pop: return act::pop();
+        case Entrance::Bounce: return act::bounce();
+        case Entrance::Wobble: return act::wobble();
+        case Entrance::None: break;
+    }
+    return act::delay(0);
+}
+
+} // namespace
+
+Popup::Popup(Scale panelScale, Color panelTint)
+    : m_body(addGroup(*this)),
+      m_panel(addSprite(m_body, "ui-info_back.png", {.scale = panelScale, .z = -1, .tint = panelTint})) {
+    setPosition(windowCentre());
+    addDimmer(*this, -1);
+    hide();
+}
+
+Size Popup::panelSize() const {
+    return m_panel.boundingBox().size() * (1 / unit());
+}
+
+TextLabel& Popup::addTitle(const Words& words, float size) {
+    return addLabel(m_body, words, titleStyle(size), {.offset = {0, 0.41f * panelSize().height}});
+}
+
+Button& Popup::addCloseButton(std::function<void()> onPress) {
+    const Size size = panelSize();
+    return addButton(m_body, "ui-close.png", std::move(onPress),
+                     {.offset = {size.width / 2 - 24, 0.41f * size.height}, .z = 1});
+}
+
+void Popup::open(Entrance entrance) {
+    show();
+    m_body.stopAllActions();
+    m_body.setScale(entrance == Entrance::Pop ? 0 : 1);
+    m_body.run(entranceAction(entrance));
+}
+
+MessagePopup::MessagePopup(Color panelTint) : Popup(1, panelTint), m_contents(addGroup(body())) {}
+
+void MessagePopup::say(const Message& message) {
+    const bool titled = !message.title.text.empty();
+    const bool illustrated = !message.face.empty() || message.price;
+    const float height = 2 * kMargin + titled * kTitleRow + kTextRow + illustrated * kIllustrationRow + kButtonRow;
+    panel().setScale(kMessageWidth * unit() / panel().width(), height * unit() / panel().height());
+
+    float top = height / 2 - kMargin;
+    const auto nextRow = [&top](float rowHeight) { return (top -= rowHeight) + rowHeight / 2; };
+    m_contents.removeAllChildren();
+    if (titled) addLabel(m_contents, message.title, titleStyle(18), {.offset = {0, nextRow(kTitleRow)}});
+    addLabel(m_contents, message.text, {.size = 19, .koreanSize = 16, .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
+             {.offset = {0, nextRow(kTextRow)}});
+    if (illustrated) addIllustration(message, nextRow(kIllustrationRow));
+    addButtons(message, nextRow(kButtonRow));
+    open(message.entrance);
+}
+
+void MessagePopup::refuse(const Words& text, std::function<void()> onOk) {
+    audio().playEffect("buy-fail.mp3");
+    say({.text = text, .onOk = std::move(onOk)});
+}
+
+void MessagePopup::addIllustration(const Message& message, float y) {
+    const bool both = !message.face.empty() && message.price;
+    if (!message.face.empty()) addSprite(m_contents, message.face, {.offset = {both ? -40.0f : 0, y}, .scale = 0.75f});
+    if (!message.price) return;
+
+    const float x = both ? 0 : -22;
+    const bool gold = message.price->currency == Price::Currency::Gold;
+    addSprite(m_contents, gold ? "ui-gold.png" : "ui-jewel.png", {.offset = {x, y}});
+    addLabel(m_contents, message.price->amount, {.size = 17}, {.offset = {x + 14, y}, .anchor = kLeftMiddle});
+}
+
+void MessagePopup::addButtons(const Message& message, float y) {
+    const auto answer = [this, sound = message.buttonSound](const std::function<void()>& handler) {
+        return [this, sound, handler] {
+            if (!sound.empty()) audio().playEffect(sound);
+            close();
+            if (handler) handler();
+        };
+    };
+    const bool asks = message.buttons == Message::Buttons::OkAndNo;
+    const float x = asks ? 0.22f * kMessageWidth : 0;
+    addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk), {.offset = {-x, y}}).withCaption(message.okCaption);
+    if (asks) {
+        addButton(m_contents, "ui-mm-bt_5.png", answer(message.onNo), {.offset = {x, y}})
+            .withCaption(message.noCaption);
+    }
+}
+
+} // namespace mv

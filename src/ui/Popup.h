@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/Widgets.h"
+
+namespace mv {
+
+inline constexpr Color kDialogBlue{0, 78, 196};
+
+enum class Entrance { None, Pulse, Pop, Bounce, Wobble };
+
+/// A panel in the middle of the dimmed window, hidden until it is opened. It blocks no touch: the screen decides what
+/// works meanwhile.
+class Popup : public Node {
+public:
+    /// At scale 1 the panel is 376 x 260 units.
+    explicit Popup(Scale panelScale = 1, Color panelTint = kWhite);
+
+    /// Add the contents to this. Its origin is the middle of the panel, and it is not scaled with the panel.
+    Node& body() const { return m_body; }
+    Sprite& panel() const { return m_panel; }
+    /// In units.
+    Size panelSize() const;
+
+    /// Along the panel's top edge.
+    TextLabel& addTitle(const Words& words, float size = 20);
+    /// In the panel's top right corner.
+    Button& addCloseButton(std::function<void()> onPress);
+
+    void open(Entrance entrance = Entrance::Pulse);
+    void close() { hide(); }
+    bool isOpen() const { return isVisible(); }
+    /// For closing on a touch outside.
+    bool panelContains(Point touch) const { return m_panel.containsWorldPoint(touch); }
+
+private:
+    Node& m_body;
+    Sprite& m_panel;
+};
+
+struct Price {
+    enum class Currency { Gold, Jewels };
+
+    Currency currency;
+    int amount;
+};
+
+struct Message {
+    enum class Buttons { Ok, OkAndNo };
+
+    Words title{};
+    Words text{};
+    std::string face{}; ///< a frame to show under the text
+    std::optional<Price> price{};
+    Buttons buttons = Buttons::Ok;
+    Words okCaption{"응", "OK"};
+    Words noCaption{"아니", "NO"};
+    Entrance entrance = Entrance::Wobble;
+    std::string_view buttonSound = "button.mp3"; ///< empty for none
+    std::function<void()> onOk{};                ///< both run after the popup has closed
+    std::function<void()> onNo{};
+};
+
+/// The small popup that says or asks one thing. One of them serves a whole screen.
+class MessagePopup : public Popup {
+public:
+    explicit MessagePopup(Color panelTint = kDialogBlue);
+
+    /// Opens it with this message in place of the last.
+    void say(const Message& message);
+    /// Says why something cannot be done, with a shake and a buzz.
+    void refuse(const Words& text, std::function<void()> onOk = {});
+
+private:
+    void addIllustration(const Message& message, float y);
+    void addButtons(const Message& message, float y);
+
+    Node& m_contents;
+};
+
+} // namespace mv
