@@ -13,10 +13,10 @@ class Carousel : public Layer {
 public:
     struct Setup {
         int count = 1;
-        float pitch = 1;          ///< in points: usually the width of a card
-        float shortestSwipe = 20; ///< in units
-        bool longDragsSkip = false; ///< a drag of more than one pitch lands where it ends, not on the next card
-        float y = 0;                ///< of the cards' middle, in units above the window's
+        float pitch = 1;              ///< in points: usually the width of a card
+        float shortestSwipe = 20;     ///< in units
+        bool longDragsSkip = false;   ///< a drag of more than one pitch lands where it ends, not on the next card
+        float y = 0;                  ///< of the cards' middle, in units above the window's
         std::optional<float> dotsY{}; ///< likewise, of a row of page dots
     };
 

@@ -70,7 +70,8 @@ void MessagePopup::say(const Message& message) {
     const auto nextRow = [&top](float rowHeight) { return (top -= rowHeight) + rowHeight / 2; };
     m_contents.removeAllChildren();
     if (titled) addLabel(m_contents, message.title, titleStyle(18), {.offset = {0, nextRow(kTitleRow)}});
-    addLabel(m_contents, message.text, {.size = 19, .koreanSize = 16, .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
+    addLabel(m_contents, message.text,
+             {.size = 19, .koreanSize = 16, .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
              {.offset = {0, nextRow(kTextRow)}});
     if (illustrated) addIllustration(message, nextRow(kIllustrationRow));
     addButtons(message, nextRow(kButtonRow));

@@ -24,7 +24,8 @@ bool takeSaveWarning() {
 
 SaveWarning::SaveWarning() {
     Node& strip = add<ColorLayer>(0, Color{200, 40, 40}, 235, Size{width(), 24 * unit()});
-    addLabel(strip, {"저장하지 못했다. 이전 세이브는 그대로다.", "THE GAME COULD NOT BE SAVED. YOUR LAST SAVE IS KEPT."},
+    addLabel(strip,
+             {"저장하지 못했다. 이전 세이브는 그대로다.", "THE GAME COULD NOT BE SAVED. YOUR LAST SAVE IS KEPT."},
              {.size = 14});
     run(act::sequence({act::delay(kSecondsShown), act::call([this] { removeFromParent(); })}));
 }
