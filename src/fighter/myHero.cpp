@@ -18,7 +18,7 @@ constexpr rig::ObjectArt kObjects[] = {
     {OBJ_HEAVY_BAT, 2, 5}, {OBJ_MECHA_BAT, 2, 6},      {OBJ_BRIBE, 100, 2},
 };
 
-constexpr rig::Grip kGrips[] = {
+constexpr rig::ObjectGrip kGrips[] = {
     {OBJ_BALL, OBJ_LIGHTNING_BALL, {0.5f, 0.5f}, {27, 18}, 0, true},
     {OBJ_MACHINEGUN, OBJ_MACHINEGUN, {0.5f, 0.5f}, {65, 32}, 10},
 };
@@ -28,7 +28,6 @@ constexpr rig::Profile kProfile{
     .rightShoulder = {0, 65},
     .shadowAnchorX = 0.5f,
     .childFootScale = 1,
-    .effectsTakeImageScale = true,
     .runsByState = false,
     .hiredBadgeShowsTeam = true,
     .objects = kObjects,

@@ -16,7 +16,7 @@ namespace {
 constexpr rig::ObjectArt kObjects[] = {
     {OBJ_NEEDLE_BAT, 2, 2}, {OBJ_BRIBE, 100, 1}, {OBJ_PROP_99, 99, 1}, {OBJ_BARBELL, 200, 1}};
 
-constexpr rig::Grip kGrips[] = {
+constexpr rig::ObjectGrip kGrips[] = {
     {OBJ_BALL, OBJ_HEAVY_BALL, {0.5f, 0.5f}, {27, 18}, 0, true},
     {OBJ_MACHINEGUN, OBJ_MACHINEGUN, {0.5f, 0.5f}, {40, 5}, 80},
     {OBJ_BRIBE, OBJ_BRIBE, {0.5f, 0.5f}, {40, 30}},
@@ -29,7 +29,6 @@ constexpr rig::Profile kProfile{
     .rightShoulder = {5, 65},
     .shadowAnchorX = 0.45f,
     .childFootScale = 0.6f,
-    .effectsTakeImageScale = false,
     .runsByState = true,
     .hiredBadgeShowsTeam = false,
     .objects = kObjects,

@@ -30,6 +30,7 @@ public:
     void reset_Animation() override;
     void draw() override;
     int AniFrameControl() const override;
+    float effectScale() const override { return 1; }
     void getObject(int kind, int index = 0, int durability = 0) override;
     void skillObject(int kind) override;
     void MissObj() override;

@@ -82,7 +82,7 @@ void Figure::buildSprites(Node& layer, int batchZ, bool insideBatch) {
     buildAfterImages();
     for (Sprite*& effect : m_pEffect) {
         effect = &addHidden(*m_pRoot, -2, effectFrame(*this, 1));
-        effect->setScale(m_profile.effectsTakeImageScale ? kEffectScale * m_fImageScale : kEffectScale);
+        effect->setScale(kEffectScale * effectScale());
     }
 
     updateSize();

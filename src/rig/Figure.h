@@ -109,6 +109,9 @@ public:
     /// The routine also sets `m_bEffectOn`, or the layout hides them again.
     void EffectON(int code, int count);
 
+    /// What the scales of the effect sprites are multiples of.
+    virtual float effectScale() const { return m_fImageScale; }
+
     /// Shows effect picture `number` on one effect sprite and changes nothing else.
     void change_sprite_effect(int number, int index);
 

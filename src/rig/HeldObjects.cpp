@@ -24,8 +24,8 @@ constexpr ObjectArt kObjects[] = {
     {OBJ_PROP_CLEANING_2, 9, 2},
 };
 
-constexpr Grip kBottleGrip{OBJ_SOJU_BOTTLE, OBJ_BEER_BOTTLE, {0, 0.5f}, {25, 20}};
-constexpr Grip kGrips[] = {
+constexpr ObjectGrip kBottleGrip{OBJ_SOJU_BOTTLE, OBJ_BEER_BOTTLE, {0, 0.5f}, {25, 20}};
+constexpr ObjectGrip kGrips[] = {
     {OBJ_BAT, OBJ_MECHA_BAT, {0, 0.5f}, {17.5f, 27.5f}, 0, true},
     kBottleGrip,
     {OBJ_TRASHCAN, OBJ_TRASHCAN, {0.5f, 0}, {0, -20}},
@@ -81,8 +81,8 @@ void Figure::CatchTwoHand() {
 }
 
 void Figure::layOutHeldObjects() {
-    const auto fits = [&](const Grip& row) { return m_iHeldObject >= row.first && m_iHeldObject <= row.last; };
-    const Grip* grip = findRow<Grip>(kGrips, m_profile.grips, fits);
+    const auto fits = [&](const ObjectGrip& row) { return m_iHeldObject >= row.first && m_iHeldObject <= row.last; };
+    const ObjectGrip* grip = findRow<ObjectGrip>(kGrips, m_profile.grips, fits);
     if (!grip) {
         pin(*m_pWeapon, {}, {});
     } else if (grip->followsPose) {

@@ -14,7 +14,7 @@ struct ObjectArt {
 };
 
 /// How the objects of kinds `first` to `last` sit in the right hand.
-struct Grip {
+struct ObjectGrip {
     int first;
     int last;
     Point anchor;
@@ -29,11 +29,10 @@ struct Profile {
     Point rightShoulder;
     float shadowAnchorX;
     float childFootScale;
-    bool effectsTakeImageScale;
     bool runsByState;                   ///< TYPE_MERCENARY_2 runs in state MOVE_RUN, rather than in that movement mode
     bool hiredBadgeShowsTeam;           ///< a hired character's grandest badges are his team's, rather than his own
     std::span<const ObjectArt> objects; ///< besides the common ones
-    std::span<const Grip> grips;        ///< besides the common ones
+    std::span<const ObjectGrip> grips;  ///< besides the common ones
 };
 
 } // namespace mv::rig
