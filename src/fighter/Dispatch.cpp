@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fighter/attacks/Attacks.h"
 #include "fighter/myHero.h"
 
 namespace mv {
@@ -28,20 +29,20 @@ void myHero::playState() {
             // GAITS fighter::playGait(*this);
             break;
         case ACT_ATTACK:
-            // ATTACKS if (!isBystander()) fighter::ani_AttackList(*this, m_iAttack);
+            if (!isBystander()) fighter::ani_AttackList(*this, m_iAttack);
             break;
         case ACT_SPECIAL_ATTACK:
-            // ATTACKS if (!isBystander()) fighter::ani_AttackList(*this, m_iSpecialAttack);
+            if (!isBystander()) fighter::ani_AttackList(*this, m_iSpecialAttack);
             break;
         case ACT_DASH_ATTACK:
-            // ATTACKS if (!isBystander()) fighter::ani_DashAttList(*this);
+            if (!isBystander()) fighter::ani_DashAttList(*this);
             break;
         case ACT_IDLE_EVENT: playShowOff(); break;
         case ACT_DEAD:
             if (!m_bDeadDone) DeadStatus();
             break;
         default:
-            // ATTACKS if (fighter::playReaction(*this)) break;
+            if (fighter::playReaction(*this)) break;
             if (m_bHolding) CatchTwoHand();
             break;
     }

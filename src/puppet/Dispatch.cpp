@@ -1,6 +1,7 @@
 // Which routine a puppet plays.
 
 #include "puppet/aniHero.h"
+#include "puppet/attacks/Actions.h"
 
 namespace mv {
 
@@ -23,20 +24,20 @@ void aniHero::playCode() {
             // GAITS puppet::playGait(*this);
             break;
         case ACT_ATTACK:
-            // ATTACKS if (!isBystander()) puppet::ani_AttackList(*this, m_iAttack);
+            if (!isBystander()) puppet::ani_AttackList(*this, m_iAttack);
             break;
         case ACT_SPECIAL_ATTACK:
-            // ATTACKS if (!isBystander()) puppet::ani_AttackList(*this, m_iSpecialAttack);
+            if (!isBystander()) puppet::ani_AttackList(*this, m_iSpecialAttack);
             break;
         case ACT_DASH_ATTACK:
-            // ATTACKS if (!isBystander()) puppet::ani_DashAttList(*this);
+            if (!isBystander()) puppet::ani_DashAttList(*this);
             break;
         case ACT_IDLE_EVENT: playShowOff(); break;
         case ACT_DEAD:
             if (!m_bDeadDone) DeadStatus();
             break;
         default:
-            // ATTACKS if (puppet::playAction(*this)) break;
+            if (puppet::playAction(*this)) break;
             if (m_bHolding) CatchTwoHand();
             break;
     }

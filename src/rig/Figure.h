@@ -67,6 +67,9 @@ public:
     /// Frames that the attacks add to their phase bounds.
     virtual int AniFrameControl() const { return 0; }
 
+    /// The attack at the present place in the combo chain; 0 past its end.
+    int comboAttack() const { return m_iComboCnt >= 0 && m_iComboCnt < kComboLength ? m_iComboChain[m_iComboCnt] : 0; }
+
     /// The sprite of a slot. Never null on a built figure: what a look lacks is there, hidden.
     Sprite& part(int slot) const;
 
