@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Geometry.h"
+#include "state/Codes.h"
+
+namespace mv {
+class Node;
+class Sprite;
+} // namespace mv
+
+namespace mv::match {
+
+class Brawl;
+struct Box;
+
+constexpr bool isBall(int kind) {
+    return kind >= OBJ_BALL && kind <= OBJ_LIGHTNING_BALL;
+}
+
+constexpr bool isBat(int kind) {
+    return kind >= OBJ_BAT && kind <= OBJ_MECHA_BAT;
+}
+
+constexpr bool isBottle(int kind) {
+    return kind == OBJ_SOJU_BOTTLE || kind == OBJ_BEER_BOTTLE;
+}
+
+/// Carried over the head and thrown with both hands.
+constexpr bool isBulky(int kind) {
+    return kind == OBJ_TRASHCAN || kind == OBJ_TIRE;
+}
+
+/// What a fighter can pick up.
+constexpr bool isWeapon(int kind) {
+    return kind >= OBJ_BALL && kind <= OBJ_MACHINEGUN;
+}
+
+constexpr bool isSkillItem(int kind) {
+    return kind >= OBJ_SKILL_ITEM;
+}
+
+/// A pooled object of the field: a weapon, a shot, the fire bottle, an item box or the skill item out of one.
+/// Its sprites belong to the layer.
+class myObjClass {
+public:
+    enum OnField : int { IN_POOL = -1, DROPPED = 0, IN_PLAY = 1 };
+
+    myObjClass(Brawl& brawl, Node& layer);
+
+    /// Takes the picture and the strengths of an ObjectKind.
+    void set_Me(int kind);
+
+    /// Flies off from a point, to the right for a `direction` of 1. It cannot hit its owner's side.
+    void throw_Me(Point from, float groundY, int direction, int side);
+    /// Glances off a wall or a fighter toward `direction`, and can no longer hurt.
+    void bound_Me(Point from, int direction);
+    /// Falls harmlessly. The field's edges do not hold it until it has come to rest.
+    void drop_Me(Point from, float groundY, Point velocity, float spin);
+    /// Goes into a fighter's hands, which draw it from then on.
+    void catch_Me();
+    /// A box breaks open into a skill item; anything else goes back to the pool.
+    void destroy_Me();
+
+    /// One logic step of flight, bouncing and fading.
+    void move_Me();
+    /// Keeps an object in play inside the walls.
+    void chk_Boundary(const Box& walls);
+
+    Point position() const;
+    bool isFree() const { return m_iOnField == IN_POOL; }
+    bool liesAs(int kind) const { return m_iKind == kind && m_iState == OBJ_RESTING && m_iOnField == IN_PLAY; }
+
+    int m_iKind = OBJ_NONE;
+    int m_iState = OBJ_POOLED;
+    int m_iOnField = IN_POOL;
+    int m_iOwnerSide = 0;
+    int m_iDurability = 0;  ///< blows that it can still deal or take; below 1 it fades away
+    bool m_bPicked = false; ///< it lies at rest and may be picked up
+    Point m_ptVelocity;
+    float m_fGravity = 0;
+    float m_fSpin = 0;
+    float m_fGroundY = 0; ///< the line on which it lands
+    float m_fHitValue = 0;
+    float m_fPower = 0; ///< how many more fighters this flight can hit
+
+    Node* m_pBatchNode = nullptr;
+    Sprite* m_pSprite = nullptr;
+
+private:
+    struct Piece {
+        Sprite* sprite = nullptr;
+        Point velocity;
+    };
+
+    void reset_Me();
+    void unactive_Me();
+    void appearAt(Point from, float groundY, int state);
+    void fly();
+    void comeToRest();
+    void chk_Rotation();
+    void flicker();
+    void set_Pieces(Point at);
+    void move_Pieces();
+
+    Brawl* m_pGame;
+    int m_iBounce = 0;
+    float m_fThrowPower = 0;
+    Sprite* m_pFlame = nullptr;
+    std::array<Piece, 5> m_Pieces{};
+};
+
+} // namespace mv::match
