@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/GameData.h"
 #include "state/SaveFolder.h"
@@ -15,7 +16,8 @@ inline constexpr int kSaveSteps = 13;
 /// Saves the record as it was when the job was made. Until `finish` the old save stays as it is.
 class SaveJob {
 public:
-    SaveJob(SaveFolder& folder, const GameData& data);
+    /// With names in `only`, just those files are written.
+    SaveJob(SaveFolder& folder, const GameData& data, std::vector<std::string> only = {});
 
     /// Writes the next file or two; does nothing once all are written.
     void step();
@@ -23,9 +25,12 @@ public:
     [[nodiscard]] bool finish();
 
 private:
+    void giveUp();
+
     SaveFolder& m_folder;
     std::unique_ptr<GameData> m_snapshot;
-    std::optional<int> m_ticket; ///< gone after a failure, and at the end
+    std::vector<std::string> m_only;
+    std::optional<int> m_ticket; ///< gone after a failure
     int m_step = 0;
     bool m_published = false;
 };

@@ -14,6 +14,8 @@ inline constexpr int kGoldPerJewel = 100;
 int clampMoney(int64_t amount);
 /// The amount held to what an int can store.
 int saturate(int64_t amount);
+/// The amount times the factor, in single precision like every price, cut to a whole number and saturated.
+int scaled(int64_t amount, float factor);
 
 /// Both stop at kMaxMoney, and at 0 for a negative amount.
 void creditGold(GameData& data, int64_t amount);
