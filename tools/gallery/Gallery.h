@@ -36,4 +36,10 @@ private:
 /// Every frame of every sprite sheet, and the stand-alone pictures.
 void showSheets(Gallery& gallery);
 
+/// Every look at rest as fighter and as puppet: at each grade, with each object, at three resolution factors.
+void showFigures(Gallery& gallery);
+
+/// A film strip of every routine and status overlay.
+void showFilmStrips(Gallery& gallery);
+
 } // namespace mv::gallery

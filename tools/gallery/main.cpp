@@ -7,6 +7,8 @@ namespace {
 
 constexpr void (*kRooms[])(mv::gallery::Gallery&) = {
     mv::gallery::showSheets,
+    mv::gallery::showFigures,
+    mv::gallery::showFilmStrips,
 };
 
 } // namespace
