@@ -199,7 +199,7 @@ void aniHero::scaleFigure() {
 
 Point aniHero::robotShift() const {
     if (m_iGrade < 6) return {};
-    return {std::trunc((m_iGrade >= 8 ? 21 : 15) * m_fUnit), m_iGrade >= 9 ? std::trunc(3 * m_fUnit) : 0};
+    return {std::trunc((m_iGrade >= 8 ? 21 : 15) * innerUnit()), m_iGrade >= 9 ? std::trunc(3 * innerUnit()) : 0};
 }
 
 void aniHero::draw() {
@@ -207,11 +207,11 @@ void aniHero::draw() {
     m_pHeadBadge->setPosition(m_pExtraPartA->position());
     if (m_iHeldObject == OBJ_BARBELL) m_pWeapon->setScale(2);
 
-    if (m_iType == TYPE_MERCENARY_6) m_pCap->setPosition(m_pCap->position() + m_ptDrawOffset);
+    // The screens give their offsets in points, and what hangs on the body has the image scale already.
+    if (m_iType == TYPE_MERCENARY_6) m_pCap->moveBy(m_ptDrawOffset / m_fImageScale);
     if (m_iType == TYPE_ROBOT) {
         const Point shift{static_cast<float>(m_iDrawShift[0]), static_cast<float>(m_iDrawShift[1])};
-        for (Sprite* piece : {m_pExtraPartA, m_pExtraPartB, m_pExtraPartC})
-            piece->setPosition(piece->position() + shift);
+        for (Sprite* piece : {m_pExtraPartA, m_pExtraPartB, m_pExtraPartC}) piece->moveBy(shift / m_fImageScale);
     }
 }
 

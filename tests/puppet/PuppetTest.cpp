@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "gallery/Cast.h"
+
+namespace mv {
+namespace {
+
+using gallery::makePuppet;
+
+class Puppet : public testing::Test {
+protected:
+    Node layer;
+    std::unique_ptr<aniHero> puppet = makePuppet(layer);
+};
+
+/// The frame and the place of everything that shows, from the back to the front.
+std::vector<std::string> picture(aniHero& puppet) {
+    puppet.m_iAniCode = 0;
+    puppet.Play_Animation();
+    std::vector<std::string> sprites;
+    puppet.m_pRoot->walk(Node::Walk::Shown, [&](Node& node) {
+        const Point at = node.convertToWorld({});
+        sprites.push_back(fmt::format("{} {:.1f} {:.1f}", static_cast<Sprite&>(node).frameName(), at.x, at.y));
+    });
+    return sprites;
+}
+
+TEST_F(Puppet, AReskinnedPlayerLooksLikeANewlyBuiltOne) {
+    int grade = 0;
+    for (gallery::Character who : gallery::everyLook()) {
+        if (!isTeamType(who.type)) continue;
+        who.grade = 1 + grade++ % kMaxLevel;
+        puppet->reset_HeroInit(who.id, who.grade, who.team, who.team);
+        Node otherLayer;
+        ASSERT_EQ(picture(*puppet), picture(*makePuppet(otherLayer, who))) << "type " << who.type << ", id " << who.id;
+    }
+}
+
+TEST_F(Puppet, APlayerReskinnedAsAHiredCharacterShowsTheBadgeWithoutTheCap) {
+    puppet->reset_HeroInit(CHAR_MERCENARY_3, 5, TYPE_MERCENARY_3 - 4, 1);
+    EXPECT_FALSE(puppet->m_pCap->isShown());
+    EXPECT_TRUE(puppet->m_pHeadBadge->isShown());
+    EXPECT_EQ(puppet->m_iStatId, CHAR_MERCENARY_3);
+
+    puppet->reset_HeroInit(CHAR_ROSTER_04, 5, 2, 2);
+    EXPECT_TRUE(puppet->m_pExtraPartA->isShown());
+    EXPECT_FALSE(puppet->m_pHeadBadge->isShown());
+}
+
+TEST_F(Puppet, BuildingAgainReplacesTheSprites) {
+    puppet->set_HeroInit(layer, CHAR_ROSTER_00, 1, 1, SCENE_INFO, 1);
+    EXPECT_EQ(puppet->m_pRoot->parent(), &layer);
+    EXPECT_EQ(layer.children().size(), 3u);
+
+    puppet->set_HeroInit(layer, CHAR_ROSTER_00, 1, 1, 1, 1);
+    EXPECT_EQ(puppet->m_pRoot->parent(), puppet->m_pBatchNode);
+    EXPECT_EQ(layer.children().size(), 1u);
+}
+
+TEST_F(Puppet, APlayerKeepsAnObjectOnlyUnderACodeThatUsesOne) {
+    puppet->getObject(OBJ_BARBELL);
+    EXPECT_FALSE(puppet->m_bHolding);
+
+    puppet->m_iAniCode = ANI_EVENT_BARBEL;
+    puppet->getObject(OBJ_BARBELL);
+    EXPECT_TRUE(puppet->m_bHolding);
+    EXPECT_TRUE(puppet->m_pHandObject->isShown());
+}
+
+TEST_F(Puppet, OnlyTheHeadUmpireShowsTheBribeAndInHisLeftHand) {
+    for (const int look : {1, 2}) {
+        puppet = makePuppet(layer, {TYPE_JUDGE, look});
+        puppet->m_iEventMode = EVENT_JUDGE;
+        puppet->m_iFrame = 30;
+        puppet->getObject(OBJ_BRIBE);
+        EXPECT_EQ(puppet->m_pAltWeapon->isShown(), look == 1);
+        EXPECT_FALSE(puppet->m_pHandObject->isShown());
+        EXPECT_EQ(puppet->m_iFrame, 30);
+    }
+}
+
+TEST_F(Puppet, AGaitSpeedBelowThreeLastsForOneStep) {
+    for (const auto& [asked, left] : {std::pair{2.0f, 1.0f}, {3, 3}}) {
+        puppet->m_fGaitSpeed = asked;
+        puppet->Play_Animation();
+        EXPECT_EQ(puppet->m_fGaitSpeed, left);
+    }
+}
+
+TEST_F(Puppet, TakesTheScreensScaleHeightAndFacing) {
+    puppet->m_iHeight = HEIGHT_TINY;
+    puppet->m_fScale = 0.5f;
+    puppet->m_fFacing = -1;
+    puppet->Play_Animation();
+    EXPECT_EQ(puppet->m_pRoot->scaleX(), -0.25f);
+    EXPECT_EQ(puppet->m_pRoot->scaleY(), 0.25f);
+}
+
+TEST_F(Puppet, TheHeavyAndTallStrikeLater) {
+    EXPECT_EQ(makePuppet(layer, {TYPE_TEAM_1, CHAR_ROSTER_02})->AniFrameControl(), 4);
+    EXPECT_EQ(makePuppet(layer, {TYPE_TEAM_1, CHAR_ROSTER_01})->AniFrameControl(), -1);
+    EXPECT_EQ(makePuppet(layer, {TYPE_TEAM_1, CHAR_ROSTER_07})->AniFrameControl(), -4);
+}
+
+} // namespace
+} // namespace mv
