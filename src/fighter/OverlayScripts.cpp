@@ -72,17 +72,17 @@ Changes rosinCloud(int shift, Point drift, bool swapsOpacity) {
     return changes;
 }
 
-/// The speech bubble of a stopped fighter with its three dots, and the glow behind it.
-Changes stopSign(float glowScale, int bubbleOpacity, int glowOpacity, int dotOpacity, Changes after = {}) {
-    const Changes sign = {
+/// The speech bubble of a stopped fighter with its three dots, and the sign behind it.
+Changes stopSign(float signScale, int bubbleOpacity, int signOpacity, int dotOpacity, Changes after = {}) {
+    const Changes all = {
         on(0).picture(75).scale(2).opacity(bubbleOpacity).at(0, 145),
-        on(1).picture(74).scale(glowScale).opacity(glowOpacity).at(0, 150),
+        on(1).picture(74).scale(signScale).opacity(signOpacity).at(0, 150),
         on(2, 4).picture(76).scale(2).opacity(dotOpacity),
         on(2).at(-15, 145),
         on(3).at(0, 145),
         on(4).at(15, 145),
     };
-    after.insert(after.begin(), sign.begin(), sign.end());
+    after.insert(after.begin(), all.begin(), all.end());
     return after;
 }
 
@@ -181,7 +181,7 @@ const Overlay ani_Status_Hurray{.pool = StatusOverlays::Hurray, .picture = 15, .
               on(7).at(-90, 50).scale(3).opacity(100), on(8).opacity(0), on(9).scale(0)}},
 }};
 
-// Four birds circle the head; those on the far side are mirrored.
+// Four stars circle the head; those on the far side are mirrored.
 const Overlay ani_Status_Chaos{.pool = StatusOverlays::Chaos, .picture = 72, .place = {-30, 130}, .loopFirst = 1, .loopLast = 19, .keys = {
     {1,  4, spread({{-30, 135}, {10, 125}, {30, 135}, {-10, 145}},
                    {on(0, 2).scale(1.5f).mirrored(false).z(1), on(1).scale(2), on(3).scale(1).mirrored(true).z(-1)})},

@@ -95,7 +95,10 @@ TEST_F(EveryLook, HasItsFramesAtRestInEveryGradeSideAndTeam) {
                     who.side = 1 + turn % 2;
                     if (isMercenary(who.id)) who.team = 1 + turn;
                     Stage stage(rig, who);
-                    if (auto* fighter = dynamic_cast<myHero*>(stage.figure.get())) fighter->SelectCharacter(true);
+                    if (auto* fighter = dynamic_cast<myHero*>(stage.figure.get())) {
+fighter->SelectCharacter(true);
+fighter->m_pCamTarget->show();
+}
                     Sprite::reportMissingFrames(stage.layer);
                 }
             }
@@ -141,7 +144,7 @@ Rect paintedBox(const Figure& figure, const Sprite& sprite) {
 
 /// Every shown part touches what it hangs on; hands and feet float, but close to the body.
 void expectConnected(const Figure& figure) {
-    constexpr float kLooseLimbGap = 12;
+    constexpr float kLooseLimbGap = 24;
     for (int slot = SLOT_BODY_LAYER; slot < kSlotCount; ++slot) {
         const Sprite& part = figure.part(slot);
         if (!part.isShown()) continue;

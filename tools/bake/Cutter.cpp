@@ -13,6 +13,14 @@ namespace mv::bake {
 
 namespace {
 
+/// A list of names may be spread over lines, and a name may hold a space: the letter frame "5 .png".
+std::vector<std::string> frameNames(std::string_view list) {
+    std::vector<std::string> names = split(list, "|\n");
+    for (std::string& name : names) name.erase(name.find_last_not_of(' ') + 1).erase(0, name.find_first_not_of(' '));
+    std::erase(names, "");
+    return names;
+}
+
 constexpr int kDeepestUse = 40;
 
 bool isNamed(pugi::xml_node node, std::string_view name) {
@@ -58,7 +66,7 @@ private:
     }
 
     Frame describe(pugi::xml_node picture) const {
-        Frame frame{.names = split(picture.attribute("data-frame").value(), "| \n"),
+        Frame frame{.names = frameNames(picture.attribute("data-frame").value()),
                     .file = m_drawing.path,
                     .width = picture.attribute("width").as_double(),
                     .height = picture.attribute("height").as_double(),

@@ -68,15 +68,18 @@ inline const char* nameOf(Rig rig) {
     return rig == Rig::Fighter ? "fighter" : "puppet";
 }
 
-/// A figure on a layer of its own, playing nothing.
+/// A figure on a layer of its own, playing nothing, without gauge or name.
 struct Stage {
     explicit Stage(Rig rig, const Character& who = {}) {
         if (rig == Rig::Fighter) {
-            figure = makeFighter(layer, who);
+            auto fighter = makeFighter(layer, who);
+            fighter->m_pCamTarget->hide();
+            figure = std::move(fighter);
         } else {
             figure = makePuppet(layer, who);
         }
         figure->m_iState = 0;
+        figure->m_pShadow->setOpacity(85);
     }
 
     Node layer;

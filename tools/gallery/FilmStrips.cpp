@@ -123,7 +123,6 @@ void film(Wall& wall, const std::string& name, Rig rig, const Character& who, co
     if (!wall.wants(name)) return;
     Stage stage(rig, who);
     rig::Figure& figure = *stage.figure;
-    if (rig == Rig::Fighter) static_cast<myHero&>(figure).m_pCamTarget->hide();
     direct(figure);
 
     std::vector<std::pair<int, Snapshot>> changes;
