@@ -96,9 +96,9 @@ TEST_F(EveryLook, HasItsFramesAtRestInEveryGradeSideAndTeam) {
                     if (isMercenary(who.id)) who.team = 1 + turn;
                     Stage stage(rig, who);
                     if (auto* fighter = dynamic_cast<myHero*>(stage.figure.get())) {
-fighter->SelectCharacter(true);
-fighter->m_pCamTarget->show();
-}
+                        fighter->SelectCharacter(true);
+                        fighter->m_pCamTarget->show();
+                    }
                     Sprite::reportMissingFrames(stage.layer);
                 }
             }

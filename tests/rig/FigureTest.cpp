@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
 #include "gallery/Cast.h"
 
 namespace mv::rig {
@@ -148,6 +149,28 @@ TEST_P(BothRigs, ATurnHoldsAgainstTheFacingUntilTheReset) {
     figure.reset_Animation();
     figure.Play_Animation();
     EXPECT_GT(figure.m_pRoot->scaleX(), 0);
+}
+
+TEST_P(BothRigs, TheShowOffIsDrawnOnceInALife) {
+    gameRandom().seed(3);
+    for (const int state : {ACT_IDLE_EVENT, ACT_WAIT, ACT_IDLE_EVENT}) {
+        figure.m_iState = state;
+        figure.Play_Animation();
+    }
+    Random twin(3);
+    EXPECT_EQ(figure.m_iIdleVariant, twin(3));
+    EXPECT_EQ(gameRandom().next(), twin.next());
+}
+
+TEST_P(BothRigs, ChildrenAndModelsNeverAttack) {
+    for (const int type : {TYPE_CHILDREN, TYPE_MODEL, TYPE_WRESTLER}) {
+        for (const int state : {ACT_ATTACK, ACT_SPECIAL_ATTACK, ACT_DASH_ATTACK}) {
+            Stage fan(GetParam(), {type, 1});
+            fan.figure->m_iState = state;
+            fan.figure->Play_Animation();
+            EXPECT_EQ(fan.figure->m_ptPose == figure.m_ptPose, type != TYPE_WRESTLER) << type << " in " << state;
+        }
+    }
 }
 
 TEST_P(BothRigs, TheFlameGoesWithTheFireBottle) {
