@@ -20,3 +20,5 @@ add_custom_target(pictures
 
 add_custom_target(assets ALL)
 add_dependencies(assets pictures)
+
+install(DIRECTORY ${MORVANTLE_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/morvantle PATTERN ".*" EXCLUDE)

@@ -7,4 +7,6 @@ find_package(CLI11 REQUIRED)
 
 if(MORVANTLE_DEVELOPER)
     find_package(GTest REQUIRED)
+    find_package(Java REQUIRED COMPONENTS Runtime Development)
+    find_package(JNI REQUIRED COMPONENTS JVM)
 endif()

@@ -1,0 +1,170 @@
+#include "drive/Session.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "app/Scenes.h"
+#include "drive/Script.h"
+#include "drive/Sight.h"
+#include "engine/Assets.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/FrameTime.h"
+#include "engine/Random.h"
+#include "state/NewGame.h"
+
+namespace mv::drive {
+
+namespace {
+
+constexpr int kFinger = 0;
+
+// Far enough apart that two seeds do not share their seconds.
+constexpr int64_t kSecondsBetweenSeeds = 1'000'003;
+
+std::filesystem::path makeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "morvantle-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Failure("cannot make a temporary save folder");
+    return pattern;
+}
+
+} // namespace
+
+Session::Session(Options options) : m_options(std::move(options)), m_ownsSaveFolder(m_options.saveFolder.empty()) {
+    if (m_ownsSaveFolder) m_options.saveFolder = makeTemporaryFolder();
+    std::filesystem::create_directories(m_options.saveFolder);
+    setDiskSync(false);
+    setClock(
+        [seed = m_options.seed] { return seed * kSecondsBetweenSeeds + director().frameCount() / kFramesPerSecond; });
+
+    m_audio.onEffect = [this](std::string_view name) { ++m_effectCounts[std::string(name)]; };
+    installAudio(&m_audio);
+    installHost(&m_host);
+    takeMissingAssets();
+    launch();
+}
+
+Session::~Session() {
+    m_application.reset();
+    installHost(nullptr);
+    installAudio(nullptr);
+    setClock(nullptr);
+    std::error_code ignored;
+    if (m_ownsSaveFolder) std::filesystem::remove_all(m_options.saveFolder, ignored);
+}
+
+void Session::launch() {
+    director().reset();
+    seedRandomFromClock();
+    m_application.emplace(m_options.size.toSize(), Device{m_options.language, m_options.saveFolder});
+}
+
+void Session::restart() {
+    m_application.reset();
+    launch();
+}
+
+void Session::run(std::string_view script) {
+    runScript(*this, script);
+}
+
+void Session::wait(int frames) {
+    for (int i = 0; i < frames; ++i) director().step();
+    failOnMissingAssets();
+}
+
+void Session::until(std::string_view what, int frames, const std::function<bool()>& condition) {
+    for (int waited = 0; !condition(); ++waited) {
+        if (waited >= frames)
+            throw Failure(fmt::format("no {} within {} frames; the screen is {}", what, frames, screen()));
+        wait(1);
+    }
+}
+
+void Session::untilScreen(std::string_view name, int frames) {
+    until(name, frames, [&] { return screen() == name; });
+}
+
+void Session::tap(Point location) {
+    director().input().press(kFinger, location);
+    wait(1);
+    director().input().release(kFinger, location);
+    wait(1);
+}
+
+void Session::tap(std::string_view frameOrText) {
+    tap(locate(frameOrText));
+}
+
+void Session::drag(Point from, Point to, int frames) {
+    director().input().press(kFinger, from);
+    wait(1);
+    for (int i = 1; i <= frames; ++i) {
+        director().input().move(kFinger, from + (to - from) * (static_cast<float>(i) / frames));
+        wait(1);
+    }
+    director().input().release(kFinger, to);
+    wait(1);
+}
+
+void Session::key(std::string_view name) {
+    director().input().pressKey(name);
+    wait(1);
+    director().input().releaseKey(name);
+    wait(1);
+}
+
+void Session::back() {
+    m_host.pressBack();
+    wait(1);
+}
+
+void Session::background() {
+    m_application->enterBackground();
+}
+
+void Session::foreground() {
+    m_application->enterForeground();
+}
+
+void Session::newGame(int team) {
+    if (team < 1 || team > kTeamCount) throw Failure(fmt::format("there is no team {}", team));
+    director().replaceScene(std::make_unique<Scene>("Empty"));
+    wait(1);
+    app::skipToGame();
+    Set_Fst_Data(game(), gameRandom(), team);
+    game().tutorialStage = TUTORIAL_OFF;
+}
+
+void Session::open(std::string_view screen) {
+    auto scene = app::sceneByName(screen);
+    if (!scene) throw Failure(fmt::format("there is no screen {}", screen));
+    director().replaceScene(std::move(scene));
+    wait(1);
+}
+
+void Session::shot(const std::string& file) {
+    const std::filesystem::path path = m_options.shotFolder / file;
+    std::filesystem::create_directories(path.parent_path());
+    m_platform.savePicture(path, m_options.size, director().windowSize(),
+                           [](Canvas& canvas) { director().draw(canvas); });
+    failOnMissingAssets();
+}
+
+std::string Session::screen() const {
+    const Scene* scene = director().runningScene();
+    return scene ? scene->name() : "";
+}
+
+int Session::timesPlayed(std::string_view effect) const {
+    const auto found = m_effectCounts.find(effect);
+    return found == m_effectCounts.end() ? 0 : found->second;
+}
+
+void Session::failOnMissingAssets() {
+    if (const auto missing = takeMissingAssets(); !missing.empty())
+        throw Failure(fmt::format("missing {}", fmt::join(missing, ", ")));
+}
+
+} // namespace mv::drive
