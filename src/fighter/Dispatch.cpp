@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fighter/attacks/Attacks.h"
+#include "fighter/gaits/Gaits.h"
 #include "fighter/myHero.h"
 
 namespace mv {
@@ -14,7 +15,7 @@ constexpr float kFastestShowOff = 4;
 
 void myHero::playRoutine() {
     if (nodsRobotHead()) {
-        // GAITS fighter::ani_RobotHead(*this);
+        fighter::ani_RobotHead(*this);
         ++m_iRobotHeadCnt;
     }
     playState();
@@ -25,9 +26,7 @@ void myHero::playState() {
         case ACT_WAIT:
         case ACT_WANDER:
         case ACT_FOLLOW:
-        case MOVE_RUN:
-            // GAITS fighter::playGait(*this);
-            break;
+        case MOVE_RUN: fighter::playGait(*this); break;
         case ACT_ATTACK:
             if (!isBystander()) fighter::ani_AttackList(*this, m_iAttack);
             break;
@@ -51,7 +50,7 @@ void myHero::playState() {
 void myHero::playShowOff() {
     beginShowOff();
     if (isBystander()) {
-        // GAITS fighter::playGait(*this);
+        fighter::playGait(*this);
     } else {
         m_fAniSpeed = std::min(m_fAniSpeed, kFastestShowOff);
     }

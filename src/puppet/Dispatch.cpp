@@ -2,12 +2,13 @@
 
 #include "puppet/aniHero.h"
 #include "puppet/attacks/Actions.h"
+#include "puppet/gaits/Gaits.h"
 
 namespace mv {
 
 void aniHero::playRoutine() {
     if (nodsRobotHead()) {
-        // GAITS puppet::ani_RobotHead(*this);
+        puppet::ani_RobotHead(*this);
         ++m_iRobotHeadCnt;
     }
     playCode();
@@ -20,9 +21,7 @@ void aniHero::playCode() {
         case ACT_WAIT:
         case ACT_WANDER:
         case ACT_FOLLOW:
-        case MOVE_RUN:
-            // GAITS puppet::playGait(*this);
-            break;
+        case MOVE_RUN: puppet::playGait(*this); break;
         case ACT_ATTACK:
             if (!isBystander()) puppet::ani_AttackList(*this, m_iAttack);
             break;
@@ -45,7 +44,7 @@ void aniHero::playCode() {
 
 void aniHero::playShowOff() {
     beginShowOff();
-    // GAITS if (isBystander()) puppet::playGait(*this);
+    if (isBystander()) puppet::playGait(*this);
 }
 
 } // namespace mv
