@@ -1,0 +1,77 @@
+#include "app/BridgeScene.h"
+
+#include "engine/Random.h"
+#include "state/Characters.h"
+#include "state/Names.h"
+#include "ui/Screen.h"
+#include "ui/Widgets.h"
+
+namespace mv::app {
+
+namespace {
+
+constexpr float kTauntStepSeconds = 0.25f;
+
+/// The English size of each taunt.
+constexpr std::array kTauntSizes{14.0f, 9.0f,  11.0f, 10.5f, 9.5f,  9.5f,  10.5f, 9.0f, 14.5f,
+                                 12.0f, 12.0f, 9.5f,  11.5f, 10.5f, 16.0f, 14.0f, 14.5f};
+
+Name opponentHead(const GameData& data) {
+    switch (data.GameKind) {
+        case MATCH_HERO_BATTLE:
+        case MATCH_MERCENARY_BATTLE:
+        case MATCH_HERO_AND_MERCENARY:
+        case MATCH_MERCENARY_AND_HERO:
+        case MATCH_ROYAL_RUMBLE: return Name("head13-1.png"); // no team to speak for: the umpire does
+        case MATCH_R2B2: return Name("head33-1.png");
+        default: return Name("head{}-6.png", teamType(data.CurrentEnemy));
+    }
+}
+
+} // namespace
+
+BridgeScene::BridgeScene() : m_plan(planTransit(game())) {
+    closeBannerUnlessTutorial();
+    if (m_plan.stopsMusic) audio().stopMusic();
+    if (m_plan.saves) m_save.emplace();
+    start(Look::ShutDoor, m_plan.program.lastStep + 1, m_plan.taunts ? kTauntStepSeconds : 0);
+    if (m_plan.taunts) addTaunt();
+}
+
+void BridgeScene::addTaunt() {
+    const Name face = opponentHead(game());
+    const Size size = pictureSize(face);
+    Sprite& head =
+        addSprite(*this, face, {.at = Point{width() - size.width, size.height}, .scale = {-1.5f, 1.5f}, .z = 10});
+    if (face == "head5-6.png") {
+        addSprite(head, "head5-6-1.png", {.at = Point{}, .offset = {41, -34}, .anchor = kBottomMiddle});
+    }
+
+    const Point mouth{width() - 1.4f * size.width, head.y() + 0.25f * size.height};
+    Sprite& balloon = addSprite(*this, "tu-Balloon.png", {.at = mouth, .anchor = {1, 0}, .scale = 0.9f, .z = 100});
+    balloon.setFlipX(true);
+
+    const int taunt = random(std::ssize(kTauntSizes));
+    const TextStyle style{.size = kTauntSizes[taunt], .koreanSize = 14, .color = kBlack, .shadow = {}, .fit = {104, 60}};
+    addLabel(balloon, Trash_Talk(taunt), style, {.offset = {0, 7}});
+
+    const char* voice = random(2) == 0 ? "cursing" : "short-lol";
+    audio().playEffect(Name("{}{}.mp3", voice, 1 + random(2)));
+}
+
+void BridgeScene::doStep(int step) {
+    const TransitPlan::Program& program = m_plan.program;
+    for (const std::string_view sheet : m_plan.unload) {
+        if (step == program.unloadStep && !sheet.empty()) unloadSheet(sheet);
+    }
+    if (step == program.loadStep) loadSheet(m_plan.load);
+    if (m_save) step < program.lastStep ? m_save->step() : m_save->finish();
+}
+
+void BridgeScene::next() {
+    if (!m_plan.music.empty()) audio().playMusic(m_plan.music, Audio::Repeat::Loop);
+    host().adclose();
+    openScreen(m_plan.target);
+}
+
+} // namespace mv::app

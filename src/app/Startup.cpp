@@ -1,0 +1,97 @@
+#include "app/Startup.h"
+
+#include <algorithm>
+
+#include "app/Preloads.h"
+#include "engine/Audio.h"
+#include "engine/Device.h"
+#include "host/Host.h"
+#include "state/NewGame.h"
+#include "ui/Routes.h"
+#include "ui/Widgets.h"
+
+namespace mv::app {
+
+namespace {
+
+constexpr int kStartupSteps = 8;
+constexpr int kMusicStep = 1;
+constexpr int kEffectSteps = 4; // those after the music's
+
+} // namespace
+
+DisplayScales displayScalesFor(float windowWidth) {
+    if (windowWidth <= 400) return {0.5f, 1};
+    if (windowWidth <= 800) return {1, 1};
+    if (windowWidth <= 1400) return {2, 1};
+    if (windowWidth <= 2000) return {3, 1.5f};
+    return {4, 2};
+}
+
+void followDeviceLanguage() {
+    game().textLanguage = device().isKorean() ? LANG_KOREAN : LANG_ENGLISH;
+}
+
+void prepareRecord() {
+    Init_GameData(game());
+    const DisplayScales scales = displayScalesFor(windowSize().width);
+    game().resolutionFactor = scales.resolutionFactor;
+    game().uiScale = scales.uiScale;
+    followDeviceLanguage();
+}
+
+LodingScene::LodingScene() {
+    prepareRecord();
+    host().CheckDialog(BACK_MODE_GAME);
+    loadSheet(kDoorSheet);
+    addSplash();
+    start(Look::BlackOnWhite, kStartupSteps);
+}
+
+void LodingScene::addSplash() {
+    std::string_view file = "Default-Landscape@2x~ipad.png";
+    if (unit() == 1) file = "Default.png";
+    if (unit() == 2) file = width() == 1024 ? "Default-Landscape~ipad.png" : "Default-568h@2x.png";
+
+    Sprite& splash = addPicture(*this, file, {.z = 1});
+    if (splash.height() > splash.width()) splash.setRotation(-90);
+    // The largest picture also serves the smallest window.
+    splash.setScale(std::min(1.0f, width() / std::max(splash.width(), splash.height())));
+}
+
+void LodingScene::doStep(int step) {
+    if (step == kMusicStep) {
+        for (const std::string_view track : kPreloadedMusic) audio().preloadMusic(track);
+    } else if (step > kMusicStep && step <= kMusicStep + kEffectSteps) {
+        for (size_t i = step - kMusicStep - 1; i < kPreloadedEffects.size(); i += kEffectSteps) {
+            audio().preloadEffect(kPreloadedEffects[i]);
+        }
+    }
+}
+
+void LodingScene::next() {
+    game().NextScene = SCENE_MAIN_MENU;
+    openScreen(route::StoryScene);
+}
+
+FstLoader::FstLoader() {
+    GameData& data = game();
+    data.MyGold = kStartingGold;
+    data.MyJewel = kStartingJewels;
+    data.xp2x = 1;
+    data.xp2x_time = 0;
+    data.loadedSig = 0;
+    start(Look::WhiteOnBlack, kStartupSteps);
+}
+
+void FstLoader::doStep(int step) {
+    if (step < std::ssize(kFirstSheets)) loadSheet(kFirstSheets[step]);
+}
+
+void FstLoader::next() {
+    audio().stopMusic();
+    game().NextScene = SCENE_MAIN_MENU;
+    openScreen(route::MainTitleScene);
+}
+
+} // namespace mv::app

@@ -1,0 +1,25 @@
+#include "app/SteppedSave.h"
+
+#include <utility>
+
+#include "ui/SaveWarning.h"
+
+namespace mv::app {
+
+void SteppedSave::step() {
+    job().step();
+}
+
+void SteppedSave::finish() {
+    if (std::exchange(m_finished, true)) return;
+    const bool saved = job().finish();
+    reportSave(saved);
+    if (saved && m_onSaved) m_onSaved();
+}
+
+SaveJob& SteppedSave::job() {
+    if (!m_job) m_job.emplace(saveFolder(), game());
+    return *m_job;
+}
+
+} // namespace mv::app
