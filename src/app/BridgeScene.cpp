@@ -52,7 +52,8 @@ void BridgeScene::addTaunt() {
     balloon.setFlipX(true);
 
     const int taunt = random(std::ssize(kTauntSizes));
-    const TextStyle style{.size = kTauntSizes[taunt], .koreanSize = 14, .color = kBlack, .shadow = {}, .fit = {104, 60}};
+    const TextStyle style{
+        .size = kTauntSizes[taunt], .koreanSize = 14, .color = kBlack, .shadow = {}, .fit = {104, 60}};
     addLabel(balloon, Trash_Talk(taunt), style, {.offset = {0, 7}});
 
     const char* voice = random(2) == 0 ? "cursing" : "short-lol";

@@ -67,7 +67,7 @@ void TeamSelectScene::addCard(int team) {
 }
 
 void TeamSelectScene::freezeSideCards() {
-    for (int index = 0; Puppet* hero : m_heroes) hero->setFrozen(!m_carousel.isCentred(index++));
+    for (int index = 0; Puppet * hero : m_heroes) hero->setFrozen(!m_carousel.isCentred(index++));
 }
 
 void TeamSelectScene::MenuSelect(int team) {

@@ -32,13 +32,15 @@ struct Row {
 };
 
 constexpr Row kPlans[] = {
-    {SCENE_MAIN_MENU, {route::MainMenuScene, kAroundMatches, {kResultSheet, kGroundSheet}, kHubSheet, true, "bgm-menu.mp3"}},
+    {SCENE_MAIN_MENU,
+     {route::MainMenuScene, kAroundMatches, {kResultSheet, kGroundSheet}, kHubSheet, true, "bgm-menu.mp3"}},
     {SCENE_MATCH, {route::MainGameLayer, kAroundMatches, {kHubSheet}, kGroundSheet, true}},
     {SCENE_RESULT, toResult(route::ResultScene)},
     {SCENE_POST_RESULT, toResult(route::PostResult)},
 
     {SCENE_TRAIN, {route::TrainScene, kBetweenMenus, {kHubSheet}, kTrainingSheet, true, "bgm-train.mp3"}},
-    {SCENE_MAIN_MENU_FROM_TRAIN, {route::MainMenuScene, kBetweenMenus, {kTrainingSheet}, kHubSheet, true, "bgm-menu.mp3"}},
+    {SCENE_MAIN_MENU_FROM_TRAIN,
+     {route::MainMenuScene, kBetweenMenus, {kTrainingSheet}, kHubSheet, true, "bgm-menu.mp3"}},
 
     {SCENE_MARKET, toMarket(route::MarketScene)},
     {SCENE_PLAYER_MARKET, toMarket(route::MarketPlayerScene)},

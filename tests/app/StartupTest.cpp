@@ -1,0 +1,112 @@
+#include "app/ShellTest.h"
+#include "app/Startup.h"
+#include "engine/Files.h"
+
+namespace mv::app {
+namespace {
+
+class StartupTest : public ShellTest {
+protected:
+    static void openTitleAndSkipIntro() {
+        open(route::MainTitleScene);
+        tap(Point{5, 5});
+    }
+};
+
+TEST(DisplayScales, ChangeJustAboveEachBound) {
+    const std::pair<float, DisplayScales> cases[] = {{400, {0.5f, 1}},  {401, {1, 1}},  {800, {1, 1}},
+                                                     {801, {2, 1}},     {1400, {2, 1}}, {1401, {3, 1.5f}},
+                                                     {2000, {3, 1.5f}}, {2001, {4, 2}}};
+    for (const auto& [width, scales] : cases) EXPECT_EQ(displayScalesFor(width), scales) << width;
+}
+
+TEST_F(StartupTest, TheStoryRunsItsCourseOrEndsInSilenceAtATouch) {
+    open(route::StoryScene);
+    EXPECT_NEAR(framesUntil(route::FstLoader), 42.31 * 60, 2);
+    EXPECT_EQ(m_audio.music, "bgm-menu.mp3");
+    EXPECT_NEAR(timesHeard("hit1.mp3") + timesHeard("hit2.mp3") + timesHeard("hit3.mp3"), 11, 1);
+
+    open(route::StoryScene);
+    play(20 * 60);
+    tap(Point{5, 5});
+    EXPECT_EQ(sceneName(), "FstLoader");
+    EXPECT_EQ(m_audio.music, "");
+    takeMissingAssets();
+}
+
+TEST_F(StartupTest, AFirstGameGetsTheTutorialAndACompleteSave) {
+    openTitleAndSkipIntro();
+    EXPECT_EQ(m_audio.music, "bgm-title.mp3");
+    EXPECT_FALSE(find("mt-load-bt.png"));
+    tap(Point{5, 5});
+    ASSERT_EQ(sceneName(), "TeamSelectScene");
+
+    drag({600, 300}, {400, 300});
+    tap("ui-selectbt.png");
+    const GameData chosen = game();
+    tap("ui-selectbt.png");
+    EXPECT_EQ(game(), chosen);
+    ASSERT_GT(framesUntil(route::MainMenuScene), 0);
+    EXPECT_EQ(game().MyTeam, 2);
+    EXPECT_EQ(game().tutorialStage, TUTORIAL_WELCOME);
+    EXPECT_EQ(savedGold(), kStartingGold);
+    EXPECT_TRUE(saveFolder().isCurrentVersion());
+}
+
+TEST_F(StartupTest, OnlyStartAndOkLeadPastASave) {
+    saveLeague(777);
+    openTitleAndSkipIntro();
+    tap(Point{5, 5});
+    tap("mt-start-bt.png");
+    tap("mt-load-bt.png");
+    pressBack();
+    play(60);
+    ASSERT_EQ(sceneName(), "MainTitleScene");
+    EXPECT_FALSE(find("OK"));
+    EXPECT_EQ(m_host.backMode, BACK_MODE_HOST);
+
+    tap("mt-start-bt.png");
+    tap("OK");
+    tap("ui-selectbt.png");
+    EXPECT_EQ(game().tutorialStage, TUTORIAL_OFF);
+    EXPECT_EQ(savedGold(), 777);
+}
+
+TEST_F(StartupTest, OnlyTheFirstLoadOfARunReadsTheFilesAndItVoidsAnOldBet) {
+    startLeague(777);
+    game().betSig = BET_LEFT;
+    game().betMoney = 500;
+    ASSERT_TRUE(saveGame(saveFolder(), game()));
+    game().MyGold = 1;
+    open(route::SaveLoadScene);
+    EXPECT_EQ(framesUntil(route::MainMenuScene), 16);
+    EXPECT_EQ(game().MyGold, 777);
+    EXPECT_EQ(game().betSig, BET_NONE);
+
+    game().MyGold = 2;
+    open(route::SaveLoadScene);
+    framesUntil(route::MainMenuScene);
+    EXPECT_EQ(game().MyGold, 2);
+}
+
+TEST_F(StartupTest, ADamagedSaveIsNamedOnTheTitleAndLeftAlone) {
+    for (const std::string file : {"MV1.DAT", "Team8-2.DAT"}) {
+        saveLeague(777);
+        ASSERT_TRUE(writeFileDurably(m_folder / file, "{ torn"));
+        openTitleAndSkipIntro();
+        tap("mt-load-bt.png");
+        ASSERT_GT(framesUntil(route::SaveLoadScene), 0);
+        ASSERT_GT(framesUntil(route::MainTitleScene), 0);
+        EXPECT_TRUE(find("THE SAVE IS DAMAGED\n" + file));
+        EXPECT_EQ(game().loadedSig, 0);
+        EXPECT_EQ(readFile(m_folder / file), "{ torn");
+
+        tap("OK");
+        play(160);
+        tap("mt-start-bt.png");
+        EXPECT_TRUE(find("DELETE SAVE\nARE YOU SURE?"));
+    }
+}
+
+} // namespace
+} // namespace mv::app

@@ -1,0 +1,93 @@
+#include "app/ShellTest.h"
+#include "app/TransitPlan.h"
+#include "engine/Notifications.h"
+
+namespace mv::app {
+namespace {
+
+using TransitTest = ShellTest;
+
+TEST_F(TransitTest, SavesSwapsSheetsAndMusicAsTheTargetNeeds) {
+    struct Case {
+        SceneCode code;
+        int watching;
+        Route target;
+        int frames;
+        bool saves;
+        const char* music;
+        const char* gone;
+        const char* brought;
+    };
+    const Case cases[] = {
+        {SCENE_MAIN_MENU, 0, route::MainMenuScene, 16, true, "bgm-menu.mp3", "re-sheet-2.plist", "mm-sheet-2.plist"},
+        {SCENE_MATCH, 0, route::MainGameLayer, 226, true, "", "mm-sheet-2.plist", "MyGround_1_2.plist"},
+        {SCENE_MATCH, 1, route::MainGameLayer, 16, true, "", "mm-sheet-2.plist", "MyGround_1_2.plist"},
+        {SCENE_RESULT, 0, route::ResultScene, 16, false, "bgm-score.mp3", "MyGround_1_2.plist", "re-sheet-2.plist"},
+        {SCENE_TRAIN, 0, route::TrainScene, 15, true, "bgm-train.mp3", "mm-sheet-2.plist", "tr-sheet-2.plist"},
+        {SCENE_JEWEL_STORE, 0, route::MarketPaymentScene, 15, true, "bgm-title.mp3", "mm-sheet-2.plist",
+         "mk-sheet-2.plist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        saveLeague(100);
+        game().MyGold = 200;
+        game().NextScene = c.code;
+        game().watchSig = c.watching;
+        audio().playMusic("bgm-title.mp3", Audio::Repeat::Loop);
+        frames().loadSheet(c.gone);
+        frames().unloadSheet(c.brought);
+
+        open(route::BridgeScene);
+        EXPECT_EQ(framesUntil(c.target), c.frames);
+        EXPECT_EQ(savedGold(), c.saves ? 200 : 100);
+        EXPECT_EQ(m_audio.music, c.music);
+        EXPECT_FALSE(frames().isLoaded(c.gone));
+        EXPECT_TRUE(frames().isLoaded(c.brought));
+    }
+}
+
+TEST_F(TransitTest, AStakeOrTheTutorialChangesTheTarget) {
+    GameData& data = game();
+    data.NextScene = SCENE_LOAN;
+    EXPECT_EQ(planTransit(data).target, route::MainMenuScene);
+
+    data.betMoney = 500;
+    data.NextScene = SCENE_MAIN_MENU;
+    EXPECT_EQ(planTransit(data).target, route::BettingResult);
+    data.NextScene = SCENE_MAIN_MENU_FROM_MARKET;
+    EXPECT_EQ(planTransit(data).target, route::MainMenuScene);
+
+    data.NextScene = SCENE_MATCH;
+    data.tutorialStage = TUTORIAL_FIRST_MATCH;
+    EXPECT_EQ(planTransit(data).target, route::TutorialGameScene);
+}
+
+TEST_F(TransitTest, QuittingFinishesTheSave) {
+    for (const int framesPlayed : {0, 7}) {
+        saveLeague(100);
+        game().MyGold = 200;
+        open(route::BridgeScene);
+        play(framesPlayed);
+        EXPECT_EQ(savedGold(), 100);
+        postNotification(kWillQuit);
+        EXPECT_EQ(savedGold(), 200);
+    }
+}
+
+TEST_F(TransitTest, AFailedSaveKeepsTheOldOneAndTheGameGoesOn) {
+    saveLeague(100);
+    game().MyGold = 200;
+    open(route::BridgeScene);
+    play(7);
+    const std::filesystem::path unplugged = m_folder.string() + "-unplugged";
+    std::filesystem::rename(m_folder, unplugged);
+    play(1);
+    std::filesystem::rename(unplugged, m_folder);
+
+    EXPECT_GT(framesUntil(route::MainMenuScene), 0);
+    EXPECT_EQ(savedGold(), 100);
+    EXPECT_TRUE(takeSaveWarning());
+}
+
+} // namespace
+} // namespace mv::app
