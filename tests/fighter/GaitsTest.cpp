@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "fighter/gaits/Gaits.h"
 #include "fighter/myHero.h"
 #include "rig/GaitLoops.h"
@@ -23,6 +26,31 @@ protected:
 
 TEST_F(FighterGaits, EveryGaitLoopsSoundly) {
     for (const Walker& walker : everyWalker()) expectSoundLoops(figure, walker);
+}
+
+TEST_F(FighterGaits, WaitingFeetAndCapsStayStillButForTheFewWhoFidget) {
+    std::set<int> shuffle;
+    std::set<int> tossCap;
+    for (const Walker& walker : everyWalker()) {
+        become(figure, walker);
+        for (const Pace pace : kPaces) {
+            begin(figure, pace);
+            step(figure, 1);
+            const auto pose = figure.m_ptPose;
+            const auto angle = figure.m_fAngle;
+            const auto moved = [&](int slot) {
+                return figure.m_ptPose[slot] != pose[slot] || figure.m_fAngle[slot] != angle[slot];
+            };
+            for (int tick = 1; tick < 80; ++tick) {
+                step(figure, 1);
+                if (pace == Pace::Breath && (moved(SLOT_LFOOT) || moved(SLOT_RFOOT))) shuffle.insert(walker.type);
+                if (moved(SLOT_CAP)) tossCap.insert(walker.type);
+            }
+        }
+    }
+    EXPECT_EQ(shuffle, (std::set<int>{TYPE_TEAM_5, TYPE_TEAM_7, TYPE_DRUNKEN, TYPE_CHEERLEADER, TYPE_MODEL,
+                                      TYPE_MERCENARY_3, TYPE_MERCENARY_6}));
+    EXPECT_EQ(tossCap, (std::set<int>{TYPE_JUDGE, TYPE_CHEERLEADER, TYPE_MODEL, TYPE_MERCENARY_6}));
 }
 
 TEST_F(FighterGaits, AllButAFewStopWalkingWhenTheyStopMoving) {
