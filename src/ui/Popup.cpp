@@ -8,6 +8,9 @@ namespace mv {
 
 namespace {
 
+/// Below the window's middle, so that the top bar's ribbon does not cover the panel.
+constexpr float kDrop = 16;
+
 // A message is a stack of rows; these are their heights in units.
 constexpr float kMargin = 12;
 constexpr float kTitleRow = 22;
@@ -32,7 +35,7 @@ Action entranceAction(Entrance entrance) {
 Popup::Popup(Scale panelScale, Color panelTint)
     : m_body(addGroup(*this)),
       m_panel(addSprite(m_body, "ui-info_back.png", {.scale = panelScale, .z = -1, .tint = panelTint})) {
-    setPosition(windowCentre());
+    setPosition(windowCentre() - units(0, kDrop));
     addDimmer(*this, -1);
     hide();
 }

@@ -12,7 +12,7 @@ inline constexpr Color kDialogBlue{0, 78, 196};
 
 enum class Entrance { None, Pulse, Pop, Bounce, Wobble };
 
-/// A panel in the middle of the dimmed window, hidden until it is opened. It blocks no touch: the screen decides what
+/// A panel over the dimmed window, hidden until it is opened. It blocks no touch: the screen decides what
 /// works meanwhile.
 class Popup : public Node {
 public:

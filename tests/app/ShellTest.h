@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "app/Scenes.h"
-#include "engine/Assets.h"
 #include "state/NewGame.h"
 #include "state/Saving.h"
 #include "ui/SaveWarning.h"

@@ -31,7 +31,6 @@ TEST_F(StartupTest, TheStoryRunsItsCourseOrEndsInSilenceAtATouch) {
     tap(Point{5, 5});
     EXPECT_EQ(sceneName(), "FstLoader");
     EXPECT_EQ(m_audio.music, "");
-    takeMissingAssets();
 }
 
 TEST_F(StartupTest, AFirstGameGetsTheTutorialAndACompleteSave) {
