@@ -100,16 +100,18 @@ const Timeline ani_Fail_type2 = sulk(
      {.body = {0, 0, 0.2f}, .leftHand = {-0.5f, 0, 1}, .rightHand = {0.5f, 0, -1}, .head = {0, 0, 1.35f}},
      kBreatheIn, kSigh, kBreatheIn, kSigh});
 
-// Head thrown back, howls at the sky and shakes both fists.
+constexpr Pose kSob{.body = {0, 0.3f, -0.6f}, .leftHand = {-0.5f, 0.6f, -1}, .rightHand = {-0.7f, 0.5f, -1},
+                    .head = {0.1f, 0.2f, -0.5f}};
+constexpr Pose kSniff{.body = {0, -0.3f, 0.6f}, .leftHand = {0.5f, -0.6f, 1}, .rightHand = {0.7f, -0.5f, 1},
+                      .head = {-0.1f, -0.2f, 0.5f}};
+
+// Head thrown back, sobs into both fists and wipes the eyes.
 const Timeline ani_Fail_type3 = sulk(
     {{3, -5, -10}, {-20, 30, -90}, {18, 0, -120}, {-5, 0, 0}, {-5, 0, 0}, {35, 30, -90}},
-    {{.body = {0, 0.3f, -0.6f}, .leftHand = {0, 1.6f, -1}, .rightHand = {-0.6f, 2, -1}, .head = {0.2f, 0.2f, -0.6f}},
-     {.body = {0, 0.1f, -0.4f}, .leftHand = {0.4f, -1, 2}, .rightHand = {0, 1, -1}, .head = {0, 0.1f, -0.4f}},
-     {.body = {0, -0.1f, 0.4f}, .leftHand = {-0.4f, 1, -2}, .rightHand = {0, -1, 1}, .head = {0, -0.1f, 0.8f}},
-     {.body = {0, 0.1f, -0.4f}, .leftHand = {0.4f, -1, 2}, .rightHand = {0, 1, -1}, .head = {0, 0.1f, -0.8f}},
-     {.leftHand = {-0.4f, 1, -2}, .rightHand = {0, -1, 1}, .head = {0, -0.1f, 0.4f}},
-     {.body = {0, -0.37f, 0.94f}, .leftHand = {0, -1.44f, 0.9f}, .rightHand = {0.54f, -1.8f, 0.9f},
-      .head = {-0.18f, -0.18f, 0.54f}}});
+    {kSob, kSniff, kSob, kSniff,
+     {.leftHand = {0.6f, 0, 1.5f}, .rightHand = {0.6f, 0.3f, 1.5f}, .head = {0, -0.2f, 0.8f}},
+     {.body = {0, 0.03f, -0.06f}, .leftHand = {-0.65f, 0.06f, -1.6f}, .rightHand = {-0.67f, -0.25f, -1.6f},
+      .head = {0, 0.22f, -0.85f}}});
 
 // clang-format on
 
