@@ -33,7 +33,9 @@ protected:
         int strikes = 0;
         int over = 0;
         bool operator==(const Report&) const = default;
-        friend void PrintTo(const Report& r, std::ostream* out) { *out << r.firstStrike << " " << r.strikes << " " << r.over; }
+        friend void PrintTo(const Report& r, std::ostream* out) {
+            *out << r.firstStrike << " " << r.strikes << " " << r.over;
+        }
     };
 
     /// The steps on which the match would hear of a strike or a release, up to the first word of an end.
@@ -60,8 +62,9 @@ TEST_F(FighterAttacks, StrikeAndEndWhenTheMatchCountsOnIt) {
         Report expected;
     } cases[] = {
         {ACT_ATTACK,
-         {0, 1054, ATK_LEFT_JAP, ATK_LEFT_STRGT, ATK_LEFT_HOOK, ATK_LEFT_DANG, ATK_LEFT_JJIK, ATK_LEFT_SLAP, ATK_LEFT_FKICK,
-          ATK_RIGHT_STRGT, ATK_RIGHT_LUPPER, ATK_RIGHT_HOOK, ATK_RIGHT_JJIK, ATK_RIGHT_LKICK, ATK_CLAP, ATK_CATCH_HEAD},
+         {0, 1054, ATK_LEFT_JAP, ATK_LEFT_STRGT, ATK_LEFT_HOOK, ATK_LEFT_DANG, ATK_LEFT_JJIK, ATK_LEFT_SLAP,
+          ATK_LEFT_FKICK, ATK_RIGHT_STRGT, ATK_RIGHT_LUPPER, ATK_RIGHT_HOOK, ATK_RIGHT_JJIK, ATK_RIGHT_LKICK, ATK_CLAP,
+          ATK_CATCH_HEAD},
          {10, 6, 22}},
         {ACT_ATTACK, {ATK_LEFT_UPPER, ATK_LEFT_KNUCKLE, ATK_RIGHT_UPPER}, {10, 6, 24}},
         {ACT_ATTACK, {ATK_RIGHT_DANG, ATK_LEFT_HKICK}, {10, 5, 22}},
@@ -159,7 +162,7 @@ TEST_F(FighterAttacks, ASkillBringsItsBatButACleanerKeepsHerTool) {
     step(26);
     EXPECT_EQ(m_fighter->m_iHeldObject, tool);
     EXPECT_TRUE(m_fighter->m_pWeapon->isVisible());
-    EXPECT_TRUE(m_fighter->m_pBody->frameName().ends_with("-4.png"));
+    EXPECT_EQ(m_fighter->m_iEffectCount, 1);
 }
 
 TEST_F(FighterAttacks, APitcherPunchesWithHisMittClosed) {

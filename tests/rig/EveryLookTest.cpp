@@ -85,6 +85,8 @@ void playAllAttacks(Stage& stage, const Character& who) {
         figure.m_iAttack = code;
         play(stage, ACT_ATTACK);
     }
+    if (isCharacter(who.id)) play(stage, ANI_RIGHT_THROW_MINI);
+    if (who.id == CHAR_MERCENARY_3) play(stage, ANI_JOB);
 }
 
 TEST_F(EveryLook, HasItsFramesAtRestInEveryGradeSideAndTeam) {

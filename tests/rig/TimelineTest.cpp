@@ -1,11 +1,10 @@
-#include "rig/Timeline.h"
-
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
-#include "engine/Assets.h"
 #include "gallery/Cast.h"
+#include "rig/Timeline.h"
 #include "rig/TimelineCues.h"
 #include "rig/attacks/Timelines.h"
 
@@ -52,7 +51,7 @@ TEST_F(TimelineTest, BoundsFollowTheBuildTheSpeedAndTheDash) {
         {BUILD_BASIC, HEIGHT_TALL, ACT_ATTACK, 2, "--110F"},
         {BUILD_BASIC, HEIGHT_TALL, ACT_ATTACK, 1.5f, "---1100F"},
         {BUILD_FAT, HEIGHT_TALL, ACT_ATTACK, 1, "---------1111000F"},
-        {BUILD_SKINNY, HEIGHT_MID, ACT_ATTACK, 1, "-11100F"},        // a third of -4 is -1
+        {BUILD_SKINNY, HEIGHT_MID, ACT_ATTACK, 1, "-11100F"},       // a third of -4 is -1
         {BUILD_SKINNY, HEIGHT_TALL, ACT_DASH_ATTACK, 1, "-11111F"}, // half of -3 is -1; a dash hits throughout
     };
     for (const auto& [weight, height, state, speed, expected] : cases) {
@@ -130,41 +129,6 @@ TEST_F(TimelineTest, NoCommonAttackSkipsAPhaseOnAnyBuild) {
             for (size_t i = 1; i < phases.size(); ++i) {
                 EXPECT_LT(phases[i - 1].until.at(delay), phases[i].until.at(delay)) << code << " at delay " << delay;
             }
-        }
-    }
-}
-
-/// Plays a request until it has ended once, and gathers the frames that were to be shown and are not drawn.
-void gatherMissingFrames(gallery::Stage& stage, int state, int code) {
-    constexpr int kLongestChange = 65; // after this many ticks every move only holds or repeats
-    Figure& figure = *stage.figure;
-    figure.m_iState = state;
-    figure.m_iAttack = code;
-    figure.m_ptVelocity = code == 0 ? Point{-1, 0} : Point{};
-    figure.reset_Animation();
-    for (int tick = 0; tick < kLongestChange && figure.m_iFinished != 1 && figure.m_iState == state; ++tick) {
-        figure.Play_Animation();
-        Sprite::reportMissingFrames(stage.layer);
-    }
-}
-
-TEST_F(TimelineTest, EveryPictureThatAMoveCanAskForIsDrawn) {
-    takeMissingAssets();
-    for (gallery::Character who : gallery::everyLook()) {
-        // The teams differ only in their bodies, so each takes its turn with a few of the looks.
-        if (mv::isTeamType(who.type) && who.id % 4 != who.type % 4) continue;
-        who.side = 1 + who.type % 8 / 4;
-        for (const gallery::Rig rig : gallery::kBothRigs) {
-            gallery::Stage stage(rig, who);
-            if (mv::isTeamType(who.type)) {
-                for (int code = ATK_LEFT_JAP; code <= ATK_THROW_ROSIN; ++code) gatherMissingFrames(stage, ACT_ATTACK, code);
-            }
-            for (const int code : stage.figure->m_iComboChain) gatherMissingFrames(stage, ACT_ATTACK, code);
-            for (const int state : {ACT_DASH_ATTACK, ACT_ESCAPE, ACT_FLY, ACT_FAIL_1}) gatherMissingFrames(stage, state, 0);
-            if (rig == gallery::Rig::Puppet && stage.figure->m_iClass != CLASS_FAN && who.type != TYPE_CHEERLEADER && who.type != TYPE_JUDGE) {
-                for (int state = ANI_DEMO_COMBO; state <= ANI_ESCAPE_BACK_STOP; ++state) gatherMissingFrames(stage, state, 0);
-            }
-            EXPECT_EQ(takeMissingAssets(), std::vector<std::string>{}) << nameOf(rig) << " " << who.type << " " << who.id;
         }
     }
 }

@@ -105,7 +105,6 @@ constexpr Routine kPuppetCodes[] = {
     {ANI_RIGHT_THROW_MINI, "RightThrowMini"},
     {ANI_ESCAPE_BACK_1, "EscapeBack1"},
     {ANI_ESCAPE_BACK_STOP, "EscapeBackStop"},
-    {ANI_JOB, "job"},
 };
 
 constexpr size_t kPicturesInStrip = 10;
@@ -184,6 +183,7 @@ void showStates(Gallery& gallery, Rig rig) {
 
     if (rig == Rig::Puppet) {
         for (const auto& [code, name] : kPuppetCodes) film(wall, fmt::format("ani_{}", name), rig, {}, playing(code));
+        film(wall, "ani_job", rig, {TYPE_MERCENARY_3, CHAR_MERCENARY_3}, playing(ANI_JOB));
     } else {
         for (const auto& [name, velocity] : {std::pair{"ani_Dash", Point{1, 0}}, {"ani_EscapeUD", {0, 1}}}) {
             film(wall, name, rig, {}, [&](rig::Figure& figure) {

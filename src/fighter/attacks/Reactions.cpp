@@ -87,10 +87,12 @@ const Timeline ani_Result_Hit{
     .end = {.rewindTo = 0},
 };
 
+constexpr Pose kFootUp{{0, 0, -20}, {-40, 0, 25}, {-25, 0, 45}, {-20, 0, 0}, {38, 20, -20}, {3, 0, 10}};
+
 // The winner leans back and treads on him.
 const Timeline ani_Result_Att{
     .always = {paceByGait(1)},
-    .windows = {startingFrom({{0, 0, -20}, {-40, 0, 25}, {-25, 0, 45}, {-20, 0, 0}, {38, 20, -20}, {3, 0, 10}}, isHolding)},
+    .windows = {startingFrom(kFootUp, isHolding)},
     .phases = drifting({
         {.leftFoot = {-0.1f, 0.2f, 0}},
         {.body = {0, 0, 3}, .leftHand = {0, 0, 1.5f}, .rightHand = {0, 0, 0.5f}, .leftFoot = {0, 0, -2},

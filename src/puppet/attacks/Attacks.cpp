@@ -212,7 +212,8 @@ Timeline ani_RightThrowMini() {
     constexpr Pose kWindUp{{0.6f, 0.3f, -1.5f}, {-1.9f, 4, 2}, {-4, 3, -4}, {0.5f, 1.6f, 0}, {}, {1.2f, 1.3f, -1.5f}};
     constexpr Pose kLegUp{{0, 0.3f, -1.5f}, {-1.4f, 0.8f, -6}, {-4.2f, 0.3f, -2}, {1, 1.7f, -6}, {}, {-0.9f, 0.1f, 0}};
     constexpr Pose kStride{{-5, 10, 20}, {12, 7, 200}, {-20, 53, -60}, {-7, 0, 0}, {15, 10, 50}, {10, 3, 0}};
-    constexpr Pose kDelivery{{-0.3f, 0.9f, 4}, {-1.3f, 0, -14}, {5.8f, -6.2f, 14}, {}, {-1.4f, 3.3f, 5}, {2.5f, 0.8f, -4}};
+    constexpr Pose kDelivery{{-0.3f, 0.9f, 4}, {-1.3f, 0, -14}, {5.8f, -6.2f, 14}, {}, {-1.4f, 3.3f, 5},
+                             {2.5f, 0.8f, -4}};
     return {
         .phases = {
             {.until = 10, .drift = kWindUp,

@@ -127,7 +127,8 @@ const Timeline ani_BatSpin{
 // A batter's full swing.
 const Timeline kPlainPowerSwing{
     .windows = {
-        {.at = lag + 10, .cues = {streak(ATK_POWER_SWING, 4), Fx{.picture = 51, .at = {-15, 80}, .z = 10, .opacity = 255}}},
+        {.at = lag + 10,
+         .cues = {streak(ATK_POWER_SWING, 4), Fx{.picture = 51, .at = {-15, 80}, .z = 10, .opacity = 255}}},
         {.at = lag + 14, .cues = {Fx{.opacity = 0}}},
     },
     .phases = {
