@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/Application.h"
@@ -66,6 +67,9 @@ void play(const Options& options) {
         throw std::runtime_error(fmt::format("--size takes a window size such as 1280x720, not \"{}\"", options.size));
     const Device machine{options.language.empty() ? Platform::preferredLanguage() : options.language,
                          prepareSaveFolder(options.saveFolder)};
+
+    // Decoded pictures are large and short-lived: have the allocator give them back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 
     Platform platform;
     platform.openWindow("Morvantle", *size, options.fullscreen);

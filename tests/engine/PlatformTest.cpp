@@ -4,10 +4,10 @@
 
 #include "engine/Assets.h"
 #include "engine/Audio.h"
+#include "engine/EffectMixer.h"
 #include "engine/Files.h"
 #include "engine/FramePacer.h"
 #include "engine/Label.h"
-#include "engine/Limiter.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/Platform.h"
 
@@ -37,11 +37,17 @@ TEST(FramePacer, CatchesUpAShortStallButNotALongOne) {
     EXPECT_EQ(pacer.takeDueFrames(pacer.nextFrameAt()), 1);
 }
 
-TEST(Limiter, HoldsALoudMixAndLeavesAQuietOneAlone) {
-    std::vector<float> samples{0.5f, -0.5f, 6, -9, 3, 3};
-    Limiter().process(samples);
-    EXPECT_EQ(samples[1], -0.5f);
-    EXPECT_THAT(samples, testing::Each(testing::FloatNear(0, 1)));
+TEST(EffectMixer, AddsEffectsToTheMusicAndHoldsALoudBrawl) {
+    const std::vector<int16_t> blow{8192, -16384};
+    EffectMixer mixer;
+    mixer.play(blow);
+    std::vector<float> music(6, 0.25f);
+    mixer.mix(music);
+    EXPECT_THAT(music, ElementsAre(0.5f, 0.5f, -0.25f, -0.25f, 0.25f, 0.25f));
+
+    for (int i = 0; i < EffectMixer::kChannels; ++i) mixer.play(blow);
+    mixer.mix(music);
+    EXPECT_THAT(music, testing::Each(testing::FloatNear(0, 1)));
 }
 
 TEST(Platform, TakesHangulFromTheKoreanFontAndReportsWhatNeitherHas) {

@@ -15,7 +15,7 @@ constexpr Uint32 kClearWhite = 0x00FFFFFF; // filtering towards it leaves no dar
 /// Small text gets its exact size. Above that there are four sizes an octave, so that a pulsing title makes few.
 int rasterSize(float pixels) {
     constexpr float kExactUpTo = 48;
-    constexpr float kLargest = 256;
+    constexpr float kLargest = 181;
     if (pixels > kExactUpTo) pixels = std::exp2(std::ceil(std::log2(pixels) * 4) / 4);
     return static_cast<int>(std::lround(std::clamp(pixels, 4.0f, kLargest)));
 }

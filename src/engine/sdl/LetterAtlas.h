@@ -9,7 +9,7 @@ namespace mv::sdl {
 /// The letters that have been drawn lately, in all their sizes, on one texture: any run of text is one draw call.
 class LetterAtlas {
 public:
-    static constexpr int kSide = 2048;
+    static constexpr int kSide = 1024;
 
     struct Entry {
         Rect texels;

@@ -1,5 +1,7 @@
 #include "engine/sdl/Mixer.h"
 
+#include <algorithm>
+
 #include "engine/Assets.h"
 
 namespace mv::sdl {
@@ -9,50 +11,40 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 
-/// A file that fails to load is remembered as null, so that it is tried only once.
-template <typename Library, typename Load>
-auto* findOrLoad(Library& library, std::string_view name, Load load) {
-    auto found = library.find(name);
-    if (found == library.end()) {
-        found = library.emplace(name, load(assetPath(name).c_str())).first;
-        if (!found->second) reportMissing("sound", name);
-    }
-    return found->second.get();
+std::span<float> asSamples(Uint8* bytes, size_t count) {
+    return {reinterpret_cast<float*>(bytes), count / sizeof(float)};
 }
 
-void limit(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+std::vector<int16_t> decodeToMono(const std::string& path) {
+    const Handle<Mix_Chunk> chunk{Mix_LoadWAV(path.c_str())};
+    if (!chunk) return {};
+
+    const std::span<const float> stereo = asSamples(chunk->abuf, chunk->alen);
+    std::vector<int16_t> mono(stereo.size() / 2);
+    for (size_t i = 0; i < mono.size(); ++i) {
+        mono[i] = static_cast<int16_t>(std::clamp((stereo[2 * i] + stereo[2 * i + 1]) / 2, -1.0f, 1.0f) * INT16_MAX);
+    }
+    return mono;
+}
+
+void addEffects(void* effects, Uint8* stream, int bytes) {
+    static_cast<EffectMixer*>(effects)->mix(asSamples(stream, bytes));
 }
 
 } // namespace
 
 Mixer::Mixer() {
-    // Floats add up without clipping, which leaves a loud brawl to the limiter.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples, nullptr, 0) != 0) fail("no audio device");
-    Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(limit, &m_limiter);
+    Mix_SetPostMix(addEffects, &m_effectMixer);
     installAudio(this);
 }
 
 Mixer::~Mixer() {
     installAudio(nullptr);
-    m_effects.clear();
+    Mix_SetPostMix(nullptr, nullptr);
     m_tracks.clear();
     Mix_CloseAudio();
     Mix_Quit();
-}
-
-SoundId Mixer::playEffect(std::string_view name) {
-    Mix_Chunk* chunk = effect(name);
-    const int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
-    if (channel < 0) return 0;
-    return m_lastOnChannel[channel] = ++m_lastId;
-}
-
-void Mixer::stopEffect(SoundId id) {
-    for (int channel = 0; id != 0 && channel < kChannels; ++channel) {
-        if (m_lastOnChannel[channel] == id) Mix_HaltChannel(channel);
-    }
 }
 
 void Mixer::playMusic(std::string_view name, Repeat repeat) {
@@ -61,12 +53,22 @@ void Mixer::playMusic(std::string_view name, Repeat repeat) {
     if (Mix_Music* track = music(name)) Mix_PlayMusic(track, repeat == Repeat::Loop ? -1 : 0);
 }
 
-Mix_Chunk* Mixer::effect(std::string_view name) {
-    return findOrLoad(m_effects, name, [](const char* path) { return Mix_LoadWAV(path); });
+std::span<const int16_t> Mixer::effect(std::string_view name) {
+    auto found = m_effects.find(name);
+    if (found == m_effects.end()) {
+        found = m_effects.emplace(name, decodeToMono(assetPath(name))).first;
+        if (found->second.empty()) reportMissing("sound", name);
+    }
+    return found->second;
 }
 
 Mix_Music* Mixer::music(std::string_view name) {
-    return findOrLoad(m_tracks, name, Mix_LoadMUS);
+    auto found = m_tracks.find(name);
+    if (found == m_tracks.end()) {
+        found = m_tracks.emplace(name, Mix_LoadMUS(assetPath(name).c_str())).first;
+        if (!found->second) reportMissing("music", name);
+    }
+    return found->second.get();
 }
 
 } // namespace mv::sdl

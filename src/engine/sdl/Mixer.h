@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <map>
+#include <vector>
 
 #include "engine/Audio.h"
-#include "engine/Limiter.h"
+#include "engine/EffectMixer.h"
 #include "engine/sdl/Handles.h"
 
 namespace mv::sdl {
@@ -16,9 +16,9 @@ public:
     ~Mixer() override;
 
     void preloadEffect(std::string_view name) override { effect(name); }
-    SoundId playEffect(std::string_view name) override;
-    void stopEffect(SoundId id) override;
-    void stopAllEffects() override { Mix_HaltChannel(-1); }
+    SoundId playEffect(std::string_view name) override { return m_effectMixer.play(effect(name)); }
+    void stopEffect(SoundId id) override { m_effectMixer.stop(id); }
+    void stopAllEffects() override { m_effectMixer.stopAll(); }
 
     void preloadMusic(std::string_view name) override { music(name); }
     void playMusic(std::string_view name, Repeat repeat) override;
@@ -27,20 +27,14 @@ public:
     void resumeMusic() override { Mix_ResumeMusic(); }
 
 private:
-    static constexpr int kChannels = 32;
-
-    template <typename T>
-    using Library = std::map<std::string, Handle<T>, std::less<>>;
-
-    Mix_Chunk* effect(std::string_view name);
+    // A file that fails to load is remembered as empty, so that it is tried only once.
+    std::span<const int16_t> effect(std::string_view name);
     Mix_Music* music(std::string_view name);
 
     Subsystem m_subsystem{SDL_INIT_AUDIO, "no audio"};
-    Library<Mix_Chunk> m_effects;
-    Library<Mix_Music> m_tracks;
-    std::array<SoundId, kChannels> m_lastOnChannel{};
-    SoundId m_lastId = 0;
-    Limiter m_limiter; // belongs to the audio thread
+    std::map<std::string, std::vector<int16_t>, std::less<>> m_effects;
+    std::map<std::string, Handle<Mix_Music>, std::less<>> m_tracks;
+    EffectMixer m_effectMixer;
 };
 
 } // namespace mv::sdl
