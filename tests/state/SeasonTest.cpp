@@ -1,0 +1,217 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "state/Levels.h"
+#include "state/Loans.h"
+#include "state/SaveFormat.h"
+#include "state/Standings.h"
+#include "state/Wallet.h"
+#include "League.h"
+
+namespace mv {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+void expectInRange(const GameData& data) {
+    for (const SaveFile& file : saveFiles()) ASSERT_TRUE(file.isSound(data)) << file.name;
+    for (const int team : kTeams) {
+        std::multiset<int> ids;
+        for (const PlayerStrt_& player : data.TeamPlayer[team]) {
+            if (!player.exists()) continue;
+            ids.insert(player.name);
+            ASSERT_EQ(ids.count(player.name), 1u);
+            ASSERT_TRUE(data.Do_I_Have_This_Shit(team, player.name));
+            ASSERT_LE(player.condition, MAX_CONDITION(player.lv));
+            ASSERT_LT(player.lv_xp, MAX_XP_PLAYER(player.lv));
+        }
+    }
+}
+
+void expectFullSquads(const GameData& data) {
+    for (const int team : kTeams) {
+        if (team == data.MyTeam) continue;
+        std::set<int> squad;
+        const int size = MAX_SLOT_CNT(data.TeamData[team].lv);
+        for (int place = 0; place < size; ++place) {
+            const int id = data.TeamSequenceArray[team][place];
+            ASSERT_NE(data.findPlayer(team, id), nullptr) << "team " << team << " place " << place;
+            ASSERT_TRUE(squad.insert(id).second) << "team " << team << " fields " << id << " twice";
+        }
+    }
+}
+
+void expectRegularSeasonPlayed(const GameData& data) {
+    EXPECT_EQ(data.myTeamData().GameCnt, 30);
+    for (int rank = 1; rank <= kTeamCount; ++rank) {
+        const teamStrt_& team = data.TeamData[data.RegularRankingArray[rank]];
+        EXPECT_GE(team.GameCnt, 25);
+        EXPECT_EQ(team.WinCnt + team.LoseCnt, team.GameCnt);
+        EXPECT_LE(team.WinCnt, data.TeamData[data.RegularRankingArray[std::max(rank - 1, 1)]].WinCnt);
+    }
+}
+
+void expectLaddersFinished(const GameData& data) {
+    const auto& ladder = data.PostRankingArray;
+    for (const int slot : {2, 4, 8, 10}) EXPECT_THAT(ladder[slot], testing::AnyOf(ladder[slot + 1], ladder[slot + 2]));
+    const int top = data.WhichPostSeason == BRACKET_CHAMPION ? 1 : 7;
+    EXPECT_THAT(ladder[0], testing::AnyOf(ladder[top], ladder[top + 1]));
+    EXPECT_TRUE(std::ranges::all_of(ladder, isTeam));
+}
+
+class EveryTeam : public testing::TestWithParam<int> {};
+
+TEST_P(EveryTeam, PlaysThroughManySeasons) {
+    constexpr int kSeasons = 14; // long enough for the computer teams to reach the top level
+    League league(GetParam(), GetParam());
+    GameData& data = league.data;
+    for (int day = 0; day < kSeasons * 12 * kDaysPerWeek; ++day) {
+        const int phase = data.CurrentSeasonType;
+        const DayChange change = league.passDay();
+        ASSERT_NO_FATAL_FAILURE(expectInRange(data));
+        // A new week's transfers leave a gap until the next line-up.
+        if (!change.newWeek) {
+            ASSERT_NO_FATAL_FAILURE(expectFullSquads(data));
+        }
+        if (phase == data.CurrentSeasonType) continue;
+        EXPECT_TRUE(change.seasonNotice);
+        if (phase == SEASON_REGULAR) expectRegularSeasonPlayed(data);
+        if (phase == SEASON_POST) expectLaddersFinished(data);
+    }
+    EXPECT_THAT((std::array{data.CurrentSeason, data.CurrentSeasonType, data.CurrentWeek, data.CurrentDay}),
+                ElementsAre(kSeasons + 1, SEASON_REGULAR, 1, kFirstDay));
+    EXPECT_EQ(data.StartRankingArray[1], data.MyTeam);
+    EXPECT_THAT(data.TeamHaveMercen[data.MyTeam], ElementsAre(CHAR_NONE, CHAR_NONE));
+    EXPECT_THAT(data.TeamData, Contains(testing::Field(&teamStrt_::lv, kMaxLevel)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Season, EveryTeam, testing::ValuesIn(kTeams));
+
+TEST(Season, ANewGameForgetsTheOldOne) {
+    League used(5);
+    Save_Loan(used.data, 20, 4, 90000, 9000, LOAN_EQUIPMENT);
+    for (int day = 0; day < 20; ++day) used.passDay();
+    used.random.seed(1);
+    Set_Fst_Data(used.data, used.random, 3);
+
+    League fresh(3, 1);
+    for (const SaveFile& file : saveFiles()) {
+        // Empty offers keep the levels of their last players.
+        if (file.name != "MV2.DAT") {
+            EXPECT_EQ(file.encode(used.data), file.encode(fresh.data)) << file.name;
+        }
+    }
+    EXPECT_EQ(used.data.TeamData, fresh.data.TeamData);
+    EXPECT_FALSE(used.data.overdueWarning);
+}
+
+TEST(Season, FixturesFollowTheStartRankingAndTheSeason) {
+    League league;
+    league.data.StartRankingArray = {0, 3, 8, 7, 6, 5, 4, 2, 1};
+    const struct {
+        int season, phase, week, day;
+        std::array<int, 4> sides;
+    } cases[]{
+        {1, SEASON_REGULAR, 1, 15, {3, 6, -1, -1}},
+        {1, SEASON_REGULAR, 1, 14, {-1, -1, -1, -1}},
+        {1, SEASON_REGULAR, 3, 17, {MATCH_1VS10, 8, -1, -1}},
+        {2, SEASON_REGULAR, 3, 17, {MATCH_ROYAL_RUMBLE, MATCH_ROYAL_RUMBLE, -1, -1}},
+        {1, SEASON_REGULAR, 7, 17, {-1, -1, -3, -3}},
+        {1, SEASON_TRAINING, 1, 16, {-1, -1, -1, -1}},
+        {1, SEASON_TRAINING, 2, 20, {8, 3, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        league.data.CurrentSeason = c.season;
+        const vsStrt_ day = Get_Game_Schedule(league.data, c.phase, c.week, c.day);
+        EXPECT_EQ((std::array{day.Game1A, day.Game1B, day.Game2A, day.Game2B}), c.sides) << c.week << "/" << c.day;
+    }
+}
+
+TEST(Season, ADecidedSeriesCancelsOnlyItsRemainingGames) {
+    League league;
+    GameData& data = league.data;
+    exChange_Regular_To_Post(data);
+    const auto win = [&](int day, int gameNo, bool sideA) {
+        league.goTo(SEASON_POST, 6, day);
+        Save_Game_Score(data, gameNo, sideA, !sideA);
+    };
+    for (const int day : {15, 16, 17}) win(day, 1, false);
+    for (const int day : {15, 16, 18, 19}) win(day, 2, day != 16);
+
+    const vsStrt_ day19 = Get_Game_Schedule(data, SEASON_POST, 6, 19);
+    const vsStrt_ day20 = Get_Game_Schedule(data, SEASON_POST, 6, 20);
+    EXPECT_THAT((std::array{day19.Game1AR, day20.Game1AR, day19.Game2AR, day20.Game2AR}), ElementsAre(-3, -3, 1, -3));
+    Calc_Post_Result(data);
+    EXPECT_EQ(data.PostRankingArray[4], data.RegularRankingArray[4]);
+    EXPECT_EQ(data.PostRankingArray[10], data.RegularRankingArray[7]);
+    EXPECT_EQ(data.PostRankingArray[2], GAME_CANCELLED);
+}
+
+TEST(Season, WinningEverythingPaysBothPrizesOnce) {
+    League league;
+    while (league.data.CurrentSeasonType != SEASON_TRAINING) league.myGameNo() ? league.play(3) : league.skip();
+    EXPECT_EQ(league.data.MyJewel, kStartingJewels + 10 + 50);
+    EXPECT_EQ(league.data.MyGold, kStartingGold);
+    EXPECT_THAT(league.host.unlocked, ElementsAre(ACHI_REGULAR_FIRST));
+}
+
+TEST(Season, AfterAnEventWithoutOpponentThreeGamesArePlayedAndOneTeamSitsOut) {
+    for (const int me : kTeams) {
+        League league(me);
+        Save_All_Enemies_Game_Result_Two_Team(league.data, league.random, me, MATCH_HERO_BATTLE);
+        EXPECT_EQ(league.data.myTeamData().GameCnt, 0);
+        EXPECT_EQ(std::ranges::count(league.data.TeamData, 1, &teamStrt_::GameCnt), 6);
+    }
+}
+
+TEST(Season, ResultsAreStoredOnTheRightSide) {
+    League league;
+    league.goTo(SEASON_TRAINING, 3, 15); // away games
+    league.data.MyGold = kMaxMoney - 5;
+    league.data.MyExtraGold = 20;
+    league.play(2);
+    league.data.StrghtWin = 4;
+    league.drop();
+
+    const ScheduleWeek& week = league.data.TrainGameInfoArray[3];
+    EXPECT_THAT((std::array{week[1].Game1AR, week[1].Game1BR, week[2].Game1AR, week[2].Game1BR}), ElementsAre(0, 2, 1, 0));
+    EXPECT_EQ(league.data.MyGold, kMaxMoney);
+    EXPECT_EQ(league.data.StrghtWin, 0);
+    EXPECT_EQ(league.data.myTeamData().GameCnt, 0);
+}
+
+TEST(Season, OnlyAWinningBetIsPaid) {
+    for (const bool leftWins : {true, false}) {
+        League league;
+        exChange_Regular_To_Post(league.data);
+        league.goTo(SEASON_POST, 6, 15);
+        league.data.betSig = BET_LEFT;
+        league.data.betMoney = 1000;
+        league.data.betOdd = 381;
+        league.watch(2, leftWins);
+        EXPECT_EQ(league.data.MyGold, kStartingGold + (leftWins ? 3810 : 0));
+        EXPECT_EQ(league.data.betSig, leftWins ? BET_WON : BET_LEFT);
+    }
+}
+
+TEST(Season, TheTickCountsEverythingDown) {
+    League league;
+    GameData& data = league.data;
+    data.xp2x_time = 2;
+    data.Market_Refresh = 1;
+    data.Market_Sell_Player[0] = Get_Fst_PlayerStrt(CHAR_ROSTER_00);
+    PlayerStrt_& hero = data.TeamPlayer[data.MyTeam][0];
+    hero.leg_wounded = 1;
+    hero.speed.time = 2;
+
+    league.drop();
+    EXPECT_THAT((std::array{data.xp2x, data.TrainCnt, hero.leg_wounded, hero.speed.lv}), ElementsAre(2, 4, 0, 1));
+    EXPECT_FALSE(data.Market_Sell_Player[0].exists());
+    league.drop();
+    EXPECT_THAT((std::array{data.xp2x, data.TrainCnt, data.R2B2Sig, hero.speed.lv}), ElementsAre(1, 5, 1, 2));
+}
+
+} // namespace
+} // namespace mv
