@@ -10,7 +10,7 @@ namespace {
 // For each team: eleven veterans and eleven juniors by field position, then the hero.
 constexpr std::string_view kRosterNames[kTeamCount][23]{
     {"DASH",       "SKIPPER",   "BIG LOU",   "SLUGGO", "MEATLOAF", "STEADY",  "TWIG",      "PEANUT",
-     "BUTTONS",    "OLD SMOKE", "PADLOCK",   "ROOKIE", "STILTS",   "BRUISER", "DUMPLING",  "KNUCKLES",
+     "BUTTONS",    "OLD SMOKE", "PADLOCK",   "ROOKIE", "STILTS",   "BRUISER", "CHUNK",     "KNUCKLES",
      "AVERAGE JO", "BENCHY",    "PIPSQUEAK", "WALLY",  "LOBBER",   "MITTS",   "CAPTAIN OX"},
     {"PEPPER", "GINGER",  "BRISKET",  "T BONE", "POT ROAST", "PICKLE",   "NOODLE",    "CRUMB",
      "RADISH", "TABASCO", "LUNCHBOX", "SPROUT", "CELERY",    "JERKY",    "PUDDING",   "RIBEYE",
@@ -36,8 +36,8 @@ constexpr std::string_view kRosterNames[kTeamCount][23]{
 };
 
 // From CHAR_MERCENARY_1.
-constexpr std::string_view kMercenaryNames[]{"BLUR",     "FLIPSIDE", "HOCUS",   "STINKER", "RATATAT",
-                                             "WHIPLASH", "UPPERCUT", "VOLTAGE", "RAMPAGE", "R2B2"};
+constexpr std::string_view kMercenaryNames[]{"SHHH",      "GRAMPS",    "THE SUIT", "DUMPLING", "GRUNK",
+                                             "RIOT RITA", "OLD WRAPS", "JUGGLES",  "SIR BUNT", "R2B2"};
 
 struct FanName {
     std::string_view first;
@@ -46,8 +46,11 @@ struct FanName {
 
 // From FAN_ORANGE.
 constexpr FanName kFanNames[]{
-    {"DIEHARD"}, {"HOTHEAD"}, {"ONE MORE"},          {"SAD SACK"}, {"POM POM"},
-    {"CHOPS"},   {"EL SOFA"}, {"MOPPER", "SWEEPER"}, {"THE KIDS"}, {"GLITZ", "GLAMOUR"},
+    {"PULP"},       {"HOTHEAD"},
+    {"HICCUP"},     {"SAD SID"},
+    {"POM"},        {"CHOPS"},
+    {"EL FLAN"},    {"MOPS", "AUNTIE SUDS"},
+    {"TIKE N PIP"}, {"MISS HOMER", "MS LEDGER"},
 };
 
 constexpr int kFirstTauntAfterMatch = 100;

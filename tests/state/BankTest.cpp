@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "League.h"
 #include "state/Funds.h"
 #include "state/Levels.h"
 #include "state/Loans.h"
 #include "state/Prices.h"
 #include "state/TeamValue.h"
 #include "state/Wallet.h"
-#include "League.h"
 
 namespace mv {
 namespace {
@@ -60,8 +60,11 @@ TEST_F(Bank, InterestIsPaidFromGoldThenJewelsOrElseGrows) {
         int gold, jewels, interest;
         std::array<int, 4> after; // gold, jewels, principal, interest
     } cases[]{
-        {180, 2, 180, {0, 2, 1000, 180}}, {50, 3, 180, {70, 1, 1000, 180}}, {50, 1, 180, {0, 0, 1180, 198}},
-        {0, 0, 9, {0, 0, 1009, 10}},      {0, 0, kMaxMoney - 1, {0, 0, kMaxMoney, kMaxMoney}},
+        {180, 2, 180, {0, 2, 1000, 180}},
+        {50, 3, 180, {70, 1, 1000, 180}},
+        {50, 1, 180, {0, 0, 1180, 198}},
+        {0, 0, 9, {0, 0, 1009, 10}},
+        {0, 0, kMaxMoney - 1, {0, 0, kMaxMoney, kMaxMoney}},
     };
     for (const auto& c : cases) {
         setMoney(c.gold, c.jewels);

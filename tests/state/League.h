@@ -28,7 +28,8 @@ struct League {
         const vsStrt_ today = todaysGames(data);
         for (const int gameNo : {1, 2}) {
             const Pairing pairing = today.pairing(gameNo);
-            if (pairing.resultA != GAME_CANCELLED && (pairing.has(data.MyTeam) || isEvent(pairing.sideA))) return gameNo;
+            if (pairing.resultA != GAME_CANCELLED && (pairing.has(data.MyTeam) || isEvent(pairing.sideA)))
+                return gameNo;
         }
         return 0;
     }

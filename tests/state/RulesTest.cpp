@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "League.h"
 #include "state/Characters.h"
 #include "state/EventRosters.h"
 #include "state/FieldLookup.h"
@@ -12,7 +13,6 @@
 #include "state/Market.h"
 #include "state/Names.h"
 #include "state/Stats.h"
-#include "League.h"
 
 namespace mv {
 namespace {
@@ -35,7 +35,7 @@ TEST(Levels, EarnedAndBoughtExperienceDifferAtTheEdges) {
         LevelRule rule;
         int level, gain, newLevel, newXp;
     } cases[]{
-        {LevelRule::Earned, 1, 18, 2, 0},   {LevelRule::Earned, 1, 60, 3, 6},   {LevelRule::Earned, 9, 5000, 10, 0},
+        {LevelRule::Earned, 1, 18, 2, 0},    {LevelRule::Earned, 1, 60, 3, 6},   {LevelRule::Earned, 9, 5000, 10, 0},
         {LevelRule::Bought, 9, 360, 9, 360}, {LevelRule::Bought, 9, 365, 10, 5}, {LevelRule::Bought, 10, 900, 10, 900},
     };
     for (const auto& c : cases) {
@@ -71,7 +71,8 @@ TEST(Looks, RowsAreLaidOverTheBase) {
 TEST(Names, AreDistinctAndCanBeSpelledOnANamePlate) {
     std::vector<std::string> names;
     for (int id = CHAR_ROSTER_00; id <= CHAR_TEAM_HERO; ++id) {
-        for (int team = 1; team <= (isMercenary(id) ? 1 : kTeamCount); ++team) names.emplace_back(Get_Player_String_Name(team, id));
+        for (int team = 1; team <= (isMercenary(id) ? 1 : kTeamCount); ++team)
+            names.emplace_back(Get_Player_String_Name(team, id));
     }
     for (int fan = FAN_ORANGE; fan <= FAN_MODEL; ++fan) names.emplace_back(Get_Player_String_Name(1, fan));
     for (const int fan : {FAN_CLEANING, FAN_MODEL}) names.emplace_back(Get_Player_String_Name(kFirstLookName, fan));
@@ -134,7 +135,9 @@ TEST(Lineups, TeamsPickByTheirOwnTaste) {
 TEST(EventRosters, NeverSetMyOwnPeopleAgainstMe) {
     League league;
     GameData& data = league.data;
-    const auto count = [](const EventRoster& roster, int value, int eventStrt_::*field) { return std::ranges::count(roster, value, field); };
+    const auto count = [](const EventRoster& roster, int value, int eventStrt_::*field) {
+        return std::ranges::count(roster, value, field);
+    };
 
     Reset_Event_Values(data, league.random);
     Set_Enemy_Royal(data, league.random);
@@ -162,7 +165,8 @@ TEST(Market, OffersGrowWithMyTeamAndTheRobotComesLast) {
     EXPECT_EQ(data.Market_Sell_Player[2], Get_Fst_PlayerStrt(CHAR_ROSTER_06));
 
     data.CurrentSeason = 2;
-    for (const auto [teamLevel, bestId, lowest, highest] : {std::array<int, 4>{4, CHAR_MERCENARY_5, 1, 4}, {9, CHAR_MERCENARY_8, 5, 8}, {10, CHAR_ROBOT, 6, 9}}) {
+    for (const auto [teamLevel, bestId, lowest, highest] :
+         {std::array<int, 4>{4, CHAR_MERCENARY_5, 1, 4}, {9, CHAR_MERCENARY_8, 5, 8}, {10, CHAR_ROBOT, 6, 9}}) {
         data.myTeamData().lv = teamLevel;
         std::set<int> leaders;
         std::set<int> levels;
@@ -171,7 +175,8 @@ TEST(Market, OffersGrowWithMyTeamAndTheRobotComesLast) {
             leaders.insert(data.Market_Sell_Player[0].name);
             levels.insert(data.Market_Sell_Player[4].lv);
         }
-        EXPECT_THAT((std::array{*leaders.rbegin(), *levels.begin(), *levels.rbegin()}), ElementsAre(bestId, lowest, highest));
+        EXPECT_THAT((std::array{*leaders.rbegin(), *levels.begin(), *levels.rbegin()}),
+                    ElementsAre(bestId, lowest, highest));
     }
 }
 

@@ -5,12 +5,12 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "League.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "state/Market.h"
 #include "state/SaveFormat.h"
 #include "state/Saving.h"
-#include "League.h"
 
 namespace mv {
 namespace {
@@ -239,7 +239,8 @@ TEST_F(Save, ARecordThatCouldNotBeLoadedIsNotSaved) {
 TEST_F(Save, DamagedFilesAreNamedAndLeftAlone) {
     for (const std::string name : {"MVM.DAT", "MV1.DAT", "Team8-2.DAT"}) {
         const std::string& sound = m_original.at(name);
-        for (const std::string& text : {std::string(), sound.substr(0, sound.size() / 2), std::string(5 << 20, ' ') + sound,
+        for (const std::string& text :
+             {std::string(), sound.substr(0, sound.size() / 2), std::string(5 << 20, ' ') + sound,
               std::string("\xff\0hello", 7), "{\"a\":" + std::string(100000, '['), std::string("[1]"), sound + "}"}) {
             EXPECT_EQ(blamedFileWith(name, text), name) << text.substr(0, 20);
         }

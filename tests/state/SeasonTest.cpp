@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "League.h"
 #include "state/Levels.h"
 #include "state/Loans.h"
 #include "state/SaveFormat.h"
 #include "state/Standings.h"
 #include "state/Wallet.h"
-#include "League.h"
 
 namespace mv {
 namespace {
@@ -176,7 +176,8 @@ TEST(Season, ResultsAreStoredOnTheRightSide) {
     league.drop();
 
     const ScheduleWeek& week = league.data.TrainGameInfoArray[3];
-    EXPECT_THAT((std::array{week[1].Game1AR, week[1].Game1BR, week[2].Game1AR, week[2].Game1BR}), ElementsAre(0, 2, 1, 0));
+    EXPECT_THAT((std::array{week[1].Game1AR, week[1].Game1BR, week[2].Game1AR, week[2].Game1BR}),
+                ElementsAre(0, 2, 1, 0));
     EXPECT_EQ(league.data.MyGold, kMaxMoney);
     EXPECT_EQ(league.data.StrghtWin, 0);
     EXPECT_EQ(league.data.myTeamData().GameCnt, 0);
