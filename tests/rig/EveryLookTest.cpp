@@ -16,15 +16,6 @@ using gallery::Character;
 using gallery::Rig;
 using gallery::Stage;
 
-/// The last type whose pictures have been drawn.
-constexpr int kLastDrawnType = TYPE_TEAM_8;
-
-std::vector<Character> drawnLooks() {
-    std::vector<Character> looks = gallery::everyLook();
-    std::erase_if(looks, [](const Character& who) { return who.type > kLastDrawnType; });
-    return looks;
-}
-
 int topGrade(const Character& who) {
     return isCharacter(who.id) ? kMaxLevel : 1;
 }
@@ -91,7 +82,7 @@ void playAllAttacks(Stage& stage, const Character& who) {
 
 TEST_F(EveryLook, HasItsFramesAtRestInEveryGradeSideAndTeam) {
     for (const Rig rig : gallery::kBothRigs) {
-        for (Character who : drawnLooks()) {
+        for (Character who : gallery::everyLook()) {
             for (who.grade = 1; who.grade <= topGrade(who); ++who.grade) {
                 for (int turn = 0; turn < (isMercenary(who.id) ? 8 : 2); ++turn) {
                     who.side = 1 + turn % 2;
@@ -112,7 +103,7 @@ TEST_F(EveryLook, HasItsFramesAtRestInEveryGradeSideAndTeam) {
 TEST_F(EveryLook, HasEveryFrameThatARoutineOrAnObjectShows) {
     for (const Rig rig : gallery::kBothRigs) {
         std::set<std::tuple<int, int, int, int, int, bool>> outfits;
-        for (Character who : drawnLooks()) {
+        for (Character who : gallery::everyLook()) {
             // Routines never change the head or the cap, so one wearer of each outfit will do.
             const CharStrt_ look = checkType(who.id, who.type);
             const bool isHero = who.id == CHAR_TEAM_HERO;
@@ -178,7 +169,7 @@ TEST_F(EveryLook, IsOneFigureAndTheSameFigureAtEveryResolutionAndFacing) {
         gallery::setResolution(factor);
         size_t index = 0;
         for (const Rig rig : gallery::kBothRigs) {
-            for (Character who : drawnLooks()) {
+            for (Character who : gallery::everyLook()) {
                 for (who.grade = 1; who.grade <= topGrade(who); ++who.grade, ++index) {
                     SCOPED_TRACE(describe(rig, who) + fmt::format(", factor {}, facing {}", factor, facing));
                     Stage stage(rig, who);
