@@ -1,0 +1,115 @@
+#include "minigames/MiniGame.h"
+
+#include "engine/Random.h"
+#include "state/GameData.h"
+
+namespace mv::minigames {
+
+namespace {
+
+constexpr int kBackdropZ = -1000;
+constexpr Color kPlainBackdrop{236, 227, 218};
+constexpr float kBannerSeconds = 1;
+constexpr float kEntranceSeconds = 0.05f;
+
+void addSky(Node& parent) {
+    const Size sky = pictureSize("mg1_sky.png");
+    const Scale stretch{windowSize().width / sky.width, windowSize().height / sky.height};
+    addSprite(parent, "mg1_sky.png", {.scale = stretch, .z = kBackdropZ});
+}
+
+void bringIn(Node& banner, Banner::Entrance entrance) {
+    switch (entrance) {
+        case Banner::Entrance::Slam:
+            banner.setScale(6);
+            banner.run(act::scaleTo(kEntranceSeconds, 1));
+            return;
+        case Banner::Entrance::FromBelow: banner.setPosition(onWindow(0.5f, -1)); break;
+        case Banner::Entrance::FromAbove: banner.setPosition(onWindow(0.5f, 2)); break;
+        case Banner::Entrance::Still: return;
+    }
+    banner.run(act::moveTo(kEntranceSeconds, windowCentre()));
+}
+
+} // namespace
+
+Gauge::Gauge(std::string_view barFrame) : m_bar(addSprite(*this, barFrame, {.anchor = kLeftMiddle, .z = 1})) {
+    addSprite(*this, "mg1_mg2_gauge_back.png", {.anchor = kLeftMiddle});
+    addSprite(*this, "mg1_mg2_gauge_frame.png", {.anchor = kLeftMiddle, .z = 2});
+    m_bar.setX((pictureSize("mg1_mg2_gauge_frame.png").width - pictureSize(barFrame).width) / 2);
+}
+
+void Gauge::addClock() {
+    addSprite(*this, "mg1_time.png", {.offset = {-8, 1}, .z = 3});
+}
+
+void Gauge::setFill(float share) {
+    m_bar.setScaleX(std::clamp(share, 0.0f, 1.0f) * m_bar.scaleY());
+}
+
+void Gauge::drain(float seconds, std::function<void()> then) {
+    m_bar.run(act::sequence({act::scaleTo(seconds, 0, m_bar.scaleY()), act::call(std::move(then))}));
+}
+
+MiniGame::MiniGame(Backdrop backdrop, Booking booking) : Screen(BACK_MODE_HOST), m_booking(booking) {
+    loadSheet(kMiniGameSheet);
+    seedRandomFromClock();
+    if (backdrop == Backdrop::Sky) addSky(*this);
+    if (backdrop == Backdrop::Plain) add<ColorLayer>(kBackdropZ, kPlainBackdrop);
+}
+
+Gauge& MiniGame::addGauge(float belowTop, std::optional<float> left, std::string_view barFrame) {
+    Gauge& gauge = add<Gauge>(kDashboardZ, barFrame);
+    const float centred = (windowSize().width - pictureSize("mg1_mg2_gauge_frame.png").width) / 2;
+    gauge.setPosition(left ? *left * unit() : centred, windowSize().height - belowTop * unit());
+    return gauge;
+}
+
+Gauge& MiniGame::addTimeGauge(float belowTop, std::optional<float> left) {
+    Gauge& gauge = addGauge(belowTop, left);
+    gauge.addClock();
+    gauge.drain(kTimeLimitSeconds, [this] { End(); });
+    return gauge;
+}
+
+TextLabel& MiniGame::addScorePlate() {
+    const Point middle = onWindow(1, 1) - pictureSize("mg1_score.png").centre();
+    Node& plate = addGroup(*this, {.at = middle, .offset = {7, 0}, .z = kDashboardZ});
+    addSprite(plate, "mg1_score.png", {.scale = 0.8f});
+    m_pScoreLabel =
+        &addLabel(plate, m_iScore, {.size = 20, .color = kBlack, .shadow = {}, .fit = {50, 0}}, {.offset = {0, -8}});
+    return *m_pScoreLabel;
+}
+
+void MiniGame::setScore(int score) {
+    m_iScore = score;
+    if (m_pScoreLabel) m_pScoreLabel->setText(score);
+    if (m_booking == Booking::AtOnce) game().miniScore = score;
+}
+
+void MiniGame::show_Result(const Banner& banner) {
+    if (m_banner) m_banner->removeFromParent();
+    m_banner = &addGroup(*this, {.z = kDashboardZ + 1});
+    addSprite(*m_banner, "ui-bar1.png", {.scale = {8, 11}, .opacity = 190});
+    addLabel(*m_banner, banner.text, {.size = 40, .color = banner.color, .shadowOffset = 2});
+    bringIn(*m_banner, banner.entrance);
+    audio().playEffect(banner.sound);
+
+    if (m_booking == Booking::AtBanner) game().miniScore = m_iScore;
+    game().miniScore += banner.bonus;
+    endAfter(kBannerSeconds);
+}
+
+void MiniGame::endAfter(float seconds) {
+    if (!std::exchange(m_ending, true)) scheduleOnce(&MiniGame::Next_Round, seconds);
+}
+
+void MiniGame::Next_Round() {
+    unscheduleAll();
+    if (m_booking == Booking::AtEnd) game().miniScore = m_iScore;
+    unloadSheet(kMiniGameSheet);
+    loadSheet("re-sheet-");
+    leaveTo(route::MiniResultScene);
+}
+
+} // namespace mv::minigames
