@@ -1,0 +1,78 @@
+#include "ui/PlayerTile.h"
+
+#include "state/Characters.h"
+#include "state/Names.h"
+#include "ui/Flourishes.h"
+#include "ui/Metrics.h"
+#include "ui/Widgets.h"
+
+namespace mv {
+namespace {
+
+constexpr float kSlotScale = 0.75f;
+constexpr int kLiftedZ = 15;
+
+constexpr std::array kMarkFrames{"ui-injury_1.png", "ui-injury_2.png", "ui-injury_3.png", "ui-out.png"};
+constexpr std::array kMarkX{34.0f, 52.0f, 70.0f, 92.0f};
+
+} // namespace
+
+PlayerTile::PlayerTile(Character character, Style style)
+    : m_character(character),
+      m_style(style),
+      m_rowLabels(addGroup(*this)),
+      m_portrait(addGroup(*this)),
+      m_slotLabels(addGroup(*this)) {
+    Sprite& face = addSprite(m_portrait, What_HeadName(character.id, character.team));
+    addSprite(face, positionBadge(character.id), {.at = onNode(face, -0.08f, 1.08f), .anchor = {0, 1}});
+
+    const std::string_view name = Get_Player_String_Name(character.team, character.id);
+    addSprite(m_rowLabels, "ui-box.png", {.offset = {64, 0}});
+    addLabel(m_rowLabels, name, {.size = 15, .fit = {74, 0}}, {.offset = {64, 0}});
+    for (size_t i = 0; i < m_marks.size(); ++i) {
+        m_marks[i] = &addSprite(m_rowLabels, kMarkFrames[i], {.offset = {kMarkX[i], 17}, .visible = false});
+    }
+
+    addSprite(m_slotLabels, "ui-se_namebox.png", {.offset = {0, -20}, .scale = {1.22f, 1.1f}});
+    addLabel(m_slotLabels, name, {.size = 10, .shadowOffset = 0.5f, .fit = {38, 0}}, {.offset = {0, -20}});
+    dress();
+}
+
+void PlayerTile::setStyle(Style style) {
+    m_style = style;
+    dress();
+}
+
+void PlayerTile::setLifted(bool lifted) {
+    m_lifted = lifted;
+    dress();
+}
+
+void PlayerTile::injury(const PlayerStrt_& player) {
+    const std::array days{player.arm_wounded, player.leg_wounded, player.back_wounded, player.season_out};
+    for (size_t i = 0; i < m_marks.size(); ++i) m_marks[i]->setVisible(days[i] > 0);
+}
+
+void PlayerTile::wobble() {
+    m_portrait.stopAllActions();
+    m_portrait.run(act::wobble(m_style == Style::Slot ? kSlotScale : 1, 0.2f, 0.1f));
+}
+
+void PlayerTile::dress() {
+    m_portrait.stopAllActions();
+    m_portrait.setScale(m_style == Style::Slot && !m_lifted ? kSlotScale : 1);
+    m_rowLabels.setVisible(m_style == Style::Row && !m_lifted);
+    m_slotLabels.setVisible(m_style == Style::Slot && !m_lifted);
+    setZ(m_lifted ? kLiftedZ : kRestingZ);
+}
+
+Sprite& addSlotSquare(Node& parent, bool locked, const Place& place) {
+    Sprite& square = addSprite(parent, "ui-se_green.png", place);
+    if (locked) {
+        square.setColor(kLockedGrey);
+        addSprite(square, "ui-lock.png", {.scale = 0.8f});
+    }
+    return square;
+}
+
+} // namespace mv

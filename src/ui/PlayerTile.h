@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Sprite.h"
+#include "state/Records.h"
+#include "ui/Place.h"
+
+namespace mv {
+
+/// The tint of a locked slot, and of a button that cannot be used yet.
+inline constexpr Color kLockedGrey{100, 100, 100};
+
+/// One team's character.
+struct Character {
+    int id = CHAR_NONE;
+    int team = 0;
+
+    bool operator==(const Character&) const = default;
+};
+
+/// A player as the line-up boards show him: portrait, position badge and name.
+class PlayerTile : public Node {
+public:
+    enum class Style {
+        Row,  ///< in a list: name and injuries beside the portrait
+        Slot, ///< on a board: smaller, with the name below
+    };
+
+    /// Add it at this depth; it comes back there after being lifted.
+    static constexpr int kRestingZ = 10;
+
+    PlayerTile(Character character, Style style);
+
+    Character character() const { return m_character; }
+
+    void setStyle(Style style);
+    /// A tile in the hand shows only its portrait, above the other tiles.
+    void setLifted(bool lifted);
+
+    /// Shows the player's injuries, and whether he is out for the season.
+    void injury(const PlayerStrt_& player);
+    bool isMarkedOut() const { return m_marks.back()->isVisible(); }
+
+    /// Answers a tap.
+    void wobble();
+
+private:
+    void dress();
+
+    Character m_character;
+    Style m_style;
+    bool m_lifted = false;
+    Node& m_rowLabels;
+    Node& m_portrait;
+    Node& m_slotLabels;
+    std::array<Sprite*, 4> m_marks{};
+};
+
+/// The square that a tile stands on.
+Sprite& addSlotSquare(Node& parent, bool locked, const Place& place);
+
+} // namespace mv

@@ -1,0 +1,176 @@
+#include "ui/VersusBoard.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "engine/Audio.h"
+#include "state/Levels.h"
+#include "ui/Badges.h"
+#include "ui/Flourishes.h"
+#include "ui/Metrics.h"
+#include "ui/Widgets.h"
+
+namespace mv {
+namespace {
+
+constexpr int kColumns = 10;
+constexpr int kFaceLag = 5; ///< frames by which the faces follow their slots
+
+// In units.
+constexpr float kTopBarHeight = 34;
+constexpr Point kBarOffset{-6, 84}; ///< of the upper bar from the plate; the lower one lies opposite
+constexpr float kLevelStripX = 219;
+constexpr Point kSlotPitch{43, 52};
+constexpr float kReach = 30;     ///< of a face, for a finger or a dragged face
+constexpr float kTapSlack = 100; ///< a touch that strays farther is no tap
+
+constexpr float kLogoScale = 0.75f;
+
+bool isWithin(float reach, Point a, Point b) {
+    return distance(a, b) <= reach * unit();
+}
+
+} // namespace
+
+VersusBoard::VersusBoard(int upperTeam, int lowerTeam)
+    : m_plate(addGroup(*this, {.at = windowCentre(), .offset = {0, -kTopBarHeight / 2}, .z = 2})),
+      m_upper(buildSide(upperTeam, 1)),
+      m_lower(buildSide(lowerTeam, -1)) {
+    addSprite(m_plate, "ui-vs_button_back.png", {.z = -2});
+    schedule(&VersusBoard::Ani_Ctrl);
+}
+
+VersusBoard::Side VersusBoard::buildSide(int team, float direction) {
+    const int level = game().TeamData[team].lv;
+    const Point bar = m_plate.position() + kBarOffset * (direction * unit());
+    addSprite(*this, "ui-vs_bar.png", {.at = bar}).setFlipX(direction < 0);
+    addLabel(*this, Name("LV {}", level).view(), {.size = 15},
+             {.at = bar, .offset = {direction * kLevelStripX, 0}, .rotation = direction * 90});
+
+    Side side{.team = team, .openSlots = MAX_SLOT_CNT(level)};
+    for (int i = 0; i < kMaxSquadSize; ++i) {
+        const int column = i % kColumns;
+        const int row = i / kColumns;
+        const Point offset{(column - 4.5f) * kSlotPitch.x - 10 * direction, 30 - row * kSlotPitch.y};
+        Slot& slot = side.slots[i];
+        slot.square =
+            &addSlotSquare(*this, i >= side.openSlots, {.at = bar, .offset = offset, .z = 1, .visible = false});
+        if (column + 1 < kColumns) {
+            addSprite(*slot.square, "ui-se_line.png",
+                      {.at = onNode(*slot.square, 1, 0.5f), .anchor = kLeftMiddle, .scale = {0.25f, 1}, .z = -1});
+        }
+
+        const PlayerStrt_ player = game().GetPlayerInfoInSequenceArray(team, i);
+        if (i >= side.openSlots || !player.exists()) continue;
+        slot.face = &add<PlayerTile>(PlayerTile::kRestingZ, Character{player.name, team}, PlayerTile::Style::Slot);
+        slot.face->setPosition(slot.square->position());
+        slot.face->hide();
+    }
+    return side;
+}
+
+void VersusBoard::Ani_Ctrl() {
+    // A column a frame: the upper side from the left, the lower from the right.
+    for (int i = 0; i < kMaxSquadSize; ++i) {
+        const int column = i % kColumns;
+        for (const auto& [slot, turn] :
+             {std::pair(m_upper.slots[i], column), {m_lower.slots[i], kColumns - 1 - column}}) {
+            slot.square->setVisible(m_introFrame >= turn);
+            if (slot.face) slot.face->setVisible(m_introFrame >= turn + kFaceLag);
+        }
+    }
+    ++m_introFrame;
+    if (m_introFrame == kColumns) Snd_Ctrl();
+    if (m_introFrame < kColumns + kFaceLag) return;
+    unschedule(&VersusBoard::Ani_Ctrl);
+    m_bFacesShown = true;
+    if (onRevealed) onRevealed();
+}
+
+void VersusBoard::Snd_Ctrl() {
+    addLogo(m_upper.team, -1);
+    addLogo(m_lower.team, 1);
+    audio().playEffect("bat-gun.mp3");
+    scheduleOnce(&VersusBoard::Thrd_Ctrl, 0.5f);
+}
+
+void VersusBoard::Thrd_Ctrl() {
+    audio().playEffect("fireball.mp3");
+    if (onIntroEnd) onIntroEnd();
+}
+
+void VersusBoard::addLogo(int team, float direction) {
+    addSprite(m_plate, "ui-vs_Dotted_line.png", {.offset = {direction * 140, 0}, .z = -1});
+    Sprite& logo = addSprite(m_plate, teamLogo(team), {.offset = {direction * 180, 0}, .scale = 3});
+    const float rest = kLogoScale * uiScale();
+    logo.run(act::sequence({act::scaleTo(0.1f, 0.8f * rest), act::scaleTo(0.1f, 1.1f * rest), act::scaleTo(0.1f, rest),
+                            act::moveTo(0.2f, units(direction * 82, 0)), act::wobble(rest, 0.1f, 0.1f)}));
+}
+
+std::vector<int> VersusBoard::upperOrder() const {
+    std::vector<int> ids;
+    for (const Slot& slot : std::span(m_upper.slots).first(m_upper.openSlots)) {
+        ids.push_back(slot.face ? slot.face->character().id : CHAR_NONE);
+    }
+    return ids;
+}
+
+namespace {
+
+/// The open slot under a point. Neighbours' reaches overlap, so the nearest one wins.
+auto* slotAt(auto& side, Point point) {
+    const auto away = [point](const auto& slot) { return distance(slot.square->position(), point); };
+    auto* nearest = &*std::ranges::min_element(side.slots, {}, away);
+    const bool open = nearest - side.slots.data() < side.openSlots;
+    return open && isWithin(kReach, nearest->square->position(), point) ? nearest : nullptr;
+}
+
+} // namespace
+
+void VersusBoard::press(Point touch) {
+    if (!m_bFacesShown || m_gesture != Gesture::None) return;
+    m_gesture = Gesture::Pressed;
+    Slot* slot = m_reorderable ? slotAt(m_upper, touch) : nullptr;
+    m_grabbed = slot && slot->face ? slot : nullptr;
+    m_ptGrabOrigin = m_grabbed ? m_grabbed->square->position() : touch;
+}
+
+void VersusBoard::move(Point touch) {
+    if (m_gesture == Gesture::Pressed) {
+        if (!m_grabbed && !isWithin(kTapSlack, touch, m_ptGrabOrigin)) m_gesture = Gesture::None;
+        if (m_grabbed && !isWithin(kReach, touch, m_ptGrabOrigin)) {
+            m_gesture = Gesture::Dragging;
+            m_grabbed->face->setLifted(true);
+        }
+    }
+    if (m_gesture == Gesture::Dragging) m_grabbed->face->setPosition(touch);
+}
+
+std::optional<Character> VersusBoard::release(Point touch) {
+    const Gesture gesture = std::exchange(m_gesture, Gesture::None);
+    if (gesture == Gesture::Dragging) exChange_Face(touch);
+    return gesture == Gesture::Pressed ? tapFace(touch) : std::nullopt;
+}
+
+void VersusBoard::exChange_Face(Point touch) {
+    audio().playEffect("head-move.mp3");
+    m_grabbed->face->setLifted(false);
+    Slot* target = slotAt(m_upper, touch);
+    const bool swaps = target && target != m_grabbed;
+    if (swaps) std::swap(target->face, m_grabbed->face);
+    for (const Slot& slot : m_upper.slots) {
+        if (slot.face) slot.face->setPosition(slot.square->position());
+    }
+    if (swaps && onSwap) onSwap();
+}
+
+std::optional<Character> VersusBoard::tapFace(Point touch) {
+    const Slot* slot = slotAt(touch.y < m_plate.y() ? m_lower : m_upper, touch);
+    if (!slot || !slot->face) return std::nullopt;
+    audio().playEffect("button.mp3");
+    slot->face->wobble();
+    return slot->face->character();
+}
+
+} // namespace mv

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "state/GameData.h"
+#include "ui/PlayerTile.h"
+
+namespace mv {
+
+/// Two line-ups face to face, above and below a plate. It fills the window under the top bar and plays its own intro:
+/// the slots, the faces, and both logos slamming onto the plate.
+class VersusBoard : public Node {
+public:
+    VersusBoard(int upperTeam, int lowerTeam);
+
+    std::function<void()> onRevealed; ///< all faces are there; touches count from now on
+    std::function<void()> onIntroEnd; ///< time to show the screen's button
+    std::function<void()> onSwap;
+
+    /// Add the screen's buttons to this. Its origin is the middle of the plate, with 110 units between the logos.
+    Node& plate() const { return m_plate; }
+
+    /// Lets the upper team's faces be dragged into another order.
+    void allowReordering() { m_reorderable = true; }
+    /// The ids in the upper team's open slots; CHAR_NONE for an empty one.
+    std::vector<int> upperOrder() const;
+
+    // The screen forwards the touches that it does not keep for a popup.
+    void press(Point touch);
+    void move(Point touch);
+    /// Gives the player who was tapped, if that is what the touch did.
+    std::optional<Character> release(Point touch);
+
+private:
+    struct Slot {
+        Sprite* square = nullptr;
+        PlayerTile* face = nullptr;
+    };
+    struct Side {
+        int team = 0;
+        int openSlots = 0;
+        std::array<Slot, kMaxSquadSize> slots{};
+    };
+    enum class Gesture { None, Pressed, Dragging };
+
+    /// `direction` is 1 for the upper side and -1 for the lower.
+    Side buildSide(int team, float direction);
+    void Ani_Ctrl();
+    void Snd_Ctrl();
+    void Thrd_Ctrl();
+    void addLogo(int team, float direction);
+
+    void exChange_Face(Point touch);
+    std::optional<Character> tapFace(Point touch);
+
+    Node& m_plate;
+    Side m_upper;
+    Side m_lower;
+    int m_introFrame = 0;
+    bool m_bFacesShown = false;
+    bool m_reorderable = false;
+
+    Gesture m_gesture = Gesture::None;
+    Point m_ptGrabOrigin;
+    Slot* m_grabbed = nullptr;
+};
+
+} // namespace mv
