@@ -22,11 +22,6 @@ public:
     virtual void shake_Ground() {}
     virtual void reset_Ground() {}
 
-    /// A player, fan or judge stays down.
-    virtual void knockedOut(const myHero& /*fighter*/) {}
-    /// A cheering fan of either side has walked off.
-    virtual void fanLeft(const myHero& /*fan*/) {}
-
     /// One of my fighters has reached a skill item. False when no slot is free: the item then stays where it is.
     virtual bool collectSkillItem(int /*skill*/) { return false; }
 };
@@ -112,6 +107,8 @@ public:
     bool isBetSide(int side) const;
     /// Whether that side takes the player's orders.
     bool isMine(int side) const { return side == SIDE_LEFT && !m_bWatched; }
+    /// Whether that side is the one team against mine, which grows bolder with its players' levels.
+    bool isMyOpponent(int side) const { return side == SIDE_RIGHT && !m_bWatched && m_iKind != MATCH_ROYAL_RUMBLE; }
 
     // --- The state of the fight
 
@@ -136,6 +133,17 @@ public:
 
 private:
     void Set_Stuff(Node& layer);
+
+    /// The first of `m_pRoster1` to pass a test, going round from the selected fighter or else from a random one.
+    template <typename Test>
+    myHero* firstOfMine(Test passes) const {
+        const int count = static_cast<int>(m_pRoster1.size());
+        const int start = m_iSelected >= 0 ? m_iSelected : random(count);
+        for (int i = 0; i < count; ++i) {
+            if (myHero* fighter = m_pRoster1[(start + i) % count]; passes(*fighter)) return fighter;
+        }
+        return nullptr;
+    }
 
     std::optional<int> m_iBottleTime; ///< steps until the next weapon is thrown in
     int m_iBoxTime = 0;               ///< steps until the next item box

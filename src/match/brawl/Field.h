@@ -40,6 +40,9 @@ struct Field {
 
     constexpr float middleX() const { return m_fRightX / 2; }
 
+    /// What a fall gains in speed in each step.
+    constexpr float gravity() const { return 0.98f * m_fUnit; }
+
     /// The field without a margin at the sides and one at the top and bottom, given in units.
     constexpr Box inset(float sides, float ends) const {
         return {m_fLeftX + sides * m_fUnit, m_fRightX - sides * m_fUnit, m_fBottomY + ends * m_fUnit,

@@ -61,6 +61,11 @@ inline bool isOnField(const myHero& fighter) {
     return fighter.m_iPresence >= PRESENCE_ON_FIELD;
 }
 
+/// One of mine who is still standing.
+inline bool isControllable(const myHero& fighter) {
+    return isOnField(fighter) && fighter.m_iSide == SIDE_LEFT && fighter.m_fHp > 0 && isPlayer(fighter);
+}
+
 inline bool isWalking(const myHero& fighter) {
     return isOneOf(fighter.m_iState, ACT_WANDER, ACT_FOLLOW);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "state/Codes.h"
 
 namespace mv {
@@ -12,6 +14,20 @@ class Brawl;
 
 /// Steps between picking a skill up, or striking the pose for it, and the next.
 inline constexpr int kSkillCoolTime = 60;
+
+struct SkillRule {
+    int attack = 0; ///< the AttackCode that it plays ...
+    int buff = 0;   ///< ... or the StatusEffect that it gives
+    std::string_view sound{};
+    int owner = CHAR_NONE;       ///< the mercenary who brings it along
+    SkillCode next = SKILL_NONE; ///< what the robot follows it up with
+    int repeats = 0;
+    bool fromEdge = false; ///< it is performed from the side of the field, toward the middle
+};
+
+/// An empty rule for no skill.
+const SkillRule& skillRule(int skill);
+SkillCode skillOfAttack(int code);
 
 /// The skill that a mercenary or a team's hero owns; SKILL_NONE for anybody else.
 SkillCode Get_My_Skill_Type(int id, int team);

@@ -2,43 +2,22 @@
 
 #include <array>
 
-#include "engine/Geometry.h"
-#include "state/Codes.h"
-
-namespace mv {
-class Node;
-class Sprite;
-} // namespace mv
+#include "engine/Sprite.h"
+#include "match/brawl/Field.h"
+#include "match/brawl/ObjectRules.h"
 
 namespace mv::match {
 
 class Brawl;
-struct Box;
 
-constexpr bool isBall(int kind) {
-    return kind >= OBJ_BALL && kind <= OBJ_LIGHTNING_BALL;
+/// What keeps the objects in.
+constexpr Box objectWalls(const Field& field) {
+    return field.inset(15, 10);
 }
 
-constexpr bool isBat(int kind) {
-    return kind >= OBJ_BAT && kind <= OBJ_MECHA_BAT;
-}
-
-constexpr bool isBottle(int kind) {
-    return kind == OBJ_SOJU_BOTTLE || kind == OBJ_BEER_BOTTLE;
-}
-
-/// Carried over the head and thrown with both hands.
-constexpr bool isBulky(int kind) {
-    return kind == OBJ_TRASHCAN || kind == OBJ_TIRE;
-}
-
-/// What a fighter can pick up.
-constexpr bool isWeapon(int kind) {
-    return kind >= OBJ_BALL && kind <= OBJ_MACHINEGUN;
-}
-
-constexpr bool isSkillItem(int kind) {
-    return kind >= OBJ_SKILL_ITEM;
+/// The spin of something that is tossed, in degrees a step.
+inline float tumble() {
+    return 5 + Field::randomBelow(5);
 }
 
 /// A pooled object of the field: a weapon, a shot, the fire bottle, an item box or the skill item out of one.
@@ -53,9 +32,9 @@ public:
     void set_Me(int kind);
 
     /// Flies off from a point, to the right for a `direction` of 1. It cannot hit its owner's side.
-    void throw_Me(Point from, float groundY, int direction, int side);
+    void throw_Me(Point from, float groundY, float direction, int side, const Launch& launch);
     /// Glances off a wall or a fighter toward `direction`, and can no longer hurt.
-    void bound_Me(Point from, int direction);
+    void bound_Me(Point from, float direction);
     /// Falls harmlessly. The field's edges do not hold it until it has come to rest.
     void drop_Me(Point from, float groundY, Point velocity, float spin);
     /// Goes into a fighter's hands, which draw it from then on.
@@ -66,11 +45,11 @@ public:
     /// One logic step of flight, bouncing and fading.
     void move_Me();
     /// Keeps an object in play inside the walls.
-    void chk_Boundary(const Box& walls);
+    void chk_Boundary();
 
-    Point position() const;
+    Point position() const { return m_pSprite->position(); }
     bool isFree() const { return m_iOnField == IN_POOL; }
-    bool liesAs(int kind) const { return m_iKind == kind && m_iState == OBJ_RESTING && m_iOnField == IN_PLAY; }
+    bool liesAs(int kind) const { return m_iKind == kind && m_iState == OBJ_RESTING; }
 
     int m_iKind = OBJ_NONE;
     int m_iState = OBJ_POOLED;
@@ -83,7 +62,7 @@ public:
     float m_fSpin = 0;
     float m_fGroundY = 0; ///< the line on which it lands
     float m_fHitValue = 0;
-    float m_fPower = 0; ///< how many more fighters this flight can hit
+    int m_iPower = 0; ///< how many more fighters this flight can hit
 
     Node* m_pBatchNode = nullptr;
     Sprite* m_pSprite = nullptr;
@@ -106,7 +85,6 @@ private:
 
     Brawl* m_pGame;
     int m_iBounce = 0;
-    float m_fThrowPower = 0;
     Sprite* m_pFlame = nullptr;
     std::array<Piece, 5> m_Pieces{};
 };
