@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "app/StoryScene.h"
 #include "app/TeamSelectScene.h"
+#include "team/CollectionScenes.h"
 #include "ui/Screen.h"
 
 namespace mv::app {
@@ -29,6 +30,8 @@ constexpr RouteEntry kRoutes[] = {
     // Betting.
 
     // Collections.
+    {route::PlayerDataScene, buildScene<team::PlayerDataScene>},
+    {route::TrophyScene, buildScene<team::TrophyScene>},
 
     // Markets and bank.
 

@@ -1,0 +1,124 @@
+#include "team/CollectionScenes.h"
+
+#include <algorithm>
+
+#include "team/Collection.h"
+#include "ui/Backdrops.h"
+#include "ui/Puppet.h"
+#include "ui/ScrollList.h"
+
+namespace mv::team {
+
+namespace {
+
+constexpr int kHeaderZ = 10;
+constexpr std::string_view kBox = "mm-da_box.png";
+constexpr int kGalleryRows = 2;
+constexpr float kGalleryGap = 3;
+
+/// A picture over its own shadow.
+Sprite& addShadowed(Node& parent, std::string_view frame, Point at) {
+    addSprite(parent, frame, {.at = at, .offset = {1, -1}, .tint = kBlack, .opacity = 100});
+    return addSprite(parent, frame, {.at = at});
+}
+
+void addStillFigure(Node& box, const CollectionEntry& entry) {
+    const int kind = entry.type - TYPE_TEAM_1 + 1;
+    Puppet& puppet = addPuppet(box, {.id = entry.image, .team = kind},
+                               {.at = onNode(box, 0.5f, 0), .offset = {-2, 10}, .scale = 0.68f});
+    puppet.unscheduleAll();
+    if (!entry.revealed) setTreeTint(puppet, kBlack);
+}
+
+void addEntry(Node& gallery, const CollectionEntry& entry, Point at) {
+    Sprite& box = addShadowed(gallery, kBox, at);
+    addStillFigure(box, entry);
+    Sprite& nameBox = addSprite(box, "mm-da_namebox.png", {.at = onNode(box, 0.5f, 1), .offset = {0, -12}});
+    addLabel(nameBox, entry.name, {.size = 12, .fit = {72, 0}});
+    addSprite(box, Name("mm-da_{}.png", static_cast<int>(entry.category)),
+              {.at = onNode(box, 0.03f, 0.03f), .anchor = {0, 0}});
+}
+
+} // namespace
+
+CollectionScreen::CollectionScreen(SceneCode layout, std::string_view title, std::string_view otherButton, Route other)
+    : Screen(layout), m_header(add<Header>(kHeaderZ, title, Header::Bands::Two)) {
+    addTiledBackground(*this);
+    const auto crossOver = [this, other] {
+        audio().playEffect("back-button.mp3");
+        leaveTo(other);
+    };
+    addButton(m_header, otherButton, crossOver, {.at = Point{0, m_header.title().y()}, .offset = {52, 0}, .z = 1});
+}
+
+void CollectionScreen::start_BackBt() {
+    audio().playEffect("back-button.mp3");
+    topBar().hide();
+    leaveTo(route::MainMenuScene);
+}
+
+void CollectionScreen::BackPressed() {
+    audio().playEffect("touch-start.mp3");
+    Screen::BackPressed();
+}
+
+PlayerDataScene::PlayerDataScene()
+    : CollectionScreen(SCENE_PLAYER_DATA, "PLAYER DATABASE", "mm-da_button.png", route::TrophyScene) {
+    const std::vector<CollectionEntry> entries = collectionOf(game());
+    const int count = static_cast<int>(entries.size());
+    const int columns = (count + kGalleryRows - 1) / kGalleryRows;
+    const float gap = kGalleryGap * unit();
+    const Size cell{pictureSize(kBox).width + gap, pictureSize(kBox).height + gap};
+    const Size view{width(), m_header.bottom()};
+
+    auto& gallery =
+        add<ScrollView>(1, ScrollView::Axis::Horizontal, view, Size{columns * cell.width + gap, view.height});
+    for (int index = 0; index < count; ++index) {
+        const int column = index / kGalleryRows;
+        const float y = view.height / 2 + (index % kGalleryRows == 0 ? cell.height : -cell.height) / 2;
+        addEntry(gallery.container(), entries[index], {gap / 2 + (column + 0.5f) * cell.width, y - gap / 2});
+    }
+
+    const float percent = 100.0f * std::ranges::count(entries, true, &CollectionEntry::revealed) / count;
+    addLabel(m_header, {fmt::format("완료 : {:.0f}%", percent), fmt::format("COMPLETED : {:.0f}%", percent)},
+             {.size = 16, .koreanSize = 14},
+             {.at = Point{width(), m_header.title().y()}, .offset = {-12, 0}, .anchor = kRightMiddle, .z = 1});
+}
+
+TrophyScene::TrophyScene()
+    : CollectionScreen(SCENE_TROPHY, "CHAMPION TROPHIES", "mm-tro_data_button.png", route::PlayerDataScene) {
+    const Point middle{width() / 2, m_header.bottom() / 2};
+    addSprite(*this, "ui-info_Dotted_line.png", {.at = middle});
+
+    Node& trophyCase = addTitleList(0, game().Trophy_Array, "CHAMPOIN");
+    addSprite(trophyCase, "ui-backlight1.png", {.offset = {0, 22}, .scale = 0.8f});
+    addSprite(trophyCase, "tu-tophy.png", {.offset = {0, -40}, .anchor = kBottomMiddle, .scale = 0.6f});
+
+    Node& cupCase = addTitleList(middle.x, game().Cup_Array, "WINNER");
+    addSprite(cupCase, "tu-cup.png", {.offset = {0, -40}, .anchor = kBottomMiddle, .scale = 0.5f});
+}
+
+Node& TrophyScene::addTitleList(float left, const TitleList& titles, std::string_view honour) {
+    constexpr float kRowPitch = 25;
+    constexpr float kColumnOffset = 57;
+    const Rect half{left, 0, width() / 2, m_header.bottom()};
+    Sprite& showcase = addShadowed(*this, "mm-tro_1.png", half.centre() - units(kColumnOffset, 0));
+
+    auto& list = add<ScrollList>(1, half);
+    const float margin = half.top() - showcase.boundingBox().top();
+    float depth = margin;
+    // Titles are numbered by their place in the list, the newest first.
+    for (size_t slot = 0; slot < titles.size(); ++slot) {
+        if (titles[slot] < 0) continue;
+        Sprite& plaque =
+            addSprite(list.rows(), "mm-tro_plaque.png",
+                      {.at = Point{half.width / 2, -depth}, .offset = {kColumnOffset, 0}, .anchor = kTopMiddle});
+        addLabel(plaque, fmt::format("S{}. {}", slot + 1, honour), {.size = 14});
+        depth += kRowPitch * unit();
+    }
+    list.setListHeight(depth + margin);
+    list.scrollToTop();
+    return showcase;
+}
+
+} // namespace mv::team

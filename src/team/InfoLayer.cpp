@@ -1,0 +1,170 @@
+#include "team/InfoLayer.h"
+
+#include "engine/Audio.h"
+#include "host/Host.h"
+#include "state/GameData.h"
+#include "state/Levels.h"
+#include "team/CardPages.h"
+#include "team/PaidTraining.h"
+#include "ui/Popup.h"
+
+namespace mv::team {
+
+namespace {
+
+// In units from the middle of the card.
+constexpr Point kProfilePlace{-111, -11};
+constexpr Point kPagePlace{70, -11};
+constexpr float kDividerX = -40.5f;
+
+/// A finger that lets go this near to the close button has meant it.
+constexpr float kCloseReach = 30;
+
+PlayerStrt_ guestRecord(int guestId, const PlayerStrt_* lender) {
+    PlayerStrt_ guest = Get_Fst_PlayerStrt(guestId);
+    if (lender) {
+        guest.lv = lender->lv;
+        guest.lv_xp = lender->lv_xp;
+        guest.lv_xp_add = lender->lv_xp_add;
+        for (const int stat : kStats) guest.stat(stat) = lender->stat(stat);
+    }
+    guest.condition = MAX_CONDITION(guest.lv);
+    return guest;
+}
+
+} // namespace
+
+InfoLayer::InfoLayer() : m_card(add<Popup>(0)), m_pMsgPopup(&add<MessagePopup>(1)) {
+    setTouchEnabled(true);
+    m_card.open(Entrance::None);
+    m_card.addTitle({"정보", "INFORMATION"});
+    m_closeButton = &m_card.addCloseButton([this] { goBack(); });
+
+    Node& body = m_card.body();
+    m_profile = &body.add<ProfilePanel>(1);
+    applyPlace(*m_profile, {.offset = kProfilePlace, .z = 1});
+    addSprite(body, "ui-info_Dotted_line.png", {.offset = {kDividerX, kPagePlace.y}, .scale = 0.92f});
+    addSprite(body, "ui-info_R_back.png", {.offset = kPagePlace, .scale = {1.06f, 0.94f}});
+
+    m_pages = &addGroup(body, {.offset = kPagePlace});
+    m_infoPage = &m_pages->add<InfoPage>(0);
+    Set_Main();
+    Set_Upgrade();
+    schedule(&InfoLayer::scheduleCtrl);
+    colse_window();
+}
+
+void InfoLayer::Set_Main() {
+    m_mainPage = &addGroup(*m_pages);
+    addButton(*m_mainPage, "ui-info_status.png", [this] { Start_Status(); }, {.offset = {0, 63}});
+    addButton(*m_mainPage, "ui-info_upgrade.png", [this] { Start_Upgrade(); });
+    Button& condition =
+        addButton(*m_mainPage, "ui-info_condition.png", [this] { Start_Recover(); }, {.offset = {0, -63}});
+    Sprite& badge = addSprite(condition, "ui-info_condition_0.png", {.at = onNode(condition, 0.93f, 0.86f), .z = 1});
+    m_redBalls = &addLabel(badge, 0, {.size = 14, .fit = {22, 0}});
+}
+
+void InfoLayer::Set_Upgrade() {
+    m_upgradePage = &m_pages->add<UpgradePage>(
+        0, [this](int stat) { chooseTraining(stat); }, [this] { Start_Rand(); });
+}
+
+void InfoLayer::show_window(int team, int id, int displayId) {
+    host().CheckDialog(BACK_MODE_GAME);
+    show();
+    m_pMsgPopup->close();
+    m_team = team;
+    m_iDanceFrames = 0;
+    m_bMainPage = true;
+
+    const bool isGuest = displayId != 0;
+    m_CardPlayer = isGuest ? guestRecord(displayId, isTeam(team) ? game().findPlayer(team, id) : nullptr)
+                           : game().GetPlayerInfo(team, id);
+    m_profile->introduce(m_CardPlayer, team);
+    preview(m_CardPlayer.season_out > 0 ? ACT_DOWN : trainingPreview(runningTraining(m_CardPlayer)));
+
+    if (team == game().MyTeam && !isGuest) {
+        Show_Main();
+    } else {
+        Show_Info();
+    }
+}
+
+void InfoLayer::colse_window() {
+    host().CheckDialog(BACK_MODE_GAME);
+    audio().playEffect("button.mp3");
+    m_pMsgPopup->close();
+    m_profile->figure().portray(CHAR_NONE, 0, 0); // a hidden figure would go on making its noises
+    m_iDanceFrames = 0;
+    m_touchedWhileOpen = false;
+    hide();
+}
+
+bool InfoLayer::panelContains(Point touch) const {
+    return m_card.panelContains(touch);
+}
+
+void InfoLayer::touchesBegan(Touches /*touches*/) {
+    m_touchedWhileOpen = isOpen();
+}
+
+void InfoLayer::touchesEnded(Touches touches) {
+    if (!isOpen() || !m_touchedWhileOpen) return;
+    const Point touch = touches.front().location;
+    const Rect panel = m_card.panel().worldBox();
+    if (touch.y >= panel.y && touch.y <= panel.top()) Start_WarnClose();
+    if (distance(touch, m_closeButton->worldBox().centre()) <= kCloseReach * unit()) goBack();
+}
+
+void InfoLayer::scheduleCtrl() {
+    if (m_iDanceFrames > 0) {
+        --m_iDanceFrames;
+    } else if (m_profile->figure().animation() == ATK_HURRAY_DANCE) {
+        preview(m_iBaseAniCode);
+    }
+}
+
+void InfoLayer::turnTo(const Node& page) {
+    for (const auto& each : m_pages->children()) each->setVisible(each.get() == &page);
+}
+
+void InfoLayer::Show_Main() {
+    m_bMainPage = true;
+    m_redBalls->setText(game().MyHeal);
+    turnTo(*m_mainPage);
+}
+
+void InfoLayer::Show_Info() {
+    m_infoPage->update_Info(m_CardPlayer, m_team);
+    turnTo(*m_infoPage);
+}
+
+void InfoLayer::Show_Upgrade() {
+    m_bMainPage = false;
+    m_upgradePage->Not_Available_Upgrade(m_CardPlayer);
+    turnTo(*m_upgradePage);
+}
+
+void InfoLayer::goBack() {
+    Start_WarnClose();
+    if (m_bMainPage) return colse_window();
+
+    const bool showsDeclinedTraining =
+        runningTraining(m_CardPlayer) == kNoStat && m_iBaseAniCode != ACT_DOWN && m_iBaseAniCode != ACT_WAIT;
+    if (showsDeclinedTraining) preview(ACT_WAIT);
+    Show_Main();
+}
+
+void InfoLayer::Start_Status() {
+    if (Start_WarnClose()) return;
+    audio().playEffect("button.mp3");
+    m_bMainPage = false;
+    Show_Info();
+}
+
+void InfoLayer::preview(int code) {
+    m_iBaseAniCode = code;
+    m_profile->figure().AniStatus(code);
+}
+
+} // namespace mv::team

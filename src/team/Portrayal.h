@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/Puppet.h"
+
+namespace mv::team {
+
+/// A spot on a card where one character after another stands.
+class Portrayal : public Node {
+public:
+    /// Replaces whoever stood here. An id that is no character leaves the spot empty.
+    void portray(int id, int level, int team);
+
+    /// Starts an animation from its first frame.
+    void AniStatus(int code);
+    int animation() const { return m_puppet ? m_puppet->hero().m_iAniCode : ACT_WAIT; }
+
+private:
+    Puppet* m_puppet = nullptr;
+};
+
+} // namespace mv::team

@@ -1,0 +1,148 @@
+#include "team/StatsLayer.h"
+
+#include "engine/Audio.h"
+#include "host/Host.h"
+#include "state/Characters.h"
+#include "team/RedBall.h"
+#include "team/RosterRow.h"
+#include "ui/Backdrops.h"
+#include "ui/Header.h"
+#include "ui/Popup.h"
+#include "ui/ScrollList.h"
+
+namespace mv::team {
+
+namespace {
+
+constexpr float kRowGap = 4;
+constexpr float kCloseMarkX = 220;
+
+bool inTutorial() {
+    return game().tutorialStage >= TUTORIAL_WELCOME;
+}
+
+void playBlip() {
+    audio().playEffect("skill-get.mp3");
+}
+
+} // namespace
+
+StatsLayer::StatsLayer()
+    : m_header(add<Header>(2, "PLAYER MANAGEMENT", Header::Bands::Three)),
+      m_popup(add<MessagePopup>(3)),
+      m_list(&add<ScrollList>(1, Rect{0, 0, width(), m_header.bottom()})) {
+    host().CheckDialog(BACK_MODE_GAME);
+    setTouchEnabled(true);
+    addTiledBackground(*this);
+    addSprite(m_header, "ui-close.png", {.at = m_header.title().position(), .offset = {kCloseMarkX, 0}, .z = 1});
+    m_header.addHeading("NAME", RosterRow::kNameX);
+    m_header.addHeading("STATUS", RosterRow::kStatusX);
+    m_header.addHeading("RECOVER", RosterRow::kRecoverX);
+    m_header.addHeading("DISMISS", RosterRow::kDismissX);
+    schedule(&StatsLayer::scheduleCtrl);
+    close_stats();
+}
+
+void StatsLayer::lift() {
+    m_header.lift();
+    m_list->setContentSize({width(), m_header.bottom()});
+}
+
+void StatsLayer::show_stats() {
+    characterOrder();
+    m_list->scrollToTop();
+    show();
+}
+
+void StatsLayer::close_stats() {
+    m_popup.close();
+    hide();
+}
+
+bool StatsLayer::headerContains(Point touch) const {
+    return touch.y >= m_header.bottom();
+}
+
+void StatsLayer::touchesBegan(Touches touches) {
+    if (!isOpen()) return;
+    if (!headerContains(touches.front().location)) return m_popup.close();
+    if (inTutorial()) return;
+    close_stats();
+    if (onClose) onClose();
+}
+
+void StatsLayer::characterOrder() {
+    m_list->rows().removeAllChildren();
+    m_rows.clear();
+
+    const int team = game().MyTeam;
+    float depth = kRowGap * unit();
+    for (const PlayerStrt_& player : game().TeamPlayer[team]) {
+        if (!player.exists()) continue;
+        const int id = player.name;
+        auto& row = m_list->rows().add<RosterRow>(
+            0, player, team, [this, id] { right_Drink(id); }, [this, id] { left_Dismiss(id); });
+        applyPlace(row, {.at = Point{width() / 2, -depth}, .anchor = kTopMiddle});
+        depth += row.boundingBox().height + kRowGap * unit();
+        m_rows.push_back(&row);
+    }
+    m_list->setListHeight(depth);
+}
+
+/// Buttons that have slid under the header must leave it its touches.
+void StatsLayer::scheduleCtrl() {
+    if (!isOpen() || !isTouchEnabled()) return;
+    for (RosterRow* row : m_rows) row->setButtonsEnabled(!headerContains(row->worldBox().centre()));
+}
+
+bool StatsLayer::takesOrders() const {
+    return !inTutorial() && !m_popup.isOpen();
+}
+
+void StatsLayer::right_Drink(int id) {
+    if (!takesOrders()) return;
+    playBlip();
+
+    Message message{.face = What_HeadName(id, game().MyTeam), .buttonSound = {}};
+    if (game().MyHeal < 1) {
+        game().MyHeal = 0;
+        message.text = kNoRedBall;
+        message.entrance = Entrance::None;
+    } else if (!needsRecovery(game().GetPlayerInfo(game().MyTeam, id))) {
+        message.text = kNothingToHeal;
+        message.onOk = playBlip;
+    } else {
+        message.text = {"진짜 레드볼\n마실꺼야?", "ARE YOU SURE\n TO DRINK\nRED-BALL?"};
+        message.buttons = Message::Buttons::OkAndNo;
+        message.onOk = [this, id] { selectPopOK(id); };
+        message.onNo = playBlip;
+    }
+    m_popup.say(message);
+}
+
+void StatsLayer::selectPopOK(int id) {
+    if (!drinkRedBall(game(), id)) return;
+    host().showachi(ACHI_RED_BALL);
+    audio().playEffect("recover.mp3");
+    characterOrder();
+}
+
+void StatsLayer::left_Dismiss(int id) {
+    if (!takesOrders()) return;
+    audio().playEffect("button.mp3");
+    m_popup.say({.text = {"이 놈 해고할까?\n진짜루?", "KICK OUT\nTHIS DUDE.\nARE YOU SURE?"},
+                 .face = What_HeadName(id, game().MyTeam),
+                 .buttons = Message::Buttons::OkAndNo,
+                 .buttonSound = {},
+                 .onOk = [this, id] { selectPopOK1(id); },
+                 .onNo = playBlip});
+}
+
+void StatsLayer::selectPopOK1(int id) {
+    if (m_rows.size() < 2) return; // a team keeps its last player
+    game().DismissPlayerOrMercenFromMyTeamArray(id, game().MyTeam);
+    audio().playEffect("bat-swing.mp3");
+    show_stats();
+}
+
+} // namespace mv::team

@@ -1,0 +1,101 @@
+#include "team/CardPages.h"
+#include "team/InfoLayer.h"
+#include "team/TeamTest.h"
+
+namespace mv::team {
+namespace {
+
+class CardTest : public TeamTest {
+protected:
+    CardTest() {
+        game().FacilityLv = 3;
+        game().MyGold = 10'000;
+    }
+
+    int animation() const { return session.find<Portrayal>().animation(); }
+
+    InfoLayer& card = stage.card;
+};
+
+TEST_F(CardTest, PaidTrainingChargesWhatItShowsAndBlocksTheOthers) {
+    PlayerStrt_& player = hire(CHAR_ROSTER_05);
+    player.speed.lv = 3;
+    card.show_window(kMyTeam, player.name);
+    session.run(R"(tap "ui-info_upgrade.png"; tap "ui-info_speed.png"; wait 20; expect "3100"; tap "NO")");
+    EXPECT_EQ(game().MyGold, 10'000);
+    EXPECT_EQ(animation(), MOVE_RUN);
+
+    session.run(R"(tap "ui-info_speed.png"; wait 20; tap "OK"; expect MyGold 6900; expect "6900")");
+    EXPECT_EQ(player.speed.time, 5);
+
+    session.run(R"(tap "ui-info_power.png"; tap "ui-info_random.png"; expect no "OK"
+                   tap "ui-info_speed.png"; expect "NEED 5 MORE DAY"
+                   tap "ui-close.png"; expect no "OK"; expect "ui-info_status.png")");
+    EXPECT_EQ(animation(), MOVE_RUN);
+    session.tap("ui-close.png");
+    EXPECT_FALSE(card.isOpen());
+}
+
+TEST_F(CardTest, RefusalsChangeNothing) {
+    PlayerStrt_& hero = hire(CHAR_TEAM_HERO);
+    const struct {
+        std::function<void()> setUp;
+        const char* taps;
+        const char* message;
+    } refusals[] = {
+        {[&] { game().FacilityLv = 2; }, R"(tap "ui-info_upgrade.png")", "NEED LV.3 FACILITY"},
+        {[&] { game().FacilityLv = 2, hero.season_out = 1; }, R"(tap "ui-info_upgrade.png")", "SEASON OUT PLAYER"},
+        {[&] { hero.dodge.lv = 10; }, R"(tap "ui-info_upgrade.png"; tap "ui-info_dodge.png")", "ALREADY MAX LV"},
+        {[&] { hero.combo.lv = 9, game().MyGold = 6249; },
+         R"(tap "ui-info_upgrade.png"; tap "ui-info_combo.png"; wait 20; tap "OK")", "BANKRUPTCY WARNING."},
+        {[&] { game().MyHeal = 0; }, R"(tap "ui-info_condition.png")", "YOU STRONG,"},
+        {[&] { game().MyHeal = 0, hero.condition = 1; }, R"(tap "ui-info_condition.png")", "NOT ENOUGH"},
+    };
+    const GameData start = game();
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.message);
+        game() = start;
+        refusal.setUp();
+        const GameData before = game();
+        card.show_window(kMyTeam, hero.name);
+        session.run(
+            fmt::format(R"({}; wait 20; expect "{}"; tap "OK"; expect no "OK")", refusal.taps, refusal.message));
+        EXPECT_TRUE(game() == before);
+    }
+}
+
+TEST_F(CardTest, ARedBallGetsAPlayerOffTheGroundAndDancing) {
+    PlayerStrt_& player = hire(CHAR_ROSTER_03);
+    const PlayerStrt_ fit = player;
+    player.season_out = 1;
+    player.leg_wounded = 4;
+    game().MyHeal = 2;
+    int changes = 0;
+    card.onPlayerChanged = [&] { ++changes; };
+    card.show_window(kMyTeam, player.name);
+    EXPECT_EQ(animation(), ACT_DOWN);
+
+    session.run(R"(tap "ui-info_condition.png"; wait 20; tap "OK"; expect MyHeal 1; wait 160)");
+    EXPECT_EQ(player, fit);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(session.host().unlocked, std::vector{ACHI_RED_BALL});
+    EXPECT_EQ(animation(), ATK_HURRAY_DANCE);
+    session.wait(25);
+    EXPECT_EQ(animation(), ACT_WAIT);
+}
+
+TEST_F(CardTest, RivalsAndGuestsCanOnlyBeLookedAt) {
+    card.show_window(kMyTeam + 1, CHAR_TEAM_HERO);
+    session.run(R"(expect "ui-Graph.png"; tap "ui-close.png")");
+    EXPECT_FALSE(card.isOpen());
+
+    PlayerStrt_& lender = hire(CHAR_TEAM_HERO);
+    lender.pwr.lv = 7;
+    card.show_window(kMyTeam, lender.name, CHAR_ROSTER_20);
+    session.run(fmt::format(R"(expect "{}"; expect "Lv 7"; tap "ui-close.png")",
+                            Get_Player_String_Name(kMyTeam, CHAR_ROSTER_20)));
+    EXPECT_FALSE(card.isOpen());
+}
+
+} // namespace
+} // namespace mv::team

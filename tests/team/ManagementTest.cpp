@@ -1,0 +1,82 @@
+#include "drive/Sight.h"
+#include "team/RosterRow.h"
+#include "team/TeamTest.h"
+#include "ui/ScrollList.h"
+
+namespace mv::team {
+namespace {
+
+constexpr std::string_view kRecover = "ui-stat_button_1.png";
+constexpr std::string_view kDismiss = "ui-stat_button_2.png";
+
+class ManagementTest : public TeamTest {
+protected:
+    ManagementTest() {
+        game().FormatAllArrayData(kMyTeam);
+        game().MyHeal = 1;
+    }
+
+    /// Taps the button in the row of that player.
+    void press(std::string_view button, int id) {
+        const float rowY = drive::locate(Get_Player_String_Name(kMyTeam, id)).y - 8 * unit();
+        session.tap(Point{drive::locate(button).x, rowY});
+        session.wait(20);
+    }
+
+    StatsLayer& management = stage.management;
+};
+
+TEST_F(ManagementTest, ButtonsFollowTheirPlayersAcrossADismissal) {
+    hire(CHAR_TEAM_HERO);
+    hire(CHAR_ROSTER_01);
+    hire(CHAR_ROSTER_02).arm_wounded = 3;
+    hire(CHAR_ROSTER_03).BankPawn = 1;
+    management.show_stats();
+    for (const int kept : {CHAR_TEAM_HERO, CHAR_ROSTER_03}) {
+        press(kDismiss, kept);
+        session.run(R"(expect no "KICK OUT")");
+    }
+
+    press(kDismiss, CHAR_ROSTER_01);
+    session.tap("OK");
+    EXPECT_FALSE(game().Do_I_Have_This_Shit(kMyTeam, CHAR_ROSTER_01));
+    EXPECT_EQ(drive::lookFor("ui-stat_bar.png").size(), 3u);
+
+    press(kRecover, CHAR_TEAM_HERO);
+    session.run(R"(expect "YOU STRONG,"; tap "OK"; expect MyHeal 1; expect "ui-injury_1.png")");
+    press(kRecover, CHAR_ROSTER_02);
+    session.run(R"(tap "OK"; expect MyHeal 0; expect no "ui-injury_1.png")");
+    press(kRecover, CHAR_TEAM_HERO);
+    session.run(R"(expect "NOT ENOUGH")");
+}
+
+TEST_F(ManagementTest, TheLastPlayerStays) {
+    hire(CHAR_ROSTER_01);
+    management.show_stats();
+    press(kDismiss, CHAR_ROSTER_01);
+    session.tap("OK");
+    EXPECT_TRUE(game().Do_I_Have_This_Shit(kMyTeam, CHAR_ROSTER_01));
+}
+
+TEST_F(ManagementTest, TheCloseMarkWorksOverAScrolledButtonButNotInTheTutorial) {
+    for (int id = CHAR_ROSTER_00; id <= CHAR_ROSTER_10; ++id) hire(id);
+    management.show_stats();
+    int closings = 0;
+    management.onClose = [&] { ++closings; };
+
+    game().tutorialStage = TUTORIAL_STATUS;
+    press(kDismiss, CHAR_ROSTER_00);
+    session.run(R"(expect no "KICK OUT"; tap "ui-close.png")");
+    EXPECT_TRUE(management.isOpen());
+
+    game().tutorialStage = TUTORIAL_OFF;
+    auto& list = session.find<ScrollList>();
+    const float firstRowY = session.find<RosterRow>().worldBox().centre().y;
+    list.setOffset(list.offset() + Point{0, drive::locate("ui-close.png").y - firstRowY});
+    session.run(R"(wait 1; tap "ui-close.png")");
+    EXPECT_FALSE(management.isOpen());
+    EXPECT_EQ(closings, 1);
+}
+
+} // namespace
+} // namespace mv::team
