@@ -1,0 +1,188 @@
+// Blows, and what comes of them.
+
+#include <map>
+
+#include "match/BrawlTest.h"
+#include "match/brawl/Attacks.h"
+#include "match/brawl/Collisions.h"
+#include "match/brawl/Damage.h"
+#include "match/brawl/Objects.h"
+#include "match/brawl/Recovery.h"
+
+namespace mv::match {
+namespace {
+
+class BrawlBlowsTest : public BrawlTest {
+protected:
+    static void standUp(myHero& fighter, float facing) {
+        fighter.m_iState = ACT_WAIT;
+        fighter.m_iGuardTime = 0;
+        fighter.m_fFacing = facing;
+        fighter.m_fHp = fighter.m_fMaxHp;
+    }
+
+    /// The hit points lost in each state that many blows of 12 to the right leave the target in.
+    std::map<int, float> outcomes(myHero& target, float facing) {
+        std::map<int, float> losses;
+        for (int i = 0; i < 1000; ++i) {
+            standUp(target, facing);
+            set_Hitted(brawl(), target, {1, 12});
+            losses[target.m_iState] = target.m_fMaxHp - target.m_fHp;
+        }
+        return losses;
+    }
+
+    /// The moment at which a jab lands.
+    void jab(myHero& attacker, int blows = 1) {
+        attacker.m_iState = ACT_ATTACK;
+        attacker.m_iAttack = ATK_LEFT_JAP;
+        attacker.m_iMultiHit = blows;
+        chk_Attck_Collision(brawl(), attacker);
+    }
+
+    /// Too heavy to defend himself against what comes from the left.
+    myHero& addEasyMark(Point place) {
+        myHero& mark = addPlayer(SIDE_RIGHT, CHAR_ROSTER_00, place);
+        mark.m_iWeight = BUILD_FAT;
+        mark.m_fFacing = 1;
+        return mark;
+    }
+};
+
+TEST_F(BrawlBlowsTest, ABlowIsDodgedGuardedOrTaken) {
+    using Losses = std::map<int, float>;
+    myHero& target = addPlayer(SIDE_RIGHT, CHAR_ROSTER_00, {500, 200});
+    target.m_Player.dodge.lv = 10;
+    EXPECT_EQ(outcomes(target, -1), (Losses{{ACT_ESCAPE, 0}, {ACT_GUARD, 4}, {ACT_HITTED, 12}}));
+
+    target.m_iBuff = STATUS_HEALTH;
+    EXPECT_EQ(outcomes(target, -1), (Losses{{ACT_ESCAPE, 0}, {ACT_GUARD, 0}, {ACT_HITTED, 6}}));
+    target.m_iBuff = kNothing;
+
+    target.m_iWeight = BUILD_MUSCLE;
+    EXPECT_EQ(outcomes(target, 1), (Losses{{ACT_HITTED, 12}})) << "the heavy are helpless from behind";
+
+    lay(OBJ_BAT, {900, 300});
+    takeInHand(brawl(), target, 5, 3);
+    EXPECT_EQ(outcomes(target, -1), (Losses{{ACT_HITTED, 12}})) << "and so is anybody with full hands";
+}
+
+TEST_F(BrawlBlowsTest, AJabStrikesFoesInFrontWhileItHasBlowsLeft) {
+    myHero& attacker = addFan(SIDE_LEFT, FAN_ORANGE, {500, 200});
+    const myHero& friendly = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {540, 200});
+    const myHero& behind = addEasyMark({460, 200});
+    const myHero& above = addEasyMark({540, 230});
+    const myHero& first = addEasyMark({560, 200});
+    const myHero& second = addEasyMark({540, 190});
+    const myHero& third = addEasyMark({520, 200});
+    attacker.m_iBuff = STATUS_POWER;
+    jab(attacker, 2);
+
+    for (const myHero* hit : {&first, &second}) EXPECT_EQ(hit->m_fHp, 81);
+    for (const myHero* spared : {&friendly, &behind, &above, &third}) EXPECT_EQ(spared->m_iState, ACT_WAIT);
+    EXPECT_EQ(brawl().m_iMatchScore, 2);
+
+    attacker.m_iChaosTimer = 10;
+    jab(attacker);
+    EXPECT_NE(friendly.m_iState, ACT_WAIT);
+}
+
+TEST_F(BrawlBlowsTest, EveryCriticalShowsItsMark) {
+    myHero& attacker = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {500, 200});
+    myHero& target = addEasyMark({560, 200});
+    for (int criticals = 0; criticals < 2;) {
+        standUp(target, 1);
+        jab(attacker);
+        if (target.m_fHp == target.m_fMaxHp - attacker.m_fPower) continue;
+        ++criticals;
+        play(20);
+        EXPECT_TRUE(attacker.m_pCriticalMark->isVisible());
+        EXPECT_EQ(attacker.m_pCriticalMark->opacity(), 255);
+        play(30);
+        EXPECT_EQ(attacker.m_pCriticalMark->opacity(), 0);
+    }
+}
+
+TEST_F(BrawlBlowsTest, AKnockOutInjuresAWornPlayerAndPassesControlOn) {
+    myHero& fresh = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {300, 200});
+    myHero& worn = addPlayer(SIDE_LEFT, CHAR_ROSTER_01, {500, 200});
+    const myHero& survivor = addPlayer(SIDE_LEFT, CHAR_ROSTER_02, {700, 200});
+    fresh.m_Player.condition = MAX_CONDITION(1) / 2 + 17;
+    worn.m_Player.condition = 10;
+    brawl().m_iSelected = 1;
+    for (myHero* victim : {&fresh, &worn}) save_HittedStatus(brawl(), *victim, {1, 1000});
+
+    ASSERT_TRUE(
+        stepUntil([&] { return fresh.m_iPresence == PRESENCE_GONE && worn.m_iPresence == PRESENCE_GONE; }, 300));
+    EXPECT_FALSE(fresh.m_Player.isInjured());
+    EXPECT_EQ(worn.m_Player.season_out, 1);
+    EXPECT_EQ(worn.m_Player.arm_wounded + worn.m_Player.leg_wounded + worn.m_Player.back_wounded, 6);
+    EXPECT_EQ(brawl().m_iSelected, 2);
+    EXPECT_TRUE(survivor.m_bSelected);
+}
+
+TEST_F(BrawlBlowsTest, AKnockOutLeavesAnEmptyOrFullSelectionAlone) {
+    for (int selection : {SELECTED_ALL, SELECTED_NONE}) {
+        begin();
+        myHero& victim = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {300, 200});
+        addPlayer(SIDE_LEFT, CHAR_ROSTER_01, {500, 200});
+        brawl().m_iSelected = selection;
+        save_HittedStatus(brawl(), victim, {1, 1000});
+        EXPECT_TRUE(stepUntil([&] { return victim.m_iPresence == PRESENCE_GONE; }, 300));
+        EXPECT_EQ(brawl().m_iSelected, selection);
+        EXPECT_TRUE(brawl().use_SpecialAttack(SKILL_SHIELD));
+    }
+}
+
+TEST_F(BrawlBlowsTest, MyMercenaryRecoversFromAGuardInTheRobotChallenge) {
+    brawl().m_iKind = MATCH_R2B2;
+    myHero& mercenary = addPlayer(SIDE_LEFT, CHAR_MERCENARY_1, {300, 200});
+    mercenary.m_iState = ACT_GUARD;
+    step();
+    EXPECT_TRUE(isAtLeisure(mercenary));
+}
+
+TEST_F(BrawlBlowsTest, ABetWeighsOnItsSideOnlyInAWatchedMatch) {
+    myHero& fighter = addPlayer(SIDE_RIGHT, CHAR_MERCENARY_3, {300, 200});
+    const Point fairReach = fighter.m_ptReach;
+    game().betSig = BET_RIGHT;
+    game().betCnt = 3;
+    for (bool watched : {false, true}) {
+        brawl().m_bWatched = watched;
+        fighter.m_ptAttackRange = units(140, 15);
+        brawl().measure(fighter);
+        EXPECT_EQ(fighter.m_ptReach, watched ? fairReach - units(3, 2) : fairReach);
+
+        halt(fighter);
+        fighter.m_iState = ACT_HITTED;
+        do_Hitted(brawl(), fighter);
+        EXPECT_EQ(fighter.m_iState == ACT_DASH_ATTACK, !watched) << "he always strikes back, unless he is bet on";
+    }
+}
+
+TEST_F(BrawlBlowsTest, AnEarlierSpinDoesNotDragLaterBlowsBackward) {
+    myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {500, 200});
+    lay(OBJ_BAT, {900, 300});
+    takeInHand(brawl(), fighter, 5, 3);
+    fighter.m_iSpecialAttack = ATK_BAT_SPIN;
+    fighter.m_iComboCnt = 3;
+    set_myAttack(brawl(), fighter);
+    ASSERT_TRUE(stepUntil([&] { return fighter.m_iState != ACT_ATTACK; }, 200));
+    EXPECT_GT(fighter.m_pRoot->x(), 500 * unit());
+}
+
+TEST_F(BrawlBlowsTest, SomebodyRunningInStrikesAtWhomHeMeets) {
+    addDummy({700, 200});
+    myHero& runner = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {1200, 200});
+    runner.m_fLastX = 0;
+    runner.m_iPresence = PRESENCE_ENTERING;
+    runner.m_iState = MOVE_RUN;
+    runner.m_ptWanderTarget = units(300, 200);
+    setRunning(runner);
+    headFor(runner, runner.m_ptWanderTarget);
+    ASSERT_TRUE(stepUntil([&] { return isOnField(runner); }, 300));
+    EXPECT_GT(runner.m_pRoot->x(), 700 * unit());
+}
+
+} // namespace
+} // namespace mv::match

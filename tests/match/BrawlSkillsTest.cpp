@@ -1,0 +1,164 @@
+// Skills, the fans' specialities, and the player's orders.
+
+#include "match/BrawlTest.h"
+#include "match/brawl/Crowd.h"
+#include "match/brawl/Damage.h"
+#include "match/brawl/Skills.h"
+
+namespace mv::match {
+namespace {
+
+class BrawlSkillsTest : public BrawlTest {
+protected:
+    /// Steps until the fighter has nothing more to perform, and gives the skills that it went through.
+    std::vector<int> perform(const myHero& fighter) {
+        std::vector<int> skills;
+        for (int steps = 0; fighter.m_iPendingSkill > 0 || fighter.m_iState == ACT_SPECIAL_ATTACK; ++steps) {
+            if (steps > 3000) return {};
+            const int pending = fighter.m_iPendingSkill;
+            step();
+            if (pending > 0 && fighter.m_iPendingSkill != pending) skills.push_back(pending);
+        }
+        return skills;
+    }
+};
+
+TEST_F(BrawlSkillsTest, EverySkillDoesItsWorkAndEnds) {
+    for (int skill = SKILL_DRAGON_PUNCH; skill <= SKILL_DEADLY_ARMPIT_SMELL; ++skill) {
+        SCOPED_TRACE(skill);
+        begin();
+        const myHero& fighter = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {150, 200});
+        for (float y : {140.0f, 170.0f, 200.0f, 230.0f, 260.0f}) addDummy({600, y});
+        ASSERT_TRUE(brawl().use_basic_skill(0, skill));
+        EXPECT_FALSE(brawl().use_basic_skill(0, skill)) << "one at a time";
+
+        EXPECT_EQ(perform(fighter), std::vector(1 + skillRule(skill).repeats, skill));
+        EXPECT_FALSE(fighter.m_bHolding);
+        EXPECT_EQ(fighter.m_pRoot->y(), fighter.m_pShadow->y());
+        step(30);
+        if (isBuffSkill(skill)) {
+            EXPECT_EQ(fighter.m_iBuff, skillRule(skill).buff);
+            EXPECT_FALSE(brawl().use_SpecialAttack(SKILL_SHIELD)) << "one buff at a time";
+        } else {
+            EXPECT_TRUE(std::ranges::any_of(brawl().m_pRoster2, [](auto* foe) { return foe->m_fHp < foe->m_fMaxHp; }));
+        }
+    }
+}
+
+TEST_F(BrawlSkillsTest, TheRobotChainsTheSkillsOfItsButtonButNotThoseOfItems) {
+    const myHero& robot = addPlayer(SIDE_LEFT, CHAR_ROBOT, {300, 200}, 9);
+    addDummy({600, 200});
+    ASSERT_TRUE(brawl().use_SpecialAttack(SKILL_DEADLY_ARMPIT_SMELL));
+    EXPECT_EQ(perform(robot), std::vector<int>{SKILL_DEADLY_ARMPIT_SMELL});
+
+    ASSERT_TRUE(stepUntil([&] { return isAtLeisure(robot); }, 600));
+    ASSERT_TRUE(brawl().use_basic_skill(0, SKILL_NONE));
+    EXPECT_EQ(perform(robot), (std::vector<int>{SKILL_DEADLY_ARMPIT_SMELL, SKILL_BUDDHA_HAND, SKILL_SHIELD}));
+}
+
+TEST_F(BrawlSkillsTest, TheComputerUsesItsSkillsWhenInTrouble) {
+    const struct {
+        int side, id, level;
+        float health;
+        int skill;
+    } kCases[] = {
+        {SIDE_RIGHT, CHAR_TEAM_HERO, 1, 0.45f, SKILL_MACH_SWING},
+        {SIDE_RIGHT, CHAR_TEAM_HERO, 1, 0.55f, kNothing},
+        {SIDE_LEFT, CHAR_TEAM_HERO, 1, 0.45f, kNothing},
+        {SIDE_RIGHT, CHAR_MERCENARY_3, 6, 0.35f, SKILL_MAGIC_STICK},
+        {SIDE_RIGHT, CHAR_MERCENARY_3, 6, 0.45f, kNothing},
+        {SIDE_RIGHT, CHAR_MERCENARY_3, 5, 0.35f, kNothing},
+        {SIDE_RIGHT, CHAR_ROBOT, 7, 0.35f, SKILL_RAT_TAIL_SWING},
+    };
+    for (const auto& [side, id, level, health, skill] : kCases) {
+        begin();
+        myHero& fighter = addPlayer(side, id, {200, 200}, level);
+        addPlayer(3 - side, CHAR_ROSTER_00, {800, 200});
+        fighter.m_fHp *= health;
+        step();
+        EXPECT_EQ(fighter.m_iPendingSkill, skill) << id << " at level " << level << ", health " << health;
+    }
+}
+
+using BrawlCrowdTest = BrawlTest;
+
+TEST_F(BrawlCrowdTest, CheeringFansWorkOnThoseAroundThemAndLeave) {
+    const struct {
+        int kind;
+        bool hastens, stops, confuses;
+    } kCases[] = {
+        {FAN_CHEERLEADER, true, false, false}, {FAN_CHILDREN, false, true, false}, {FAN_MODEL, true, false, true}};
+    for (const auto& [kind, hastens, stops, confuses] : kCases) {
+        SCOPED_TRACE(kind);
+        begin();
+        myHero& mate = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {500, 200});
+        myHero& foe = addPlayer(SIDE_RIGHT, CHAR_ROSTER_00, {520, 200});
+        mate.m_iRestTime = foe.m_iRestTime = 10000;
+        myHero& fan = addFan(SIDE_LEFT, kind, {400, 200});
+        fan.m_iTargetPriority = {CLASS_ROSTER};
+        beginCheering(brawl(), fan);
+        step(60);
+        EXPECT_EQ(mate.m_iFastTime > 0, hastens);
+        EXPECT_EQ(foe.m_iStopTimer > 0, stops);
+        EXPECT_EQ(foe.m_iChaosTimer > 0, confuses);
+        EXPECT_EQ(foe.m_iFastTime + mate.m_iStopTimer + mate.m_iChaosTimer, 0);
+        EXPECT_TRUE(stepUntil([&] { return fan.m_iPresence == PRESENCE_GONE; }, 1200));
+    }
+}
+
+TEST_F(BrawlCrowdTest, AFanWhoseGaitHasStoppedItStillLeaves) {
+    myHero& fan = addFan(SIDE_LEFT, FAN_CHEERLEADER, {400, 200});
+    fan.m_iComboTime = 0;
+    EXPECT_TRUE(stepUntil([&] { return fan.m_iPresence == PRESENCE_GONE; }, 1200));
+}
+
+TEST_F(BrawlCrowdTest, TheWrestlerChargesAndTheDemonstratorKeepsThrowing) {
+    const myHero& wrestler = addFan(SIDE_LEFT, FAN_WRESTLER, {400, 200});
+    addDummy({700, 200});
+    EXPECT_TRUE(stepUntil([&] { return wrestler.m_iState == ACT_DASH_ATTACK; }, 1200));
+
+    begin();
+    addFan(SIDE_LEFT, FAN_DEMO, {400, 200});
+    EXPECT_TRUE(stepUntil([&] { return timesHeard("firebottle2.mp3") == 3; }, 2400));
+    EXPECT_NE(find("Fire_Effect13-2.png"), nullptr);
+}
+
+TEST_F(BrawlCrowdTest, TheCleanerGrowsOnce) {
+    myHero& cleaner = addFan(SIDE_LEFT, FAN_CLEANING, {400, 200});
+    cleaner.m_iHeight = HEIGHT_SHORT;
+    for (float damage : {65.0f, 5.0f}) {
+        save_HittedStatus(brawl(), cleaner, {1, damage});
+        step(200);
+        EXPECT_EQ(cleaner.m_iHeight, HEIGHT_TALL);
+        EXPECT_EQ(cleaner.m_fPower, 18);
+    }
+}
+
+using BrawlOrdersTest = BrawlTest;
+
+TEST_F(BrawlOrdersTest, ATouchSelectsMovesAndAttacks) {
+    addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {100, 300}).m_iRestTime = 10000;
+    myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_01, {200, 100});
+    const myHero& dummy = addDummy({800, 250});
+    const Point chest = fighter.m_pCamTarget->position();
+
+    EXPECT_FALSE(brawl().Choose_Object_to_Attack(dummy.m_pCamTarget->position())) << "nobody is selected";
+    EXPECT_EQ(brawl().Choose_Player_for_Ctrl(chest + units(40, 0)), nullptr);
+    ASSERT_EQ(brawl().Choose_Player_for_Ctrl(chest + units(39, 0)), &fighter);
+
+    brawl().excute_Player_fallback(units(400, 150));
+    ASSERT_TRUE(stepUntil([&] { return fighter.m_iState == ACT_WAIT; }, 200));
+    step(20);
+    EXPECT_LT(distance(groundPoint(fighter), units(400, 150)), 10 * unit()) << "he goes there, and lingers";
+
+    EXPECT_EQ(brawl().Choose_Object_to_Attack(dummy.m_pCamTarget->position()), dummy.m_pShadow->position());
+    EXPECT_TRUE(stepUntil([&] { return dummy.m_fHp < dummy.m_fMaxHp; }, 600));
+
+    brawl().Select_All_Player_for_Ctrl();
+    EXPECT_EQ(brawl().Choose_Player_for_Ctrl(fighter.m_pCamTarget->position()), nullptr);
+    brawl().excute_Player_fallback(units(500, 300));
+    EXPECT_EQ(brawl().m_pRoster1[0]->m_ptWanderTarget, units(500, 300));
+}
+
+} // namespace
+} // namespace mv::match
