@@ -27,6 +27,7 @@ void addStillFigure(Node& box, const CollectionEntry& entry) {
     Puppet& puppet = addPuppet(box, {.id = entry.image, .team = kind},
                                {.at = onNode(box, 0.5f, 0), .offset = {-2, 10}, .scale = 0.68f});
     puppet.unscheduleAll();
+    if (entry.type == TYPE_CLEANING) puppet.setScale(puppet.scale() * 0.8f); // or the mop reaches into the next box
     if (!entry.revealed) setTreeTint(puppet, kBlack);
 }
 

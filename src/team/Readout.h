@@ -12,12 +12,15 @@
 
 namespace mv::team {
 
+/// A shade lighter than pure red, which is hard to read on the dark panels.
+inline constexpr Color kWarningRed{255, 72, 72};
+
 /// One figure, and whether it calls for attention.
 struct Reading {
     float value = 0;
     bool warns = false;
 
-    Color color() const { return warns ? kRed : kWhite; }
+    Color color() const { return warns ? kWarningRed : kWhite; }
 };
 
 struct Readout {

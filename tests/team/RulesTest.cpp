@@ -88,5 +88,13 @@ TEST_F(TeamTest, TheCollectionKeepsDismissedPlayersAndGrowsWithTheTeam) {
     }
 }
 
+TEST_F(TeamTest, TitlesAreNumberedByTheirPlaceInTheList) {
+    game().Trophy_Array[0] = 5;
+    game().Trophy_Array[1] = 2;
+    game().Cup_Array[0] = 4;
+    session.run(R"(open TrophyScene; expect "S1. CHAMPOIN"; expect "S2. CHAMPOIN"; expect "S1. WINNER"
+                   expect no "S5."; expect no "S2. WINNER")");
+}
+
 } // namespace
 } // namespace mv::team
