@@ -3,7 +3,6 @@
 #include "engine/Audio.h"
 #include "match/brawl/Attacks.h"
 #include "match/brawl/Movement.h"
-#include "match/brawl/Objects.h"
 #include "match/brawl/Paths.h"
 #include "match/brawl/States.h"
 
@@ -98,7 +97,8 @@ void prepareThrow(Brawl& brawl, myHero& fireman) {
     if (fireman.m_iRestTime < 1 && fireman.m_iStopTimer < 1) {
         Get_FiremanFollowPos(brawl.field, fireman);
     } else if (fireman.m_iRestTime < kRearmTime) {
-        takeInHand(brawl, fireman, fireBottleOf(fireman.m_iSide), kBottleDurability);
+        if (!isCarrying(fireman)) brawl.armFan(fireman);
+        fireman.m_iHeldDurability = kBottleDurability;
     }
 }
 

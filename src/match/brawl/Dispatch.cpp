@@ -94,7 +94,8 @@ void refreshRings(const Brawl& brawl) {
     for (myHero* fighter : brawl.m_pRoster1) {
         if (fighter->m_iPresence < PRESENCE_ENTERING || fighter->m_iState == ACT_DEAD) continue;
         const bool isChosen = brawl.m_iSelected == SELECTED_ALL || isSelected(brawl, *fighter);
-        fighter->SelectCharacter(isChosen && brawl.isMine(fighter->m_iSide));
+        const bool isRinged = isChosen && brawl.isMine(fighter->m_iSide);
+        if (fighter->m_bSelected != isRinged) fighter->SelectCharacter(isRinged);
     }
 }
 

@@ -118,7 +118,7 @@ void Hazards::set_Lightning(Point at, int side) {
     bolt.setFlipX(side == SIDE_LEFT);
     raise(m_brawl.field, bolt, at, randomTenths(6, 10));
     bolt.run(waver({randomLean(1, 3), randomLean(1, 3)}, 0.1f, 3));
-    bolt.run(act::sequence({act::scaleTo(0.4f, 5), act::scaleTo(0.05f, 0.1f)}));
+    bolt.run(act::forever(act::sequence({act::scaleTo(0.4f, 5), act::scaleTo(0.05f, 0.1f)})));
     audio().playEffect("thunder.mp3");
 }
 
