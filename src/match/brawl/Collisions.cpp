@@ -102,8 +102,8 @@ void showCritical(myHero& attacker, const myHero& target) {
     mark.setScale(0);
     mark.setOpacity(255);
     mark.show();
-    mark.run(act::sequence(
-        {act::scaleTo(0.2f, 1.3f), act::scaleTo(0.2f, 1.2f), act::scaleTo(0.1f, 1.19f), act::fadeOut(0.1f)}));
+    const auto swell = [&](float seconds, float size) { return act::scaleTo(seconds, size * attacker.m_fImageScale); };
+    mark.run(act::sequence({swell(0.2f, 1.3f), swell(0.2f, 1.2f), swell(0.1f, 1.19f), act::fadeOut(0.1f)}));
 }
 
 /// The patch of ground that a blow covers, from just behind the attacker to the end of its range.

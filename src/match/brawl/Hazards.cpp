@@ -12,12 +12,21 @@ namespace {
 constexpr Point kFlamePatch{30, 5};
 constexpr Point kBoltPatch{35, 15};
 
-// Below these scales they are dying away.
-constexpr float kBurningScale = 0.5f;
-constexpr float kStrikingScale = 2;
+// Below these sizes they are dying away.
+constexpr float kBurningSize = 0.5f;
+constexpr float kStrikingSize = 2;
 
 constexpr int kFaint = 20;
 constexpr float kBoltDamage = 9.5f;
+
+/// The scale of a flame of that size. Its picture is half as wide as the patch that it burns.
+float flameScale(float size) {
+    return 2 * size * game().uiScale;
+}
+
+float boltScale(float size) {
+    return size * game().uiScale;
+}
 
 /// `least`, and up to `count` - 1 tenths more.
 float randomTenths(float least, int count) {
@@ -78,16 +87,16 @@ void Hazards::set_Fire(Point around, int count) {
 }
 
 void Hazards::ignite(Sprite& flame, Point at) {
-    raise(m_brawl.field, flame, at, randomTenths(0.7f, 4));
+    raise(m_brawl.field, flame, at, flameScale(randomTenths(0.7f, 4)));
     flame.run(waver({randomLean(5, 6), randomLean(1, 3)}, 0.2f, 6));
-    flame.run(act::sequence(
-        {act::scaleTo(randomTenths(3, 11), 0.95f * flame.scale()), act::scaleTo(randomTenths(1.5f, 11), 0.1f)}));
+    flame.run(act::sequence({act::scaleTo(randomTenths(3, 11), 0.95f * flame.scale()),
+                             act::scaleTo(randomTenths(1.5f, 11), flameScale(0.1f))}));
 }
 
 void Hazards::Fire_Ctrl() {
     for (Sprite* flame : m_pFireSprites) {
         if (!flame->isVisible()) continue;
-        if (flame->scale() >= kBurningScale) {
+        if (flame->scale() >= flameScale(kBurningSize)) {
             burn(*flame);
         } else if (flame->opacity() > kFaint) {
             flame->setOpacity(flame->opacity() - 7);
@@ -116,16 +125,16 @@ void Hazards::set_Lightning(Point at, int side) {
 
     // Its mirroring tells whose it is.
     bolt.setFlipX(side == SIDE_LEFT);
-    raise(m_brawl.field, bolt, at, randomTenths(6, 10));
+    raise(m_brawl.field, bolt, at, boltScale(randomTenths(6, 10)));
     bolt.run(waver({randomLean(1, 3), randomLean(1, 3)}, 0.1f, 3));
-    bolt.run(act::forever(act::sequence({act::scaleTo(0.4f, 5), act::scaleTo(0.05f, 0.1f)})));
+    bolt.run(act::forever(act::sequence({act::scaleTo(0.4f, boltScale(5)), act::scaleTo(0.05f, boltScale(0.1f))})));
     audio().playEffect("thunder.mp3");
 }
 
 void Hazards::Lightning_Ctrl() {
     for (Sprite* bolt : m_pLightSprites) {
         if (!bolt->isVisible()) continue;
-        if (bolt->scale() >= kStrikingScale) {
+        if (bolt->scale() >= boltScale(kStrikingSize)) {
             m_brawl.listener.shake_Ground();
             shock(*bolt);
         } else {
