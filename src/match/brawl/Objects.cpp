@@ -22,7 +22,7 @@ bool hasAFreeMoment(const myHero& fighter) {
 
 /// Half the box around a weapon from within which it is picked up.
 Point pickUpRange(const myObjClass& weapon, float unit) {
-    const auto [width, height] = weapon.m_pSprite->contentSize();
+    const auto [width, height] = weapon.size();
     if (isBat(weapon.m_iKind)) return {width / 2, height};
     if (isBall(weapon.m_iKind) || isBottle(weapon.m_iKind)) return {width + 5 * unit, height + 5 * unit};
     return {width / 3, 2 * height / 3};
@@ -61,9 +61,10 @@ void useUp(myObjClass& item) {
 bool Obj_Skill_Get_Effect(Brawl& brawl, myObjClass& item) {
     if (!brawl.listener.collectSkillItem(skillOfItem(item.m_iKind))) return false;
     useUp(item);
+    const float scale = item.m_pSprite->scale();
+    const auto squash = [scale](float x, float y) { return act::scaleTo(0.1f, x * scale, y * scale); };
     item.m_pSprite->run(
-        act::sequence({act::scaleTo(0.1f, 1.2f, 1), act::scaleTo(0.1f, 1, 1.3f), act::scaleTo(0.1f, 1.4f, 1),
-                       act::scaleTo(0.1f, 1, 1.5f), act::scaleTo(0.1f, 1.5f, 1.5f)}));
+        act::sequence({squash(1.2f, 1), squash(1, 1.3f), squash(1.4f, 1), squash(1, 1.5f), squash(1.5f, 1.5f)}));
     item.m_pSprite->run(act::moveBy(0.25f, {0, 200 * brawl.field.m_fUnit}));
     return true;
 }
@@ -84,7 +85,7 @@ bool learnSkill(const Field& field, myHero& fighter, myObjClass& item) {
 }
 
 void Obj_Collision_for_Skill(Brawl& brawl, myObjClass& item) {
-    const auto [width, height] = item.m_pSprite->contentSize();
+    const auto [width, height] = item.size();
     const Box box = Box::around(item.position(), {40 * brawl.field.m_fUnit + width, 2 * height / 3});
     for (const auto& each : brawl.m_pFighters) {
         myHero& fighter = *each;

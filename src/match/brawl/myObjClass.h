@@ -48,6 +48,7 @@ public:
     void chk_Boundary();
 
     Point position() const { return m_pSprite->position(); }
+    Size size() const { return m_pSprite->contentSize() * m_pSprite->scale(); }
     bool isFree() const { return m_iOnField == IN_POOL; }
     bool liesAs(int kind) const { return m_iKind == kind && m_iState == OBJ_RESTING; }
 
