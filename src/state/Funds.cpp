@@ -9,8 +9,6 @@ namespace mv {
 
 namespace {
 
-constexpr double kBankShare = 0.13;
-
 struct Bet {
     int backed;
     int other;
@@ -108,7 +106,7 @@ void collectFundReturns(GameData& data) {
 
 void payOutFund(GameData& data) {
     const double value = data.my_Fund[0].current_money;
-    data.MyGold = clampMoney(static_cast<int64_t>(data.MyGold + (value - value * kBankShare)));
+    data.MyGold = clampMoney(static_cast<int64_t>(data.MyGold + (value - value * kFundBankShare)));
     data.my_Fund[0] = {};
     data.fundpayment = FUND_QUIET;
 }

@@ -12,6 +12,9 @@ void invest_Money_for_Funding(GameData& data, Random& random, int teamA, int tea
 /// Adds the day's returns to the funds.
 void collectFundReturns(GameData& data);
 
+/// What the bank keeps of a matured fund.
+inline constexpr double kFundBankShare = 0.13;
+
 /// Pays my matured fund out, less the bank's share, empties it and clears `fundpayment`.
 void payOutFund(GameData& data);
 

@@ -15,17 +15,6 @@ namespace {
 constexpr std::array<int, kTeamCount> kSeedSlots{1, 3, 5, 6, 7, 9, 11, 12};
 constexpr int kSlotsPerLadder = 6;
 
-/// Each amount is paid once for every season played.
-struct Prizes {
-    int firstJewels;
-    int secondGold;
-    int thirdGold;
-};
-
-constexpr Prizes kRegularPrizes{10, 300, 100};
-constexpr Prizes kChampionPrizes{50, 1000, 500};
-constexpr Prizes kLoserPrizes{5, 300, 100};
-
 int64_t form(const teamStrt_& team) {
     return std::max<int64_t>(0, int64_t{team.WinCnt} + team.lv - team.LoseCnt);
 }

@@ -16,6 +16,17 @@ void exChange_Regular_To_Post(GameData& data);
 /// Marks every place on both ladders as undecided.
 void Reset_Post_Season_Array(GameData& data);
 
+/// Each amount is paid once for every season played.
+struct Prizes {
+    int firstJewels;
+    int secondGold;
+    int thirdGold;
+};
+
+inline constexpr Prizes kRegularPrizes{10, 300, 100};
+inline constexpr Prizes kChampionPrizes{50, 1000, 500};
+inline constexpr Prizes kLoserPrizes{5, 300, 100};
+
 /// Pays my prize for the phase that has just ended; the new one must be current already.
 void Get_My_Prize(GameData& data);
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/Screen.h"
+
+namespace mv::notices {
+
+enum class Advert { Loan, Fund };
+
+/// The bank's full-screen advert, for a player who has run out of money. It is a sibling of its screen, and takes
+/// every touch while it is shown; the back key stays the screen's.
+class AdLayer : public Layer {
+public:
+    explicit AdLayer(Screen& screen);
+
+    void show_ad(Advert advert);
+    /// The loan's advert gives way to the fund's, and that to the screen.
+    void close_ad();
+    bool isOpen() const { return isVisible(); }
+
+private:
+    void move_bank();
+
+    Screen& m_screen;
+    Node& m_poster;
+    Advert m_advert = Advert::Loan;
+};
+
+} // namespace mv::notices

@@ -1,0 +1,147 @@
+#include "notices/FundReportLayer.h"
+
+#include "notices/Ledger.h"
+#include "state/GameData.h"
+#include "ui/Badges.h"
+
+namespace mv::notices {
+
+namespace {
+
+constexpr float kPageY = -18;
+constexpr Color kHeadingYellow{246, 215, 0};
+
+// As on a stock ticker in Seoul, red is up and blue is down.
+Color colorOnPale(Trend trend) {
+    return trend == Trend::Up ? Color{225, 0, 0} : Color{0, 86, 230};
+}
+
+Color colorOnDark(Trend trend) {
+    if (trend == Trend::None) return kWhite;
+    return trend == Trend::Up ? Color{255, 104, 104} : Color{96, 184, 255};
+}
+
+/// Both reports list what there is, what was put in and what was gained, and then one thing more.
+void addBalance(Node& page, float width, const fundStrt_& fund, const Words& total, const Entry& last) {
+    constexpr float kPitch = 32;
+    const Figure gain = fundGain(fund);
+    const Entry entries[] = {
+        {.caption = "TOTAL", .figure = total, .tint = kTotalBand, .isGold = true},
+        {.caption = "PUT", .figure = fund.origin_money, .tint = kBlueBand, .isGold = true},
+        {.caption = "GET", .figure = gain.text, .isGold = true, .figureColor = colorOnPale(gain.trend)},
+        last,
+    };
+    float y = 1.5f * kPitch;
+    for (const Entry& entry : entries) {
+        addEntry(page, y, {width, kPitch - 4}, entry);
+        y -= kPitch;
+    }
+}
+
+void addDetail(Node& page, const DayFigures& day) {
+    constexpr Size kCell{64, 26};
+    const auto cell = [&](int column, int row) { return Point{(column - 2) * kCell.width, (2 - row) * kCell.height}; };
+
+    addSprite(page, "ui-detail-box.png", {.scale = 5});
+    int row = 0;
+    for (const char* heading : {"LIST", "PUT", "RATE", "GET", "TOTAL"}) {
+        addLabel(page, heading, {.size = 15, .color = kHeadingYellow}, {.offset = cell(0, row++)});
+    }
+    addLabel(page, "TOTAL", {.size = 15, .color = kHeadingYellow}, {.offset = cell(4, 0)});
+
+    int column = 1;
+    for (const StakeFigures& stake : day) {
+        if (isTeam(stake.team)) addThumbnail(page, teamLogo(stake.team), kCell.height - 2, cell(column, 0));
+        row = 1;
+        for (const Figure& figure : {stake.put, stake.rate, stake.gain, stake.returned}) {
+            addLabel(page, figure.text, {.size = 15, .color = colorOnDark(figure.trend), .fit = {kCell.width - 6, 0}},
+                     {.offset = cell(column, row++)});
+        }
+        ++column;
+    }
+}
+
+void addGraph(Node& page, const fundStrt_& fund) {
+    constexpr std::string_view kBar = "ui-bar-y.png"; // 100 x 3
+    constexpr Color kAxisBlue{8, 117, 177};
+    constexpr float kTallest = 48;
+    constexpr float kPitch = 29;
+
+    addSprite(page, "ui-info_R_back.png", {.scale = {1.64f, 0.62f}});
+    addSprite(page, kBar, {.offset = {4, 0}, .scale = {3, 0.5f}, .z = 1, .tint = kAxisBlue});
+    addSprite(page, kBar, {.offset = {-146, 0}, .scale = {1.2f, 0.5f}, .rotation = -90, .tint = kAxisBlue});
+    addLabel(page, "FUND", {.size = 12, .color = {130, 199, 255}}, {.offset = {-154, 0}, .rotation = -90});
+
+    float x = -127;
+    for (const GainBar& bar : gainBars(fund)) {
+        const float height = bar.height * kTallest;
+        const Color color = colorOnDark(bar.label.trend);
+        addSprite(page, kBar, {.offset = {x, 0}, .anchor = kBottomMiddle, .scale = {0.19f, height / 3}, .tint = color});
+        addLabel(page, bar.label.text, {.size = 11, .color = color, .fit = {kPitch - 1, 0}},
+                 {.offset = {x, height + (height < 0 ? -7 : 7)}});
+        x += kPitch;
+    }
+}
+
+} // namespace
+
+FundReportLayer::FundReportLayer()
+    : m_report(add<Popup>(0)), m_payout(add<Popup>(0, Scale{0.8f, 0.88f})), m_payoutRows(addGroup(m_payout.body())) {
+    furnish(m_report, "ui-mm-bt_5.png", {"확인", "OK"}, -104);
+    furnish(m_payout, "ui-mm-bt_6.png", "OK", -86);
+    m_payoutRows.setPosition(units(0, 4));
+
+    constexpr Text kCaptions[] = {{"요약", "SUMMARY"}, {"상세", "DETAIL"}, {"그래프", "GRAPH"}};
+    for (int index = 0; index < TAB_COUNT; ++index) {
+        Button& button = addButton(m_report.body(), "mm-recuirt-bt2.png", [this, index] { selectTab(index); },
+                                   {.offset = {(index - 1) * 104.0f, 75}});
+        button.withCaption(kCaptions[index], {.size = 16, .koreanSize = 13});
+        m_tabs[index] = {&button, &addGroup(m_report.body(), {.offset = {0, kPageY}})};
+    }
+    addSprite(m_report.body(), "ui-vs_Dotted_line.png", {.offset = {0, 55}, .scale = {4, 0.6f}});
+    selectTab(TAB_SUMMARY);
+}
+
+void FundReportLayer::show_Dialog() {
+    const fundStrt_& fund = game().my_Fund[0];
+    m_lastDay = lastFundDay(fund).value_or(m_lastDay);
+
+    for (const Tab& tab : m_tabs) tab.page->removeAllChildren();
+    addBalance(*m_tabs[TAB_SUMMARY].page, 300, fund, fund.current_money,
+               {.caption = "DAY", .figure = kFundDays - fund.leftday});
+    addDetail(*m_tabs[TAB_DETAIL].page, m_lastDay);
+    addGraph(*m_tabs[TAB_GRAPH].page, fund);
+    m_report.open();
+}
+
+void FundReportLayer::show_Dialog1() {
+    const fundStrt_& fund = game().my_Fund[0];
+    const PayoutFigures payout = payoutFigures(fund);
+    m_payoutRows.removeAllChildren();
+    addBalance(m_payoutRows, 252, fund, payout.total, {.caption = "FEE", .figure = payout.fee, .isGold = true});
+    m_payout.open();
+}
+
+void FundReportLayer::close_Dialog() {
+    m_report.close();
+    m_payout.close();
+    if (onClose) onClose();
+}
+
+void FundReportLayer::furnish(Popup& popup, std::string_view okFrame, const Words& okCaption, float okY) {
+    // The hub's buttons stay live under a report that came by itself.
+    addTouchShield(popup.body(), popup.panelSize());
+    popup.addTitle("FUND REPORT");
+    popup.addCloseButton([this] { close_Dialog(); });
+    addButton(popup.body(), okFrame, [this] { close_Dialog(); }, {.offset = {0, okY}}).withCaption(okCaption);
+}
+
+void FundReportLayer::selectTab(int index) {
+    for (const Tab& tab : m_tabs) {
+        const bool selected = &tab == &m_tabs[index];
+        tab.button->setFrame(selected ? "mm-recuirt-bt1.png" : "mm-recuirt-bt2.png");
+        tab.page->setVisible(selected);
+    }
+}
+
+} // namespace mv::notices

@@ -1,0 +1,56 @@
+#include "notices/Ledger.h"
+
+#include <algorithm>
+
+namespace mv::notices {
+
+namespace {
+
+Scale scaleToFill(std::string_view frame, Size size) {
+    const Size natural = pictureSize(frame) * (1 / unit());
+    return {size.width / natural.width, size.height / natural.height};
+}
+
+void addStretched(Node& parent, std::string_view frame, Size size, float x, Color tint) {
+    addSprite(parent, frame, {.offset = {x, 0}, .scale = scaleToFill(frame, size), .tint = tint});
+}
+
+} // namespace
+
+Node& addBand(Node& parent, float y, Size size, Color tint) {
+    Node& band = addGroup(parent, {.offset = {0, y}});
+    const float straight = size.width - size.height;
+    for (const float end : {-straight / 2, straight / 2}) {
+        addStretched(band, "mm-circle.png", {size.height, size.height}, end, tint);
+    }
+    addStretched(band, "mm-main-box.png", {straight, size.height}, 0, tint);
+    return band;
+}
+
+Node& addEntry(Node& parent, float y, Size size, const Entry& entry) {
+    constexpr float kInset = 13;
+    constexpr float kCoinWidth = 19;
+
+    Node& band = addBand(parent, y, size, entry.tint);
+    const float textSize = std::min(20.0f, 0.72f * size.height);
+    TextStyle style = entry.tint == kTotalBand ? TextStyle{.size = textSize} : inkStyle(textSize);
+    const float end = size.width / 2 - kInset;
+    addLabel(band, entry.caption, style, {.offset = {-end, 0}, .anchor = kLeftMiddle});
+
+    if (entry.isGold) addSprite(band, "ui-gold.png", {.offset = {end - 6, 0}, .scale = 0.85f});
+    style.color = entry.figureColor.value_or(style.color);
+    style.koreanSize = 0;
+    addLabel(band, entry.figure, style, {.offset = {entry.isGold ? end - kCoinWidth : end, 0}, .anchor = kRightMiddle});
+    return band;
+}
+
+void addThumbnail(Node& parent, std::string_view frame, float height, Point offset) {
+    addSprite(parent, frame, {.offset = offset, .scale = scaleToFill(frame, {height, height}).y});
+}
+
+void addTouchShield(Node& parent, Size size) {
+    constexpr std::string_view kBlank = "ui-black.png";
+    addButton(parent, kBlank, [] {}, {.scale = scaleToFill(kBlank, size), .opacity = 0});
+}
+
+} // namespace mv::notices

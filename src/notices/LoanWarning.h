@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "state/GameData.h"
+#include "ui/Popup.h"
+
+namespace mv::notices {
+
+/// The two screens on which a day can begin.
+enum class Venue { Hub, Schedule };
+
+/// The bank's four letters, one at a time. `item` is what `loanItem` gives.
+class LoanWarning : public Popup {
+public:
+    enum class Kind { Overdue, Instalments, Auction, Matured };
+
+    LoanWarning(Venue venue, std::function<void()> onOk);
+
+    void showOverdue(const OverdueInterest& interest);
+    void showInstalments(int dailyPayment, int days);
+    void showAuction(int item, int value);
+    void showMatured(int item, int principal);
+
+    bool shows(Kind kind) const { return isOpen() && m_kind == kind; }
+
+private:
+    /// Opens a fresh letter, whose two rows are still to be filled in.
+    void begin(Kind kind, const Words& title, const Words& explanation);
+    void addCollateral(float y, int item);
+
+    Venue m_venue;
+    Kind m_kind = Kind::Overdue;
+    Node& m_contents;
+    Button& m_ok;
+};
+
+} // namespace mv::notices

@@ -1,0 +1,120 @@
+#include "notices/ValueLayer.h"
+
+#include "engine/Audio.h"
+#include "notices/Collateral.h"
+#include "notices/Ledger.h"
+#include "state/Loans.h"
+#include "state/TeamValue.h"
+
+namespace mv::notices {
+
+namespace {
+
+constexpr float kRowWidth = 336;
+
+// The middles of the loan list's columns.
+constexpr float kAmountX = -122;
+constexpr float kExpirationX = -42;
+constexpr float kInterestX = 28;
+constexpr float kCollateralX = 114;
+constexpr float kLoanPitch = 18.5f;
+
+/// The list has room to say which title, or which season's credit, a loan stands on.
+CollateralLook listedCollateral(const loanStrt_& loan) {
+    CollateralLook look = collateralLook(loanItem(loan), game().MyTeam);
+    if (loan.loantype == LOAN_CREDIT) look.name = fmt::format("{} CREDIT", loan.collateral % 100);
+    if (loan.loantype == LOAN_TROPHY) look.name = fmt::format("{} CHAMP", loan.collateral);
+    if (loan.loantype == LOAN_CUP) look.name = fmt::format("{}S WINNER", loan.collateral % 100);
+    return look;
+}
+
+void fillLoanRow(Node& row, const loanStrt_& loan) {
+    addSprite(row, "ui-gold.png", {.offset = {kAmountX - 32, 0}, .scale = 0.6f});
+    addLabel(row, fmt::format("{:.0f}", static_cast<float>(loan.price)), inkStyle(13, 56),
+             {.offset = {kAmountX - 22, 0}, .anchor = kLeftMiddle});
+    addLabel(row, {fmt::format("{}일 남음", loan.offday), fmt::format("{}DAY LEFT", loan.offday)}, inkStyle(13),
+             {.offset = {kExpirationX, 0}});
+    addLabel(row, {fmt::format("{} 원", loan.interest), fmt::format("{} G", loan.interest)}, inkStyle(13, 58),
+             {.offset = {kInterestX, 0}})
+        .setColor({176, 32, 48});
+
+    const CollateralLook look = listedCollateral(loan);
+    if (!look.picture.empty()) addThumbnail(row, look.picture, kLoanPitch - 1, {kCollateralX - 32, 0});
+    addLabel(row, look.name, inkStyle(13, 66), {.offset = {kCollateralX - 19, 0}, .anchor = kLeftMiddle});
+}
+
+} // namespace
+
+ValueLayer::ValueLayer()
+    : m_pValueWindow(add<Popup>(0)),
+      m_pLoanWindow(add<Popup>(0)),
+      m_valueRows(addGroup(m_pValueWindow.body())),
+      m_loanRows(addGroup(m_pLoanWindow.body())) {
+    m_pValueWindow.addTitle({"자산 내역", "Property details"});
+    m_pLoanWindow.addTitle("LOANS");
+    for (Popup* window : {&m_pValueWindow, &m_pLoanWindow}) window->addCloseButton([this] { close_value(); });
+
+    Node& header = addBand(m_pLoanWindow.body(), 81, {kRowWidth, 21}, {43, 42, 92});
+    const auto addHeading = [&header](const Words& words, float x) {
+        addLabel(header, words, {.size = 13, .koreanSize = 12}, {.offset = {x, 0}});
+    };
+    addHeading({"금액", "AMOUNT"}, kAmountX);
+    addHeading({"기간", "EXPIRATION"}, kExpirationX);
+    addHeading({"이자", "INTEREST"}, kInterestX);
+    addHeading({"담보", "COLLATERAL"}, kCollateralX);
+}
+
+void ValueLayer::show_value() {
+    const GameData& data = game();
+    m_valueRows.removeAllChildren();
+    addEntry(m_valueRows, 76, {kRowWidth, 29},
+             {.caption = {"합계", "TOTAL"}, .figure = Calc_Team_Price(data, data.MyTeam), .tint = kTotalBand});
+
+    int rows = 0;
+    const auto addRow = [&](const Words& caption, int amount) -> Node& {
+        const int row = rows++;
+        return addEntry(m_valueRows, 46 - 25.0f * row, {kRowWidth, 22}, {caption, amount, stripe(row)});
+    };
+    addRow({"팀 레벨", "TEAM LEVEL"}, Calc_TeamLv_Price(data));
+    addRow({"선수들", "PLAYERS"}, Calc_Player_Price(data, data.MyTeam));
+    addRow({"트로피들", "TROPHIES"}, Calc_Trophy_Price(data));
+    addRow({"무기와 아이템", "WEAPON & ITEM"}, Calc_WeaponItem_Price(data));
+    Node& balance = addRow({"잔고", "Balance"}, Calc_Account_Price(data));
+    addRow({"부동산", "real estate"}, Calc_Facility_Price(data));
+    Node& loans = addRow({"대출 내역", "loans"}, Calc_Debt_Price(data));
+
+    const fundStrt_& fund = data.my_Fund[0];
+    if (fund.isRunning() || fund.origin_money > 0) addDetailButton(balance, onFundDetail);
+    addDetailButton(loans, [this] { win_Loan(); });
+    m_pValueWindow.open();
+}
+
+void ValueLayer::close_value() {
+    m_pValueWindow.close();
+    m_pLoanWindow.close();
+}
+
+void ValueLayer::addDetailButton(Node& row, std::function<void()> showDetail) {
+    const auto press = [this, showDetail = std::move(showDetail)] {
+        audio().playEffect("back-button.mp3");
+        m_pValueWindow.close();
+        if (showDetail) showDetail();
+    };
+    addButton(row, "ui-mm-bt_6.png", press, {.scale = 0.75f})
+        .withCaption({"세부사항", "DETAIL"}, {.size = 17, .koreanSize = 14});
+}
+
+void ValueLayer::win_Loan() {
+    m_loanRows.removeAllChildren();
+    std::vector<Node*> rows;
+    for (int row = 0; row < std::ssize(game().Loan_Array); ++row) {
+        rows.push_back(&addBand(m_loanRows, 59 - kLoanPitch * row, {kRowWidth, kLoanPitch - 2}, stripe(row)));
+    }
+    auto nextRow = rows.begin();
+    for (const loanStrt_& loan : game().Loan_Array) {
+        if (loan.price != 0) fillLoanRow(**nextRow++, loan);
+    }
+    m_pLoanWindow.open(Entrance::None);
+}
+
+} // namespace mv::notices
