@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "app/StoryScene.h"
 #include "app/TeamSelectScene.h"
+#include "app/hub/MainMenuScene.h"
 #include "team/CollectionScenes.h"
 #include "ui/Screen.h"
 
@@ -22,6 +23,7 @@ constexpr RouteEntry kRoutes[] = {
     {route::SaveLoadScene, buildScene<SaveLoadScene>},
     {route::DataSaveScene, buildScene<DataSaveScene>},
     {route::BridgeScene, buildScene<BridgeScene>},
+    {route::MainMenuScene, buildScene<MainMenuScene>},
 
     // The season.
 

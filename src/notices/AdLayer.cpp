@@ -23,7 +23,8 @@ struct Poster {
 constexpr Poster kLoanPoster{
     .headline = {"돈이 쪼달려?", "R U IN TROUBLE?"},
     .product = {"벨코르은행 대출을 이용해!", "LOAN OF VELKOR BANK"},
-    .promise = {"가끔은 택시도 타야지\n고민하지마! 그냥 빌려.", "It is reliable\nfriend of your life!\nNO MORE HEADACHE!"},
+    .promise = {"가끔은 택시도 타야지\n고민하지마! 그냥 빌려.",
+                "It is reliable\nfriend of your life!\nNO MORE HEADACHE!"},
     .badge = {"바로신청", "APPLY NOW!"},
     .banner = "ui-ad-red.png",
     .bannerScale = {8, 5},
@@ -85,9 +86,11 @@ void AdLayer::show_ad(Advert advert) {
 
     m_poster.removeAllChildren();
     addRays(m_poster, {.offset = kModelFeet + Point{0, 150}, .scale = 3.5f, .tint = Color{255, 207, 63}});
-    addSprite(m_poster, poster.banner, {.offset = {0, kBannerY}, .scale = poster.bannerScale, .tint = poster.bannerTint});
+    addSprite(m_poster, poster.banner,
+              {.offset = {0, kBannerY}, .scale = poster.bannerScale, .tint = poster.bannerTint});
     // A figure's kind counts the types as it does the teams.
-    addPuppet(m_poster, {.id = poster.modelLook, .team = TYPE_MODEL - teamType(0)}, {.offset = kModelFeet, .scale = 1.9f})
+    addPuppet(m_poster, {.id = poster.modelLook, .team = TYPE_MODEL - teamType(0)},
+              {.offset = kModelFeet, .scale = 1.9f})
         .setFrozen(true);
     if (advert == Advert::Fund) addBanknotes(m_poster);
     addWords(m_poster, poster);

@@ -30,8 +30,9 @@ void LoanWarning::showOverdue(const OverdueInterest& interest) {
 void LoanWarning::showInstalments(int dailyPayment, int days) {
     begin(Kind::Instalments, {"파산절차", "Bankruptcy procedure"},
           {"이자를 연체하면\n이자율이 상승한다", "If your interest\nis overdue, your\ninterest rate rises."});
-    addEntry(m_contents, kUpperRow, kRow,
-             {.caption = {"분할상환", "Installment payback"}, .figure = dailyPayment, .tint = kTotalBand, .isGold = true});
+    addEntry(
+        m_contents, kUpperRow, kRow,
+        {.caption = {"분할상환", "Installment payback"}, .figure = dailyPayment, .tint = kTotalBand, .isGold = true});
     addEntry(m_contents, kLowerRow, kRow, {.caption = {"기간", "Period"}, .figure = fmt::format("{} DAY", days)});
 }
 

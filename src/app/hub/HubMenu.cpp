@@ -1,0 +1,96 @@
+#include "app/hub/HubMenu.h"
+
+#include "state/GameData.h"
+#include "ui/Backdrops.h"
+#include "ui/Badges.h"
+#include "ui/Flourishes.h"
+#include "ui/Puppet.h"
+
+namespace mv::app {
+
+namespace {
+
+/// The opening shows one more thing on each beat.
+constexpr float kBeat = 0.1f;
+
+struct BigButton {
+    std::string_view caption;
+    std::string_view subtitle;
+    Color tint;
+    float height; ///< as a share of the window's
+};
+
+constexpr BigButton kStart{"start\ngame", "upgrade team", {255, 84, 70}, 0.595f};
+constexpr BigButton kTraining{"training\ngame", "upgrade player", {70, 145, 255}, 0.358f};
+
+/// The bottom row stands on the window's lower edge and spreads with its width.
+Place inBottomRow(float share) {
+    return {.at = onWindow(share, 0.118f), .visible = false};
+}
+
+void showOnBeat(Node& node, int beat) {
+    node.run(act::sequence({act::delay(beat * kBeat), act::call([&node] { node.show(); }), act::pulse(node.scale())}));
+}
+
+void addBigButton(Node& parent, const BigButton& look, std::string_view icon, const HubMenu::Handler& onPress) {
+    Button& button = addButton(parent, "mm-bt1.png", onPress, {.at = onWindow(0.255f, look.height), .tint = look.tint});
+    addSprite(button, icon, {.offset = {-66, 3}, .scale = 0.85f});
+    addLabel(button, look.subtitle, {.size = 14, .color = {255, 228, 0}}, {.offset = {31, -18}});
+
+    TextLabel& caption = addLabel(button, look.caption, {.size = 20, .shadowOffset = 1.5f}, {.offset = {31, 12}});
+    const Point rest = caption.position();
+    caption.setX(-windowSize().width);
+    caption.run(act::sequence(
+        {act::delay(kBeat), act::moveTo(0.2f, rest + Point{button.width() / 10, 0}), act::moveTo(0.05f, rest)}));
+}
+
+Button& addShop(Node& parent, int number, const HubMenu::Handler& onPress) {
+    Button& shop = addButton(parent, Name("mm-bt2-{}.png", number), onPress, inBottomRow(0.5f + 0.225f * (number - 2)));
+    showOnBeat(shop, 1 + number);
+    return shop;
+}
+
+Node& addClerk(Node& shop) {
+    Puppet& clerk =
+        addPuppet(shop, {.id = CHAR_MERCENARY_3, .team = game().MyTeam}, {.offset = {0, -15}, .scale = 0.35f});
+    clerk.hero().m_iAniCode = ANI_JOB;
+    return clerk;
+}
+
+/// A button that bobs in front of its own rays.
+Node& addLure(Node& parent, std::string_view frame, const HubMenu::Handler& onPress, const Place& place) {
+    Node& lure = addGroup(parent, place);
+    addRays(lure, {.scale = 0.85f});
+    addButton(lure, frame, onPress);
+    return lure;
+}
+
+} // namespace
+
+HubMenu::HubMenu(const Handlers& handlers) : m_buttons(add<Node>(0)) {
+    addButton(m_buttons, "ui-sc_rank.png", handlers.standings, {.at = onWindow(0, 1), .offset = {34, -53}});
+    addButton(m_buttons, "ui-sc_status.png", handlers.players, {.at = onWindow(1, 1), .offset = {-34, -53}});
+
+    Node& trophy = addLure(m_buttons, "mm-trophy-bt.png", handlers.trophy, inBottomRow(0.08f));
+    trophy.run(act::bob(4, 0.6f));
+    showOnBeat(trophy, 5);
+    Node& gems = addLure(m_buttons, "ui-money-buygems_bt.png", handlers.buyGems, inBottomRow(0.92f));
+    gems.run(act::bob(10, 0.37f));
+    showOnBeat(gems, 6);
+
+    addBigButton(m_buttons, kStart, teamLogo(game().MyTeam), handlers.start);
+    addBigButton(m_buttons, kTraining, "ui-weights.png", handlers.training);
+
+    m_pClerk = &addClerk(addShop(m_buttons, 1, handlers.playerMarket));
+    addSprite(addShop(m_buttons, 2, handlers.weaponMarket), "mm-weapon.png", {.offset = {0, 4}});
+    addSprite(addShop(m_buttons, 3, handlers.bank), "mm-bank.png", {.offset = {0, 4}});
+
+    if (game().R2B2Sig == 1) {
+        Node& robot = addLure(*this, "UI_head13-33-1.png", handlers.challenge,
+                              {.at = onWindow(1, 1), .offset = {-34, -118}, .visible = false});
+        robot.run(act::bob(6, 0.3f));
+        showOnBeat(robot, 6);
+    }
+}
+
+} // namespace mv::app

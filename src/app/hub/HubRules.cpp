@@ -1,0 +1,119 @@
+#include "app/hub/HubRules.h"
+
+#include <algorithm>
+
+#include "state/Characters.h"
+#include "state/Loans.h"
+#include "state/Market.h"
+#include "state/TeamValue.h"
+#include "state/Wallet.h"
+
+namespace mv::app {
+
+namespace {
+
+constexpr std::string_view kClick = "button.mp3";
+constexpr std::string_view kDepart = "menu-select.mp3";
+
+/// What a button does in the stages of the tutorial that are not about it.
+enum class InTutorial { Silent, Clicks, Works };
+
+struct Guard {
+    HubButton button;
+    std::string_view sound;
+    unsigned silencedBy;
+    unsigned stoppedBy = 0; ///< after the sound
+    InTutorial inTutorial = InTutorial::Silent;
+    std::array<int, 2> endsLessons{};
+    int worksAtStage = 0; ///< without ending it
+};
+
+constexpr unsigned kBusy = BY_OPENING | BY_POPUP;
+constexpr unsigned kNotices = BY_LOAN_WARNING | BY_NOTICE | BY_TEAM_VALUE;
+constexpr unsigned kPanels = kNotices | BY_EXTRAS | BY_REQUESTED_FUND | BY_CHALLENGE;
+constexpr unsigned kOverExtras = BY_ANY_FUND | BY_TEAM_VALUE | BY_CHALLENGE;
+
+using enum HubButton;
+using enum InTutorial;
+
+constexpr Guard kGuards[] = {
+    {Standings, kClick, kBusy | kPanels | BY_ANY_FUND},
+    {Players, kClick, kBusy | kPanels | BY_ANY_FUND, 0, Clicks, {TUTORIAL_STATUS}},
+    {Start, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_WELCOME, TUTORIAL_STATUS}},
+    {Training, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_SCHEDULE}},
+    {PlayerMarket, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_FIRST_MATCH}},
+    {Recruit, kClick, kBusy | kPanels, 0, Clicks, {}, TUTORIAL_FIRST_MATCH},
+    {OtherMarket, kDepart, kBusy | kPanels},
+    {Trophy, kClick, kPanels, BY_POPUP},
+    {BuyGems, kClick, kBusy | kNotices | BY_CHALLENGE},
+    {Challenge, kClick, kPanels, BY_POPUP},
+    {AcceptChallenge, kClick, kNotices | BY_EXTRAS | BY_REQUESTED_FUND, BY_POPUP},
+    {Back, kClick, kBusy | kNotices | BY_ANY_FUND},
+    {Plus, kClick, kBusy | kNotices | BY_ANY_FUND},
+    {Leaderboard, kClick, kNotices | BY_ANY_FUND, BY_POPUP, Clicks},
+    {Achievements, kClick, kNotices | BY_ANY_FUND, BY_POPUP, Clicks},
+    {Database, kDepart, kBusy | kOverExtras, 0, Works},
+    {TeamValue, kClick, kOverExtras, 0, Works},
+};
+
+} // namespace
+
+Verdict judgePress(HubButton button, unsigned obstacles, int tutorialStage) {
+    const Guard& guard = *std::ranges::find(kGuards, button, &Guard::button);
+    const bool learning = tutorialStage >= TUTORIAL_WELCOME;
+    const bool endsLesson = learning && std::ranges::count(guard.endsLessons, tutorialStage) > 0;
+    const bool allowed = !learning || endsLesson || guard.inTutorial == Works || guard.worksAtStage == tutorialStage;
+
+    if ((obstacles & guard.silencedBy) || (!allowed && guard.inTutorial == Silent)) return {};
+    if ((obstacles & guard.stoppedBy) || !allowed) return {.sound = guard.sound};
+    return {.acts = true, .sound = guard.sound, .endsLesson = endsLesson};
+}
+
+void bookHubEntry(GameData& data, Host& host) {
+    data.GameKind = MATCH_LEAGUE;
+    if (data.tutorialStage < TUTORIAL_WELCOME) {
+        host.adclose();
+        if (host.logincheck1() == 1) host.sendScore(Calc_Team_Price(data, data.MyTeam));
+    }
+    if (data.FacilityTime > 0) {
+        data.FacilityTime = 0;
+        if (data.FacilityLv < kMaxFacilityLevel) ++data.FacilityLv;
+    }
+    if (data.interestSig == 1) do_Interest(data);
+}
+
+std::vector<AchievementId> standingAchievements(const GameData& data) {
+    constexpr std::pair<int, AchievementId> kForOwning[] = {{CHAR_MERCENARY_1, ACHI_OWN_2022},
+                                                            {CHAR_MERCENARY_3, ACHI_OWN_2024},
+                                                            {CHAR_MERCENARY_5, ACHI_OWN_2026},
+                                                            {CHAR_ROBOT, ACHI_OWN_2031}};
+    std::vector<AchievementId> earned;
+    if (data.FacilityLv >= 3) earned.push_back(ACHI_FACILITY_LV3);
+    for (const auto& [character, achievement] : kForOwning) {
+        if (std::ranges::count(data.My_Players, character, &PlayerStrt_::name) > 0) earned.push_back(achievement);
+    }
+    return earned;
+}
+
+bool hasMarketOffers(const GameData& data) {
+    return std::ranges::any_of(data.Market_Sell_Player, &PlayerStrt_::exists);
+}
+
+std::optional<Text> recruitPlayers(GameData& data, Random& random) {
+    if (data.MyJewel < kRecruitPrice) {
+        return Text{"파산하것다.\n 너 보석이 별로 없어", "BANKRUPTCY WARNING.\nYOU DON'T HAVE\nENOUGH JEWEL"};
+    }
+    if (data.Market_Refresh > 0) return kMarketStillOpen;
+
+    spendJewels(data, kRecruitPrice);
+    if (isMercenary(data.TodaySpecial)) {
+        Refresh_Must_Have_Market(data, random, data.TodaySpecial);
+        data.TodaySpecial = 0;
+    } else {
+        Refresh_Market(data, random);
+    }
+    data.Recuirt_Time = 0;
+    return std::nullopt;
+}
+
+} // namespace mv::app

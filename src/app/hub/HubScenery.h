@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Node.h"
+
+namespace mv::app {
+
+/// The first three of my line-up, on the field beside the big buttons. Who is dismissed or seized leaves it.
+class TeamPhoto : public Node {
+public:
+    TeamPhoto();
+
+private:
+    void followLineup();
+
+    std::array<int, 3> m_shown{};
+};
+
+/// The strip that announces a character who is looking for a team. `top` is its upper edge in the window.
+Node& addNewsTicker(Node& parent, int z, float top, int character);
+
+} // namespace mv::app
