@@ -14,14 +14,14 @@ namespace {
 constexpr float kBeat = 0.1f;
 
 struct BigButton {
-    std::string_view caption;
+    std::string_view activity;
     std::string_view subtitle;
     Color tint;
     float height; ///< as a share of the window's
 };
 
-constexpr BigButton kStart{"start\ngame", "upgrade team", {255, 84, 70}, 0.595f};
-constexpr BigButton kTraining{"training\ngame", "upgrade player", {70, 145, 255}, 0.358f};
+constexpr BigButton kStart{"start", "upgrade team", {255, 84, 70}, 0.595f};
+constexpr BigButton kTraining{"training", "upgrade player", {70, 145, 255}, 0.358f};
 
 /// The bottom row stands on the window's lower edge and spreads with its width.
 Place inBottomRow(float share) {
@@ -35,9 +35,12 @@ void showOnBeat(Node& node, int beat) {
 void addBigButton(Node& parent, const BigButton& look, std::string_view icon, const HubMenu::Handler& onPress) {
     Button& button = addButton(parent, "mm-bt1.png", onPress, {.at = onWindow(0.255f, look.height), .tint = look.tint});
     addSprite(button, icon, {.offset = {-66, 3}, .scale = 0.85f});
-    addLabel(button, look.subtitle, {.size = 14, .color = {255, 228, 0}}, {.offset = {31, -18}});
+    addLabel(button, look.subtitle, {.size = 14, .color = {255, 228, 0}}, {.offset = {29, -18}});
 
-    TextLabel& caption = addLabel(button, look.caption, {.size = 20, .shadowOffset = 1.5f}, {.offset = {31, 12}});
+    Node& caption = addGroup(button, {.offset = {27, 12}});
+    constexpr TextStyle kCaptionStyle{.size = 23, .shadowOffset = 1.5f};
+    addLabel(caption, look.activity, kCaptionStyle, {.offset = {0, 10}});
+    addLabel(caption, "game", kCaptionStyle, {.offset = {0, -10}});
     const Point rest = caption.position();
     caption.setX(-windowSize().width);
     caption.run(act::sequence(

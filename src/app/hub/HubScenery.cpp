@@ -11,11 +11,11 @@
 namespace mv::app {
 
 TeamPhoto::TeamPhoto() {
-    followLineup();
-    schedule(&TeamPhoto::followLineup);
+    followRoster();
+    schedule(&TeamPhoto::followRoster);
 }
 
-void TeamPhoto::followLineup() {
+void TeamPhoto::followRoster() {
     struct Spot {
         Point feet;
         float size;
@@ -24,14 +24,14 @@ void TeamPhoto::followLineup() {
     constexpr Spot kSpots[] = {{{0, 0}, 1.05f, 1}, {{-70, 14}, 0.8f, 0}, {{72, 14}, 0.8f, 0}};
 
     const int team = game().MyTeam;
-    const auto leaders = std::span(game().TeamSequenceArray[team]).first(m_shown.size());
+    const auto leaders = std::span(game().TeamHavePlayer[team]).first(m_shown.size());
     if (std::ranges::equal(leaders, m_shown)) return;
     std::ranges::copy(leaders, m_shown.begin());
 
     removeAllChildren();
     int slot = 0;
     for (const Spot& spot : kSpots) {
-        const PlayerStrt_ player = game().GetPlayerInfoInSequenceArray(team, slot++);
+        const PlayerStrt_ player = game().GetPlayerInfoWhomIHave(team, slot++);
         if (!player.exists()) continue;
         const Point at = onWindow(0.735f, 0.25f);
         addSprite(*this, "mm-circle.png",

@@ -6,13 +6,13 @@
 
 namespace mv::app {
 
-/// The first three of my line-up, on the field beside the big buttons. Who is dismissed or seized leaves it.
+/// The first three of my players, on the field beside the big buttons. Who is dismissed or seized leaves it.
 class TeamPhoto : public Node {
 public:
     TeamPhoto();
 
 private:
-    void followLineup();
+    void followRoster();
 
     std::array<int, 3> m_shown{};
 };

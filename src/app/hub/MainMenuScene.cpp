@@ -17,7 +17,7 @@ namespace {
 constexpr float kOpeningSeconds = 0.2f;
 
 // The menu and the popups that have buttons lie between the header and the message.
-constexpr int kLineupZ = 1;
+constexpr int kTeamPhotoZ = 1;
 constexpr int kTickerZ = 2;
 constexpr int kHeaderZ = 3;
 constexpr int kMessageZ = 301;
@@ -47,7 +47,7 @@ MainMenuScene::MainMenuScene()
     bookHubEntry(game(), host());
 
     addBallpark(*this);
-    add<TeamPhoto>(kLineupZ);
+    add<TeamPhoto>(kTeamPhotoZ);
     m_menu.showClerk(hasMarketOffers(game()));
     m_notices.showTeamValue = [this] { m_pValueLayer.show_value(); };
     m_pValueLayer.onFundDetail = [this] { showRequestedFundReport(); };

@@ -1,0 +1,148 @@
+#include "notices/AdLayer.h"
+#include "notices/NoticeQueue.h"
+#include "notices/ValueLayer.h"
+#include "state/Loans.h"
+#include "state/NewGame.h"
+#include "ui/ScreenTest.h"
+
+namespace mv::notices {
+namespace {
+
+struct Embedder : Screen {
+    Embedder() : Screen(SCENE_SCHEDULE) {
+        addButton(*this, "ui-selectbt.png", [this] { ++presses; }, {.offset = {-100, 0}});
+    }
+
+    int presses = 0;
+    ValueLayer& value = addSibling<ValueLayer>(TAG_LAYER_1);
+    NoticeQueue& queue = addSibling<NoticeQueue>(TAG_LAYER_3, *this, Venue::Schedule);
+    AdLayer& advert = addSibling<AdLayer>(TAG_AD_LAYER, *this);
+};
+
+class Notices : public ScreenTest {
+protected:
+    Notices() {
+        loadSheet("mm-sheet-");
+        Init_GameData(game());
+        Set_Fst_Data(game(), gameRandom(), 3);
+        game().MyGold = 0;
+        game().MyJewel = 0;
+    }
+
+    /// The next notice comes on the following frame, and bounces.
+    static void answer(std::string_view button = "OK") {
+        tap(button);
+        play(10);
+    }
+};
+
+TEST_F(Notices, ComeOneAtATimeAndAreBookedOnce) {
+    game().salarySig = 1;
+    game().fundpayment = FUND_MATURED;
+    game().my_Fund[0] = {.origin_money = 9000, .current_money = 10000};
+    game().overdueWarning = {180, 198};
+    const Embedder& screen = start<Embedder>();
+    play(30);
+    EXPECT_TRUE(find("Received a salary!"));
+    EXPECT_EQ(game().MyJewel, 1);
+    EXPECT_EQ(game().MyGold, 0);
+
+    answer();
+    EXPECT_TRUE(find("1300 (13%)") && find("+1000"));
+    EXPECT_EQ(game().MyGold, 8700);
+
+    answer();
+    EXPECT_TRUE(find("180") && find("198"));
+    screen.queue.closeAll();
+    play(1);
+    EXPECT_TRUE(find("198")) << "the back key acknowledges nothing";
+
+    answer();
+    EXPECT_FALSE(screen.queue.isOpen());
+    EXPECT_EQ(game().MyGold, 8700);
+    EXPECT_EQ(game().MyJewel, 1);
+}
+
+TEST_F(Notices, MaturedLoansAreSettledInTurnAndTheTopBarFollows) {
+    game().Cup_Array[0] = 2;
+    Save_Loan(game(), 0, 1, 1000, 50, LOAN_CREDIT);
+    Save_Loan(game(), 0, 2, 1223, 10, LOAN_CUP);
+    Save_Loan(game(), 0, 4, 700, 10, LOAN_EQUIPMENT);
+    game().payoffSig = 1;
+    const Embedder& screen = start<Embedder>();
+    play(2);
+    EXPECT_TRUE(find("CREDIT"));
+    answer();
+    EXPECT_TRUE(find("83") && find("30 DAY"));
+    answer();
+    EXPECT_TRUE(find("tu-cup.png") && find("WINNER"));
+    answer();
+    EXPECT_TRUE(find("Collateral auctioned off"));
+    EXPECT_TRUE(find("777")) << "what the cup fetched above the debt";
+    answer();
+    EXPECT_TRUE(find("mm-train-2-2.png") && find("POWER"));
+    answer();
+    EXPECT_FALSE(screen.queue.isOpen());
+    EXPECT_EQ(game().MyGold, 77);
+    EXPECT_EQ(game().payoffSig, 0);
+}
+
+TEST_F(Notices, APhaseShowsOnlyItsOwnPrizes) {
+    game().CurrentSeason = 3;
+    NewSeasonLayer& notice = start<Embedder>().queue.seasonNotice();
+    game().CurrentSeasonType = SEASON_POST;
+    game().WhichPostSeason = BRACKET_LOSER;
+    notice.show_Dialog(phaseNotice(game()));
+    EXPECT_TRUE(find("POST SEASON 3") && find("tu-cup.png") && find("15") && find("900"));
+
+    game().CurrentSeasonType = SEASON_TRAINING;
+    game().CurrentWeek = 2;
+    notice.show_Dialog(phaseNotice(game()));
+    EXPECT_TRUE(find("PRESEASON"));
+    EXPECT_FALSE(find("PRIZE") || find("tu-cup.png"));
+}
+
+TEST_F(Notices, TheLoanListForgetsLoansThatHaveEnded) {
+    game().Loan_Array[5] = {.offday = 4, .collateral = 3, .price = 900, .interest = 7, .loantype = LOAN_TROPHY};
+    ValueLayer& value = start<Embedder>().value;
+    value.show_value();
+    answer("DETAIL");
+    EXPECT_TRUE(find("3 CHAMP"));
+
+    game().Loan_Array[5] = {};
+    value.close_value();
+    value.show_value();
+    answer("DETAIL");
+    EXPECT_TRUE(find("LOANS"));
+    EXPECT_FALSE(find("3 CHAMP"));
+}
+
+TEST_F(Notices, NoTouchReachesAButtonUnderTheAdvertOrTheFundReport) {
+    const Embedder& screen = start<Embedder>();
+    screen.advert.show_ad(Advert::Loan);
+    tap("ui-selectbt.png");
+    answer("ui-close.png");
+    EXPECT_TRUE(find("JOIN NOW!!"));
+    answer("ui-close.png");
+
+    screen.queue.fundReport().show_Dialog();
+    tap("ui-selectbt.png");
+    EXPECT_EQ(screen.presses, 0);
+
+    tap(Point{5, 5});
+    tap("ui-selectbt.png");
+    EXPECT_EQ(screen.presses, 1);
+}
+
+TEST_F(Notices, TheAdvertLeadsToTheBank) {
+    static constexpr RouteEntry kRoutes[] = {{route::BridgeScene, buildScene<Layer>}};
+    installRoutes(kRoutes);
+    start<Embedder>().advert.show_ad(Advert::Fund);
+    tap("BANK OF\nVELKOR DEV");
+    play(35);
+    EXPECT_EQ(sceneName(), "BridgeScene");
+    EXPECT_EQ(game().NextScene, SCENE_BANK);
+}
+
+} // namespace
+} // namespace mv::notices
