@@ -45,7 +45,7 @@ constexpr Poster kFundPoster{
 };
 
 // The model stands on the left, and the words run down the right.
-constexpr Point kModelFeet{-152, -150};
+constexpr Point kModelFeet{-150, -150};
 constexpr float kWordsX = 72;
 constexpr float kBannerY = 42;
 
@@ -61,9 +61,24 @@ void addWords(Node& page, const Poster& poster) {
     addLabel(badge, poster.badge, {.size = 25, .color = {255, 0, 0}, .fit = {88, 0}});
 }
 
+/// She stands still, with both hands thrown up.
+void addModel(Node& page, int look) {
+    // A figure's kind counts the types as it does the teams.
+    Puppet& model =
+        addPuppet(page, {.id = look, .team = TYPE_MODEL - teamType(0)}, {.offset = kModelFeet, .scale = 1.9f});
+    model.unscheduleAll();
+    model.hero().reset_Animation();
+    model.hero().Play_Animation();
+    for (const auto& [slot, outwards] : {std::pair{rig::SLOT_LHAND, 1.0f}, std::pair{rig::SLOT_RHAND, -1.0f}}) {
+        Sprite& hand = model.hero().part(slot);
+        hand.setRotation(-140 * outwards);
+        hand.moveBy(Point{5 + 9 * outwards, -8} * unitIn(*hand.parent()));
+    }
+}
+
 void addBanknotes(Node& page) {
-    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{-54, 34}, .scale = 1.5f});
-    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{56, 40}, .scale = 1.5f, .rotation = -45});
+    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{-52, 114}, .scale = 1.2f});
+    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{62, 116}, .scale = 1.2f, .rotation = -45});
 }
 
 } // namespace
@@ -88,10 +103,7 @@ void AdLayer::show_ad(Advert advert) {
     addRays(m_poster, {.offset = kModelFeet + Point{0, 150}, .scale = 3.5f, .tint = Color{255, 207, 63}});
     addSprite(m_poster, poster.banner,
               {.offset = {0, kBannerY}, .scale = poster.bannerScale, .tint = poster.bannerTint});
-    // A figure's kind counts the types as it does the teams.
-    addPuppet(m_poster, {.id = poster.modelLook, .team = TYPE_MODEL - teamType(0)},
-              {.offset = kModelFeet, .scale = 1.9f})
-        .setFrozen(true);
+    addModel(m_poster, poster.modelLook);
     if (advert == Advert::Fund) addBanknotes(m_poster);
     addWords(m_poster, poster);
     show();

@@ -93,13 +93,13 @@ FundReportLayer::FundReportLayer()
 
     constexpr Text kCaptions[] = {{"요약", "SUMMARY"}, {"상세", "DETAIL"}, {"그래프", "GRAPH"}};
     for (int index = 0; index < TAB_COUNT; ++index) {
-        Button& button = addButton(m_report.body(), "mm-recuirt-bt2.png", [this, index] { selectTab(index); },
+        Button& button = addButton(m_report.body(), "mm-recuirt-bt2.png", [this, index] { reset_sprite(index); },
                                    {.offset = {(index - 1) * 104.0f, 75}});
         button.withCaption(kCaptions[index], {.size = 16, .koreanSize = 13});
         m_tabs[index] = {&button, &addGroup(m_report.body(), {.offset = {0, kPageY}})};
     }
     addSprite(m_report.body(), "ui-vs_Dotted_line.png", {.offset = {0, 55}, .scale = {4, 0.6f}});
-    selectTab(TAB_SUMMARY);
+    reset_sprite(TAB_SUMMARY);
 }
 
 void FundReportLayer::show_Dialog() {
@@ -136,7 +136,7 @@ void FundReportLayer::furnish(Popup& popup, std::string_view okFrame, const Word
     addButton(popup.body(), okFrame, [this] { close_Dialog(); }, {.offset = {0, okY}}).withCaption(okCaption);
 }
 
-void FundReportLayer::selectTab(int index) {
+void FundReportLayer::reset_sprite(int index) {
     for (const Tab& tab : m_tabs) {
         const bool selected = &tab == &m_tabs[index];
         tab.button->setFrame(selected ? "mm-recuirt-bt1.png" : "mm-recuirt-bt2.png");

@@ -33,7 +33,7 @@ private:
     };
 
     void furnish(Popup& popup, std::string_view okFrame, const Words& okCaption, float okY);
-    void selectTab(int index);
+    void reset_sprite(int index);
 
     Popup& m_report;
     Popup& m_payout;

@@ -34,6 +34,7 @@ Node& addEntry(Node& parent, float y, Size size, const Entry& entry) {
     Node& band = addBand(parent, y, size, entry.tint);
     const float textSize = std::min(20.0f, 0.72f * size.height);
     TextStyle style = entry.tint == kTotalBand ? TextStyle{.size = textSize} : inkStyle(textSize);
+    style.koreanSize = 0.85f * textSize;
     const float end = size.width / 2 - kInset;
     addLabel(band, entry.caption, style, {.offset = {-end, 0}, .anchor = kLeftMiddle});
 

@@ -19,7 +19,7 @@ LoanWarning::LoanWarning(Venue venue, std::function<void()> onOk)
       m_contents(addGroup(body())),
       m_ok(addButton(body(), "ui-mm-bt_6.png", std::move(onOk), {.offset = {0, -75}})) {}
 
-void LoanWarning::showOverdue(const OverdueInterest& interest) {
+void LoanWarning::show_warning1(const OverdueInterest& interest) {
     begin(Kind::Overdue, {"이자 연체", m_venue == Venue::Hub ? "Interest overdue" : "Interest overdue."},
           {"이자율이 상승한다.", "Interest rates rise."});
     addEntry(m_contents, kUpperRow, kRow, {.caption = {"이전", "BEFORE"}, .figure = interest.before, .isGold = true});
@@ -27,7 +27,7 @@ void LoanWarning::showOverdue(const OverdueInterest& interest) {
              {.caption = {"현재", "NOW"}, .figure = interest.after, .tint = kTotalBand, .isGold = true});
 }
 
-void LoanWarning::showInstalments(int dailyPayment, int days) {
+void LoanWarning::show_warning2(int dailyPayment, int days) {
     begin(Kind::Instalments, {"파산절차", "Bankruptcy procedure"},
           {"이자를 연체하면\n이자율이 상승한다", "If your interest\nis overdue, your\ninterest rate rises."});
     addEntry(
@@ -36,7 +36,7 @@ void LoanWarning::showInstalments(int dailyPayment, int days) {
     addEntry(m_contents, kLowerRow, kRow, {.caption = {"기간", "Period"}, .figure = fmt::format("{} DAY", days)});
 }
 
-void LoanWarning::showAuction(int item, int value) {
+void LoanWarning::show_warning3(int item, int value) {
     begin(Kind::Auction, {m_venue == Venue::Hub ? "담보 처분" : "담보처분", "Collateral auctioned off"},
           {"대출금 미납으로 담보 처분함", "The property is repossessed\nas the debtor defaults."});
     addCollateral(kUpperRow, item);
@@ -44,7 +44,7 @@ void LoanWarning::showAuction(int item, int value) {
              {.caption = {"금액", "AMOUNT"}, .figure = value, .tint = kTotalBand, .isGold = true});
 }
 
-void LoanWarning::showMatured(int item, int principal) {
+void LoanWarning::show_warning4(int item, int principal) {
     begin(Kind::Matured, {"대출금 상환", "Loan repayment"}, {"담보기간 만료", "Loan has matured."});
     addEntry(m_contents, kUpperRow, kRow,
              {.caption = {"대출금", "Principal"}, .figure = principal, .tint = kTotalBand, .isGold = true});

@@ -17,10 +17,10 @@ public:
 
     LoanWarning(Venue venue, std::function<void()> onOk);
 
-    void showOverdue(const OverdueInterest& interest);
-    void showInstalments(int dailyPayment, int days);
-    void showAuction(int item, int value);
-    void showMatured(int item, int principal);
+    void show_warning1(const OverdueInterest& interest);
+    void show_warning2(int dailyPayment, int days);
+    void show_warning3(int item, int value);
+    void show_warning4(int item, int principal);
 
     bool shows(Kind kind) const { return isOpen() && m_kind == kind; }
 

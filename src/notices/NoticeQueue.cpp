@@ -52,7 +52,7 @@ void NoticeQueue::Loan_Ctrl() {
         payOutFund(data);
         m_screen.reset_gold();
     } else if (data.overdueWarning) {
-        m_warning.showOverdue(*data.overdueWarning);
+        m_warning.show_warning1(*data.overdueWarning);
     } else if (data.payoffSig == 1) {
         warnOfMaturedLoan();
     } else if (data.accountSig == 1 && showTeamValue) {
@@ -66,7 +66,7 @@ void NoticeQueue::warnOfMaturedLoan() {
     if (!slot) return;
     m_iLoanSlot = *slot;
     const loanStrt_& loan = game().Loan_Array[m_iLoanSlot];
-    m_warning.showMatured(loanItem(loan), loan.price);
+    m_warning.show_warning4(loanItem(loan), loan.price);
 }
 
 void NoticeQueue::selectWarningOK() {
@@ -79,8 +79,8 @@ void NoticeQueue::selectWarningOK() {
 void NoticeQueue::settleLoan() {
     const Settlement settlement = Calc_Loan(game(), m_iLoanSlot);
     m_screen.reset_gold();
-    if (settlement.outcome == Settlement::Instalments) m_warning.showInstalments(settlement.amount, kInstalmentDays);
-    if (settlement.outcome == Settlement::Auctioned) m_warning.showAuction(settlement.item, settlement.amount);
+    if (settlement.outcome == Settlement::Instalments) m_warning.show_warning2(settlement.amount, kInstalmentDays);
+    if (settlement.outcome == Settlement::Auctioned) m_warning.show_warning3(settlement.item, settlement.amount);
 }
 
 } // namespace mv::notices
