@@ -6,6 +6,10 @@
 #include "app/StoryScene.h"
 #include "app/TeamSelectScene.h"
 #include "app/hub/MainMenuScene.h"
+#include "season/EventSelectScene.h"
+#include "season/ScheduleLayer.h"
+#include "season/SelectScene.h"
+#include "season/VSScene.h"
 #include "team/CollectionScenes.h"
 #include "ui/Screen.h"
 
@@ -26,6 +30,10 @@ constexpr RouteEntry kRoutes[] = {
     {route::MainMenuScene, buildScene<MainMenuScene>},
 
     // The season.
+    {route::ScheduleLayer, buildScene<season::ScheduleLayer>},
+    {route::SelectScene, buildScene<season::SelectScene>},
+    {route::EventSelectScene, buildScene<season::EventSelectScene>},
+    {route::VSScene, buildScene<season::VSScene>},
 
     // The match.
 

@@ -24,7 +24,7 @@ PlayerTile::PlayerTile(Character character, Style style)
       m_portrait(addGroup(*this)),
       m_slotLabels(addGroup(*this)) {
     Sprite& face = addSprite(m_portrait, What_HeadName(character.id, character.team));
-    addSprite(face, positionBadge(character.id), {.at = onNode(face, -0.08f, 1.08f), .anchor = {0, 1}});
+    addSprite(face, positionBadge(character.id), {.at = onNode(face, -0.08f, 1.08f), .anchor = {0, 1}, .scale = 0.8f});
 
     const std::string_view name = Get_Player_String_Name(character.team, character.id);
     addSprite(m_rowLabels, "ui-box.png", {.offset = {64, 0}});

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "season/CardBoardView.h"
+#include "ui/Screen.h"
+#include "ui/Widgets.h"
+
+namespace mv::team {
+class InfoLayer;
+}
+
+namespace mv::season {
+
+/// What the line-up screen and the event screen share: the card board, its start button and the player card.
+class BoardScreen : public Screen {
+public:
+    CardBoardView& board() const { return m_board; }
+
+    void touchesBegan(Touches touches) override;
+    void touchesMoved(Touches touches) override;
+    void touchesEnded(Touches touches) override;
+
+protected:
+    BoardScreen(SceneCode topBarLayout, int openSlots);
+
+    /// Whether a popup lies over the board.
+    virtual bool isCovered() const;
+    /// Opens the player card.
+    virtual void infoVisible(Character character);
+    /// The start button, when somebody stands on the board.
+    virtual void game_start() = 0;
+
+    /// Makes the board my line-up.
+    void storeLineup();
+    /// Stores the line-up and goes back to that screen.
+    void goBack(Route route);
+
+    void BackPressed() override;
+    void plus_Bts() override;
+
+    CardBoardView& m_board;
+    Button& m_startButton;
+    team::InfoLayer& m_playerCard;
+
+private:
+    void pressStart();
+    void scheduleCtrl();
+
+    std::optional<int> m_finger; ///< the touch that the board follows
+};
+
+} // namespace mv::season

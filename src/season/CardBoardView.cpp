@@ -1,0 +1,162 @@
+#include "season/CardBoardView.h"
+
+#include <algorithm>
+
+#include "engine/Audio.h"
+#include "ui/Metrics.h"
+#include "ui/Widgets.h"
+
+namespace mv::season {
+namespace {
+
+// In units.
+constexpr float kRibbonBottom = 68; ///< from the window's top
+constexpr Size kHeader{140, 30};
+constexpr float kColumnX = -148; ///< from the window's middle, like the next
+constexpr float kGridX = 86;
+constexpr Size kGridPanel{284, 240};
+
+constexpr int kHeaderZ = 12; ///< rows slide under it, and a lifted card passes over it
+
+CardBoard::Layout layoutFor(int openSlots) {
+    const Size window = windowSize() * (1 / unit());
+    const float middle = window.width / 2;
+    const float top = window.height - kRibbonBottom;
+    return {.column = {middle + kColumnX - kHeader.width / 2, 0, kHeader.width, top - kHeader.height},
+            .firstSlot = {middle + kGridX - 2 * CardBoard::kSlotPitch.x, top / 2 + 92},
+            .openSlots = openSlots};
+}
+
+Rect inPoints(const Rect& area) {
+    return Rect::around(area.centre() * unit(), area.size() * unit());
+}
+
+void addPanel(Node& parent, const Rect& area) {
+    constexpr std::string_view kPanel = "ui-info_R_back.png";
+    const Rect box = inPoints(area);
+    const Size natural = pictureSize(kPanel);
+    addSprite(parent, kPanel, {.at = box.centre(), .scale = {box.width / natural.width, box.height / natural.height}});
+}
+
+} // namespace
+
+CardBoardView::CardBoardView(int openSlots)
+    : m_board(layoutFor(openSlots), [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
+      m_pListView(add<ScrollList>(0, inPoints(m_board.layout().column))) {
+    addPanels();
+    addGrid();
+    schedule(&CardBoardView::align);
+}
+
+void CardBoardView::addPanels() {
+    const Rect column = m_board.layout().column;
+    // Both ends of the column's panel lie out of sight.
+    addPanel(*this,
+             Rect::around(column.centre() + Point{0, kHeader.height / 2}, {column.width + 16, column.height + 70}));
+    addPanel(*this, Rect::around({m_board.slotPosition(2).x, (column.top() + kHeader.height) / 2 - 2}, kGridPanel));
+    addSprite(*this, "ui-pl_rally.png",
+              {.at = units(column.centre().x, column.top()), .anchor = kBottomMiddle, .z = kHeaderZ});
+}
+
+void CardBoardView::addGrid() {
+    for (int slot = 0; slot < kMaxSquadSize; ++slot) {
+        const Point at = slotPosition(slot);
+        if (slot % CardBoard::kSlotColumns > 0) addSprite(*this, "ui-se_line.png", {.at = at, .anchor = kRightMiddle});
+        if (slot >= CardBoard::kSlotColumns) {
+            addSprite(*this, "ui-se_line.png", {.at = at, .anchor = kRightMiddle, .rotation = 90});
+        }
+        addSlotSquare(*this, slot >= m_board.layout().openSlots, {.at = at, .z = 1});
+    }
+}
+
+void CardBoardView::characterOrder(Character character, std::optional<int> slot) {
+    const int card = static_cast<int>(m_tiles.size());
+    const auto style = slot ? PlayerTile::Style::Slot : PlayerTile::Style::Row;
+    m_tiles.push_back(&add<PlayerTile>(PlayerTile::kRestingZ, character, style));
+    if (slot) {
+        m_board.putInSlot(*slot, card);
+    } else {
+        m_board.addToColumn(card);
+    }
+    Change_ContainerSize();
+    m_pListView.scrollToTop();
+    align();
+}
+
+void CardBoardView::reset_injury() {
+    for (PlayerTile* tile : m_tiles) {
+        const auto [id, team] = tile->character();
+        if (const PlayerStrt_* player = game().findPlayer(team, id)) tile->injury(*player);
+    }
+}
+
+std::vector<Character> CardBoardView::lineup() const {
+    std::vector<Character> characters(m_board.layout().openSlots);
+    for (int slot = 0; slot < std::ssize(characters); ++slot) {
+        if (const auto card = m_board.cardInSlot(slot)) characters[slot] = m_tiles[*card]->character();
+    }
+    return characters;
+}
+
+Point CardBoardView::slotPosition(int slot) const {
+    return m_board.slotPosition(slot) * unit();
+}
+
+Point CardBoardView::buttonRow() const {
+    constexpr int kMiddleOfLastRow = 17;
+    return slotPosition(kMiddleOfLastRow) - units(0, 44);
+}
+
+void CardBoardView::press(Point touch) {
+    m_board.press(touch / unit(), scroll());
+}
+
+void CardBoardView::move(Point touch) {
+    m_board.move(touch / unit());
+    if (const auto card = m_board.liftedCard()) {
+        m_pListView.endTouch();
+        m_tiles[*card]->setLifted(true);
+        m_tiles[*card]->setPosition(touch);
+    }
+}
+
+void CardBoardView::release(Point touch) {
+    reset_injury();
+    const auto [outcome, card] = m_board.release(touch / unit());
+    if (outcome == CardBoard::Outcome::Nothing) return;
+    PlayerTile& tile = *m_tiles[card];
+    if (outcome == CardBoard::Outcome::Tapped) {
+        audio().playEffect("button.mp3");
+        tile.wobble();
+        if (onTap) onTap(tile.character());
+        return;
+    }
+    audio().playEffect("head-move.mp3");
+    tile.setLifted(false);
+    tile.setStyle(std::ranges::count(m_board.column(), card) > 0 ? PlayerTile::Style::Row : PlayerTile::Style::Slot);
+    Change_ContainerSize();
+    align();
+    if (onDrop) onDrop();
+}
+
+void CardBoardView::Change_ContainerSize() {
+    constexpr float kMargin = 10;
+    m_pListView.setListHeight((static_cast<float>(m_board.column().size()) * CardBoard::kRowPitch + kMargin) * unit());
+}
+
+float CardBoardView::scroll() const {
+    return m_pListView.top() / unit() - m_board.layout().column.top();
+}
+
+void CardBoardView::align() {
+    const auto place = [this](int card, Point position) {
+        if (card != m_board.liftedCard()) m_tiles[card]->setPosition(position * unit());
+    };
+    int row = 0;
+    for (const int card : m_board.column()) place(card, m_board.rowPosition(row++, scroll()));
+    for (int slot = 0; slot < kMaxSquadSize; ++slot) {
+        if (const auto card = m_board.cardInSlot(slot)) place(*card, m_board.slotPosition(slot));
+    }
+}
+
+} // namespace mv::season

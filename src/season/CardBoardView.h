@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "season/CardBoard.h"
+#include "ui/PlayerTile.h"
+#include "ui/ScrollList.h"
+
+namespace mv::season {
+
+/// Shows a `CardBoard` of players in the window under the title ribbon.
+class CardBoardView : public Node {
+public:
+    explicit CardBoardView(int openSlots);
+
+    std::function<void(Character)> onTap;
+    std::function<void()> onDrop;
+
+    /// Deals a card into a slot, or else to the end of the column.
+    void characterOrder(Character character, std::optional<int> slot = std::nullopt);
+    /// Reads everybody's injuries from the record again.
+    void reset_injury();
+
+    /// Who stands in the open slots; CHAR_NONE in an empty one.
+    std::vector<Character> lineup() const;
+    int emptySlots() const { return m_board.emptySlots(); }
+    bool isEmpty() const { return emptySlots() == m_board.layout().openSlots; }
+
+    Point slotPosition(int slot) const;
+    /// The middle of the free strip under the grid.
+    Point buttonRow() const;
+
+    // The screen forwards the touches that it does not keep for a popup.
+    void press(Point touch);
+    void move(Point touch);
+    void release(Point touch);
+    void setScrollable(bool scrollable) { m_pListView.setTouchEnabled(scrollable); }
+
+private:
+    void addPanels();
+    void addGrid();
+    void Change_ContainerSize();
+    /// How far the list has been pushed up, in units.
+    float scroll() const;
+    /// Puts every card but a lifted one where the board has it.
+    void align();
+
+    CardBoard m_board;
+    ScrollList& m_pListView;
+    std::vector<PlayerTile*> m_tiles; ///< by the board's card numbers
+};
+
+} // namespace mv::season

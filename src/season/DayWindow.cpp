@@ -1,0 +1,166 @@
+#include "season/DayWindow.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "state/Schedule.h"
+#include "ui/Badges.h"
+#include "ui/Metrics.h"
+#include "ui/Widgets.h"
+
+namespace mv::season {
+namespace {
+
+// Scales of the panel. Only today needs room for buttons.
+constexpr float kPanelWidth = 0.78f;
+constexpr float kFullHeight = 0.86f;
+constexpr float kShortHeight = 0.7f;
+
+// In units, from the middle of the poster.
+constexpr float kSideX = 89;
+constexpr float kCaptionY = 74;
+constexpr float kButtonY = -80;
+constexpr float kButtonX = 58;
+constexpr float kEmblemHeight = 52;
+
+using Titles = std::array<std::string_view, 4>;
+
+/// How an event is billed. A side without an emblem of its own shows its team's logo.
+struct Billing {
+    MatchCode code;
+    Titles titles;
+    std::string_view leftEmblem{};
+    std::string_view rightEmblem{};
+    int opponents = 0; ///< for one against many
+};
+
+constexpr std::string_view kHeroes = "mm-da_2.png";
+constexpr std::string_view kMercenaries = "mm-da_6.png";
+constexpr std::string_view kBattle = "ui-battle.png";
+
+constexpr Billing kBillings[] = {
+    {MATCH_BAT_DAY, {"ui-bat.png", kBattle}},
+    {MATCH_BALL_DAY, {"ui-ball.png", kBattle}},
+    {MATCH_WEAPON_DAY, {"ui-weapon.png", kBattle}},
+    {MATCH_MACHINEGUN_DAY, {"ui-machine.png", kBattle}},
+    {MATCH_SKILL_DAY, {"ui-skill.png", kBattle}},
+    {MATCH_HERO_BATTLE, {"ui-hero.png", kBattle}, kHeroes, kHeroes},
+    {MATCH_MERCENARY_BATTLE, {"ui-mercenary.png", kBattle}, kMercenaries, kMercenaries},
+    {MATCH_HERO_AND_MERCENARY, {"ui-hero.png", "ui-and.png", "ui-mercenary.png", kBattle}, kHeroes, kMercenaries},
+    {MATCH_MERCENARY_AND_HERO, {"ui-mercenary.png", "ui-and.png", "ui-hero.png", kBattle}, kMercenaries, kHeroes},
+    {.code = MATCH_1VS5, .titles = {"ui-vs.png"}, .opponents = 5},
+    {.code = MATCH_1VS10, .titles = {"ui-vs.png"}, .opponents = 10},
+    {.code = MATCH_1VS20, .titles = {"ui-vs.png"}, .opponents = 20},
+};
+
+/// Where side A stands: on the left, except on the weapon day.
+float sideAX(const Pairing& pairing) {
+    return pairing.sideA == MATCH_WEAPON_DAY ? kSideX : -kSideX;
+}
+
+/// One under the other, around the middle.
+void addTitles(Node& poster, const Titles& titles) {
+    std::vector<Sprite*> stack;
+    float height = 0;
+    for (const std::string_view frame : titles) {
+        if (frame.empty()) continue;
+        stack.push_back(&addSprite(poster, frame, {.at = Point{0, -height}, .anchor = kTopMiddle, .z = 1}));
+        height += pictureSize(frame).height;
+    }
+    for (Sprite* title : stack) title->moveBy({0, height / 2});
+}
+
+void addSide(Node& poster, float x, int team, std::string_view emblem = {}) {
+    if (!emblem.empty()) {
+        const float scale = kEmblemHeight * unit() / pictureSize(emblem).height;
+        addSprite(poster, emblem, {.offset = {x, 0}, .scale = scale}).setFlipX(x > 0);
+    } else if (isTeam(team)) {
+        addSprite(poster, teamLogo(team), {.offset = {x, 0}, .scale = 0.9f});
+    }
+}
+
+void addHeadCount(Node& poster, float direction, int count) {
+    const Point at{direction * (kSideX - 5), 38};
+    addSprite(poster, "ui-personbar.png", {.offset = at}).setFlipX(direction > 0);
+    addLabel(poster, Name("{} person", count).view(), {.size = 13}, {.offset = {direction * kSideX, at.y}});
+}
+
+} // namespace
+
+DayWindow::DayWindow(Actions actions)
+    : Popup({kPanelWidth, kFullHeight}), m_actions(std::move(actions)), m_poster(addGroup(body(), {.offset = {0, 8}})) {
+    Sprite& caption = addSprite(body(), "ui-info_l_box2.png", {.at = m_poster.position(), .offset = {0, kCaptionY}});
+    m_number = &addLabel(caption, "", {.size = 20}, {.offset = {-8, 0}, .anchor = kRightMiddle});
+    addLabel(caption, "DAY", titleStyle(20), {.offset = {-2, 0}, .anchor = kLeftMiddle});
+    addCloseButton(m_actions.close).moveBy(units(-2, -6));
+}
+
+void DayWindow::showDay(Date date) {
+    const Pairing pairing = gameOfTheDay(game(), date);
+    m_number->setText(dayNumber(date));
+    m_poster.removeAllChildren();
+    addPoster(pairing, date);
+    if (isPast(game(), date)) addResults(pairing);
+    const bool isToday = date == today(game());
+    if (isToday) addActions(pairing);
+
+    // The top edge stays where it is.
+    const float height = isToday ? kFullHeight : kShortHeight;
+    panel().setScaleY(height * uiScale());
+    panel().setY((kFullHeight - height) / 2 * panel().height() * uiScale());
+    open();
+}
+
+void DayWindow::addPoster(const Pairing& pairing, Date date) {
+    if (date.day == kRestDay || pairing.sideA == MATCH_ROYAL_RUMBLE) {
+        addSprite(m_poster, date.day == kRestDay ? "ui-holiday.png" : "ui-royal.png");
+        return;
+    }
+    addSprite(m_poster, "ui-sc_game1.png");
+
+    if (const auto* billing = std::ranges::find(kBillings, pairing.sideA, &Billing::code);
+        billing != std::end(kBillings)) {
+        addSide(m_poster, sideAX(pairing), game().MyTeam, billing->leftEmblem);
+        addSide(m_poster, -sideAX(pairing), pairing.sideB, billing->rightEmblem);
+        addTitles(m_poster, billing->titles);
+        if (billing->opponents > 0) {
+            addHeadCount(m_poster, -1, 1);
+            addHeadCount(m_poster, 1, billing->opponents);
+        }
+    } else if (isTeam(pairing.sideA) || isTeam(pairing.sideB)) {
+        addSide(m_poster, -kSideX, pairing.sideA);
+        addSide(m_poster, kSideX, pairing.sideB);
+        addTitles(m_poster, {isCancelled(pairing) ? "ui-cancel.png" : "ui-vs.png"});
+    } else {
+        addTitles(m_poster, {"ui-weights.png", "ui-trainingday.png"});
+    }
+}
+
+void DayWindow::addResults(const Pairing& pairing) {
+    if (whoes_game(pairing, game().MyTeam) == DayKind::NoGame || isCancelled(pairing)) return;
+    const auto addMark = [this](float x, int result) {
+        addSprite(m_poster, result > 0 ? "ui-win.png" : "ui-lose.png", {.offset = {x, -36}, .z = 2});
+    };
+    addMark(sideAX(pairing), pairing.resultA);
+    addMark(-sideAX(pairing), pairing.resultB);
+}
+
+void DayWindow::addActions(const Pairing& pairing) {
+    const auto addAction = [this](std::string_view frame, const std::function<void()>& action, float x) {
+        addButton(m_poster, frame, action, {.offset = {x, kButtonY}});
+    };
+    const bool takesPlace = !isCancelled(pairing);
+    switch (whoes_game(pairing, game().MyTeam)) {
+        case DayKind::MyGame:
+            if (takesPlace) addAction("ui-sc_start.png", m_actions.start, -kButtonX);
+            addAction("ui-drop.png", m_actions.drop, takesPlace ? kButtonX : 0);
+            break;
+        case DayKind::OtherTeams:
+            if (takesPlace) addAction("ui-betting.png", m_actions.watch, -kButtonX);
+            addAction("ui-sc_skip.png", m_actions.skip, takesPlace ? kButtonX : 0);
+            break;
+        case DayKind::NoGame: addAction("ui-sc_skip.png", m_actions.skip, 0); break;
+    }
+}
+
+} // namespace mv::season

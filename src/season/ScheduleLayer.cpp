@@ -1,0 +1,207 @@
+#include "season/ScheduleLayer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/Random.h"
+#include "host/Host.h"
+#include "notices/NoticeQueue.h"
+#include "notices/RankLayer.h"
+#include "season/EventTeam.h"
+#include "state/Booking.h"
+#include "state/EventRosters.h"
+#include "team/StatsLayer.h"
+#include "ui/Backdrops.h"
+#include "ui/Header.h"
+#include "ui/Metrics.h"
+#include "ui/Widgets.h"
+
+namespace mv::season {
+namespace {
+
+constexpr float kSwipeDistance = 50;
+constexpr int kLongLosingStreak = 10;
+
+constexpr int kListZ = 2;
+constexpr int kDayWindowZ = 100;
+constexpr int kQuestionZ = 101;
+
+bool inTutorial() {
+    return game().tutorialStage > 0;
+}
+
+} // namespace
+
+ScheduleLayer::ScheduleLayer()
+    : Screen(SCENE_SCHEDULE),
+      m_calendar(add<Node>(1)),
+      m_week(m_calendar.add<WeekView>(0, [this](Date date) { show_window(date); })),
+      m_dayWindow(add<DayWindow>(kDayWindowZ, DayWindow::Actions{.start = [this] { start_menu(); },
+                                                                 .watch = [this] { watch_menu(); },
+                                                                 .skip = [this] { skip_menu(); },
+                                                                 .drop = [this] { drop_menu(); },
+                                                                 .close = [this] { close_menu(); }})),
+      m_question(add<MessagePopup>(kQuestionZ)),
+      m_standings(add<notices::RankLayer>(kListZ)),
+      m_players(add<team::StatsLayer>(kListZ)),
+      m_notices(addSibling<notices::NoticeQueue>(TAG_LAYER_3, *this, notices::Venue::Schedule)) {
+    closeBannerUnlessTutorial();
+    addBallpark(*this);
+    addCalendarHead();
+    Reset_Event_Values(game(), gameRandom());
+    if (game().loseCnt >= kLongLosingStreak) host().showachi(ACHI_LOSE_STREAK_10);
+    schedule(&ScheduleLayer::scheduleCtrl);
+}
+
+void ScheduleLayer::addCalendarHead() {
+    const Header& header = m_calendar.add<Header>(1, "SCHEDULE", Header::Bands::Two);
+    const Point middle{windowCentre().x, header.bottom()};
+    Sprite& board = addSprite(m_calendar, "ui-season.png", {.at = middle, .anchor = kTopMiddle});
+    addLabel(board, game().CurrentSeason, {.size = 22}, {.at = onNode(board, 0.5f, 0.3f)});
+
+    addButton(m_calendar, "ui-sc_leftarrow.png", [this] { turnWeek(-1); }, {.at = middle, .offset = {-82, -38}});
+    addButton(m_calendar, "ui-sc_leftarrow.png", [this] { turnWeek(1); },
+              {.at = middle, .offset = {82, -38}, .scale = {-1, 1}});
+    addButton(m_calendar, "ui-sc_rank.png", [this] { left_rank(); },
+              {.at = Point{0, middle.y}, .offset = {44, 13}, .z = 2});
+    addButton(m_calendar, "ui-sc_status.png", [this] { Temp_Stats(); },
+              {.at = Point{windowSize().width, middle.y}, .offset = {-44, 13}, .z = 2});
+}
+
+void ScheduleLayer::scheduleCtrl() {
+    m_calendar.setVisible(!isListOpen());
+}
+
+bool ScheduleLayer::isListOpen() const {
+    return m_standings.isOpen() || m_players.isOpen();
+}
+
+bool ScheduleLayer::isAnythingOpen() const {
+    return m_dayWindow.isOpen() || m_question.isOpen() || m_notices.isOpen() || isListOpen();
+}
+
+bool ScheduleLayer::canBrowse() const {
+    return isReady() && !inTutorial() && !isAnythingOpen();
+}
+
+bool ScheduleLayer::canAct() const {
+    return !m_question.isOpen() && !m_notices.isOpen();
+}
+
+// Browsing.
+
+void ScheduleLayer::touchesBegan(Touches touches) {
+    m_fTouchStartX = canBrowse() ? std::optional(touches.front().location.x) : std::nullopt;
+    if (!m_question.isOpen()) m_dayWindow.close();
+}
+
+void ScheduleLayer::touchesEnded(Touches touches) {
+    const std::optional<float> startX = std::exchange(m_fTouchStartX, std::nullopt);
+    if (!startX || !canBrowse()) return;
+    const float way = touches.front().location.x - *startX;
+    if (std::abs(way) < kSwipeDistance * unit()) return;
+    audio().playEffect("menu-roulette.mp3");
+    m_week.turnPage(way < 0 ? 1 : -1);
+}
+
+void ScheduleLayer::turnWeek(int step) {
+    if (canBrowse()) m_week.turnPage(step);
+}
+
+void ScheduleLayer::left_rank() {
+    if (!canBrowse()) return;
+    audio().playEffect("button.mp3");
+    m_standings.show_rank();
+}
+
+void ScheduleLayer::Temp_Stats() {
+    if (!canBrowse()) return;
+    audio().playEffect("button.mp3");
+    m_players.show_stats();
+}
+
+// The day window.
+
+void ScheduleLayer::show_window(Date date) {
+    if (isAnythingOpen()) return;
+    audio().playEffect("button.mp3");
+    m_dayWindow.showDay(date);
+}
+
+void ScheduleLayer::close_menu() {
+    audio().playEffect("button.mp3");
+    if (!m_question.isOpen()) m_dayWindow.close();
+}
+
+void ScheduleLayer::start_menu() {
+    if (!canAct() || game().tutorialStage == TUTORIAL_SCHEDULE) return;
+    audio().playEffect("button.mp3");
+    prepareMyGame(game());
+    leaveTo(rosterMode(game().GameKind) ? route::EventSelectScene : route::SelectScene);
+}
+
+void ScheduleLayer::watch_menu() {
+    if (!canAct()) return;
+    audio().playEffect("button.mp3");
+    prepareWatchedGame(game());
+    leaveTo(route::BetVsScene);
+}
+
+void ScheduleLayer::skip_menu() {
+    if (canAct()) askToEndDay({"그냥 넘어갈까?", "WANNA SKIP\nTODAY?"}, skipDay);
+}
+
+void ScheduleLayer::drop_menu() {
+    if (canAct() && !inTutorial()) askToEndDay({"오늘 경기 포기할래?", "WANNA Drop\nTODAY?"}, dropDay);
+}
+
+void ScheduleLayer::askToEndDay(const Words& question, DayEnding ending) {
+    audio().playEffect("button.mp3");
+    if (mustTrainFirst(game())) {
+        m_question.say({.text = {"적어도 훈련\n한 번은 해야지", "You must join\nat least one\ntraining session"},
+                        .onOk = [this] { leaveByTransit(SCENE_TRAIN); }});
+    } else {
+        m_question.say(
+            {.text = question, .buttons = Message::Buttons::OkAndNo, .onOk = [this, ending] { Popup_Ok2(ending); }});
+    }
+}
+
+void ScheduleLayer::Popup_Ok2(DayEnding ending) {
+    m_dayWindow.close();
+    const DayChange change = ending(game(), gameRandom(), host());
+    reset_gold();
+    if (change.seasonNotice) {
+        leaveTo(route::MainMenuScene);
+    } else {
+        m_week.followToday();
+    }
+}
+
+// Leaving.
+
+bool ScheduleLayer::canLeave() const {
+    return game().tutorialStage != TUTORIAL_FIRST_MATCH && !m_dayWindow.isOpen() &&
+           !m_notices.seasonNotice().isOpen() && !m_notices.fundReport().isOpen();
+}
+
+void ScheduleLayer::start_BackBt() {
+    if (!canLeave()) return;
+    audio().playEffect("back-button.mp3");
+    leaveTo(route::MainMenuScene);
+}
+
+void ScheduleLayer::plus_Bts() {
+    if (canLeave()) Screen::plus_Bts();
+}
+
+void ScheduleLayer::BackPressed() {
+    if (inTutorial()) return;
+    if (!isAnythingOpen()) return Screen::BackPressed();
+    m_question.close();
+    m_dayWindow.close();
+    m_notices.closeAll();
+    m_standings.close_rank();
+    if (m_players.isOpen()) m_players.close_stats();
+}
+
+} // namespace mv::season

@@ -1,0 +1,51 @@
+#include "season/SelectScene.h"
+
+#include "season/Lineup.h"
+#include "state/Levels.h"
+
+namespace mv::season {
+namespace {
+
+int openSlots() {
+    return MAX_SLOT_CNT(game().myTeamData().lv);
+}
+
+} // namespace
+
+SelectScene::SelectScene() : BoardScreen(SCENE_MAIN_MENU, openSlots()) {
+    for (const float side : {-1.0f, 1.0f}) {
+        addSprite(m_board, "ui-select_jum.png",
+                  {.at = m_board.buttonRow(), .offset = {side * 92, 0}, .scale = {-side, 1}});
+    }
+
+    GameData& data = game();
+    weedMyLineup(data);
+    for (int slot = 0; slot < openSlots(); ++slot) {
+        const int id = data.TeamSequenceArray[data.MyTeam][slot];
+        if (id != CHAR_NONE) m_board.characterOrder({id, data.MyTeam}, slot);
+    }
+    for (const PlayerStrt_& player : data.TeamPlayer[data.MyTeam]) {
+        if (player.exists() && !data.Do_I_Use_This_Fat_Ass_At_SequenceArray(data.MyTeam, player.name)) {
+            m_board.characterOrder({player.name, data.MyTeam});
+        }
+    }
+    m_board.reset_injury();
+}
+
+void SelectScene::game_start() {
+    GameData& data = game();
+    storeLineup();
+    data.NextScene = SCENE_MATCH;
+    if (data.GameKind != MATCH_R2B2) return leaveTo(route::VSScene);
+
+    data.R2B2Sig = 0;
+    data.MySide = 1;
+    data.CurrentEnemy = data.MyTeam;
+    leaveByTransit(SCENE_MATCH);
+}
+
+void SelectScene::start_BackBt() {
+    goBack(game().GameKind == MATCH_R2B2 ? route::MainMenuScene : route::ScheduleLayer);
+}
+
+} // namespace mv::season

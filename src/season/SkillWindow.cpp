@@ -1,0 +1,97 @@
+#include "season/SkillWindow.h"
+
+#include <algorithm>
+
+#include "engine/Audio.h"
+#include "state/GameData.h"
+#include "state/Levels.h"
+#include "ui/Backdrops.h"
+#include "ui/Badges.h"
+#include "ui/Flourishes.h"
+#include "ui/Metrics.h"
+#include "ui/PlayerTile.h"
+#include "ui/Widgets.h"
+
+namespace mv::season {
+namespace {
+
+constexpr int kSkillCount = SKILL_DEADLY_ARMPIT_SMELL;
+constexpr int kSkillsPerRow = 5;
+constexpr Point kPitch{54, 46};
+constexpr float kFirstRowY = 56;
+constexpr float kIconScale = 0.88f;
+
+bool isUnlocked(int skill) {
+    return skill <= MAX_SLOT_CNT(game().myTeamData().lv);
+}
+
+} // namespace
+
+SkillWindow::SkillWindow() : Popup({0.82f, 0.94f}), m_question(add<Popup>(1, Scale{0.56f, 0.64f}, kDialogBlue)) {
+    addTitle("SELECT SKILL", 24).moveBy(units(0, -3));
+    addCloseButton([this] {
+        audio().playEffect("button.mp3");
+        closeAll();
+    });
+    for (int skill = 1; skill <= kSkillCount; ++skill) addSkillButton(skill);
+
+    m_question.setPosition({});
+    Node& body = m_question.body();
+    addRays(body, {.offset = {0, 2}, .scale = 0.8f});
+    m_name = &addLabel(body, "", {.size = 20, .koreanSize = 17, .fit = {180, 0}}, {.offset = {0, 58}});
+    m_icon = &addSprite(body, skillIcon(SKILL_DRAGON_PUNCH), {.offset = {0, 4}, .scale = 1.25f});
+    addButton(body, "ui-mm-bt_6.png", [this] { Click_YES(); }, {.offset = {-46, -53}}).withCaption("OK");
+    addButton(body, "ui-mm-bt_5.png", [this] { Click_NO(); }, {.offset = {46, -53}}).withCaption("NO");
+}
+
+void SkillWindow::addSkillButton(int skill) {
+    const int row = (skill - 1) / kSkillsPerRow;
+    const int column = (skill - 1) % kSkillsPerRow;
+    const int inRow = std::min(kSkillsPerRow, kSkillCount - row * kSkillsPerRow);
+    const Point offset{(column - (inRow - 1) / 2.0f) * kPitch.x, kFirstRowY - row * kPitch.y};
+    Node& holder = addGroup(body(), {.offset = offset});
+    Button& button = addButton(holder, skillIcon(skill), [this, skill, &holder] { selectSkill(skill, holder); },
+                               {.scale = kIconScale});
+    if (isUnlocked(skill)) return;
+    button.withPressedScale(1).setColor(kLockedGrey);
+    addSprite(button, "ui-lock.png", {.z = 1});
+}
+
+void SkillWindow::touch(Point location) {
+    if (panelContains(location)) return;
+    if (!m_question.isOpen()) return close();
+    game().eventSkill = SKILL_NONE;
+    m_question.close();
+}
+
+void SkillWindow::closeAll() {
+    m_question.close();
+    close();
+}
+
+void SkillWindow::selectSkill(int skill, Node& button) {
+    if (m_question.isOpen() || !isUnlocked(skill)) return;
+    audio().playEffect("button.mp3");
+    button.run(act::wobble(1, 0.2f, 0.1f));
+    Open_Skill_Get_Window(skill);
+}
+
+void SkillWindow::Open_Skill_Get_Window(int skill) {
+    game().eventSkill = skill;
+    m_icon->setFrame(skillIcon(skill));
+    m_name->setText(skillName(skill));
+    m_question.open(Entrance::Pop);
+}
+
+void SkillWindow::Click_YES() {
+    audio().playEffect("skill-get.mp3");
+    closeAll();
+}
+
+void SkillWindow::Click_NO() {
+    audio().playEffect("button.mp3");
+    game().eventSkill = SKILL_NONE;
+    m_question.close();
+}
+
+} // namespace mv::season

@@ -1,0 +1,106 @@
+#include "season/VSScene.h"
+
+#include "season/Lineup.h"
+#include "team/InfoLayer.h"
+#include "ui/Backdrops.h"
+#include "ui/Flourishes.h"
+#include "ui/Metrics.h"
+
+namespace mv::season {
+
+VSScene::VSScene()
+    : Screen(SCENE_VS),
+      m_board(add<VersusBoard>(1, game().MyTeam, game().CurrentEnemy)),
+      m_startButton(addButton(m_board.plate(), "ui-vs_start.png", [this] { Start_Game(); }, {.visible = false})),
+      m_offerButton(addButton(m_board.plate(), "ui-vs_offer.png", [this] { Start_Offer(); },
+                              {.offset = {178, 0}, .visible = false})),
+      m_bribe(add<BribePanel>(100, *this, Text{"파산경고", "BANKRUPTCY WARNING"})),
+      m_playerCard(addSibling<team::InfoLayer>(TAG_LAYER_2)) {
+    closeBannerUnlessTutorial();
+    addTiledBackground(*this);
+    m_board.allowReordering();
+    m_board.onRevealed = [this] { m_bReady = true; };
+    m_board.onIntroEnd = [this] { show_StartBt(); };
+    m_bribe.onClosed = [this] { m_offerButton.setVisible(BribePanel::isOnOffer() && !m_bribe.wasRefused()); };
+}
+
+void VSScene::firstFrame() {
+    m_bReady = false; // until the faces are there
+}
+
+void VSScene::show_StartBt() {
+    audio().playEffect("button.mp3");
+    const float rest = uiScale();
+    m_startButton.show();
+    m_startButton.setScale(1.5f * rest);
+    m_startButton.run(
+        act::sequence({act::scaleTo(0.1f, 0.8f * rest), act::scaleTo(0.1f, 1.1f * rest), act::scaleTo(0.1f, rest)}));
+    scheduleOnce(&VSScene::show_OfferBt, 0.3f);
+}
+
+void VSScene::show_OfferBt() {
+    if (!BribePanel::isOnOffer()) return;
+    audio().playEffect("button.mp3");
+    m_offerButton.show();
+    m_offerButton.run(act::wobble(uiScale(), 0.2f, 0.2f));
+}
+
+bool VSScene::isCovered() const {
+    return m_bribe.isOpen() || m_playerCard.isOpen();
+}
+
+void VSScene::touchesBegan(Touches touches) {
+    const Point touch = touches.front().location;
+    if (!isCovered()) {
+        m_board.press(touch);
+    } else if (m_bribe.isOpen() && !m_bribe.panelContains(touch)) {
+        m_bribe.Close_Judge();
+    }
+}
+
+void VSScene::touchesMoved(Touches touches) {
+    m_board.move(touches.front().location);
+}
+
+void VSScene::touchesEnded(Touches touches) {
+    const Point touch = touches.front().location;
+    const std::optional<Character> tapped = m_board.release(touch);
+    if (m_playerCard.isOpen()) {
+        if (!m_playerCard.panelContains(touch)) m_playerCard.colse_window();
+    } else if (tapped && !m_bribe.isOpen()) {
+        m_playerCard.show_window(tapped->team, tapped->id);
+    }
+}
+
+void VSScene::Start_Offer() {
+    if (isCovered()) return;
+    m_offerButton.hide();
+    m_bribe.Start_Offer();
+}
+
+void VSScene::Start_Game() {
+    if (!isReady() || isCovered()) return;
+    audio().playEffect("button.mp3");
+    storeMyLineup(game(), m_board.upperOrder());
+    if (game().seasonStartSig == 0) game().seasonStartSig = -1;
+    leaveByDoor(SCENE_MATCH);
+}
+
+void VSScene::start_BackBt() {
+    if (isCovered()) return;
+    storeMyLineup(game(), m_board.upperOrder());
+    audio().playEffect("back-button.mp3");
+    leaveTo(route::SelectScene);
+}
+
+void VSScene::plus_Bts() {
+    if (game().tutorialStage < TUTORIAL_WELCOME && !isCovered()) Screen::plus_Bts();
+}
+
+void VSScene::BackPressed() {
+    if (game().tutorialStage > 0) return;
+    if (m_bribe.isOpen()) return m_bribe.Close_Judge();
+    m_playerCard.isOpen() ? m_playerCard.colse_window() : Screen::BackPressed();
+}
+
+} // namespace mv::season

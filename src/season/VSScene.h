@@ -1,0 +1,42 @@
+#pragma once
+
+#include "season/BribePanel.h"
+#include "ui/Screen.h"
+#include "ui/VersusBoard.h"
+#include "ui/Widgets.h"
+
+namespace mv::team {
+class InfoLayer;
+}
+
+namespace mv::season {
+
+/// The last stop before a match: both line-ups, a chance to change my order, and the bribe.
+class VSScene : public Screen {
+public:
+    VSScene();
+
+    void touchesBegan(Touches touches) override;
+    void touchesMoved(Touches touches) override;
+    void touchesEnded(Touches touches) override;
+
+private:
+    void firstFrame() override;
+    void show_StartBt();
+    void show_OfferBt();
+
+    bool isCovered() const;
+    void Start_Offer();
+    void Start_Game();
+    void start_BackBt() override;
+    void plus_Bts() override;
+    void BackPressed() override;
+
+    VersusBoard& m_board;
+    Button& m_startButton;
+    Button& m_offerButton;
+    BribePanel& m_bribe;
+    team::InfoLayer& m_playerCard;
+};
+
+} // namespace mv::season

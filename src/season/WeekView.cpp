@@ -1,0 +1,86 @@
+#include "season/WeekView.h"
+
+#include "engine/Audio.h"
+#include "ui/Flourishes.h"
+#include "ui/Metrics.h"
+#include "ui/PlayerTile.h"
+#include "ui/Widgets.h"
+
+namespace mv::season {
+namespace {
+
+constexpr int kCooldownFrames = 10;
+constexpr float kSlideSeconds = 0.1f;
+constexpr float kBoxPitch = 66;
+constexpr float kStarPitch = 18;
+constexpr int kMaxStars = 3;
+
+Point rowCentre() {
+    return onWindow(0.5f, 0.33f);
+}
+
+} // namespace
+
+WeekView::WeekView(std::function<void(Date)> onDay) : m_onDay(std::move(onDay)) {
+    parsing(game().CurrentWeek, 1);
+    schedule(&WeekView::coolDown);
+}
+
+void WeekView::turnPage(int step) {
+    if (m_iPageCooldown > 0) return;
+    audio().playEffect("button.mp3");
+    const WeekRange weeks = weeksOfPhase(game().CurrentSeasonType);
+    const int week = m_iShownWeek + step;
+    if (week < weeks.first || week > weeks.last) return;
+    parsing(week, step);
+    m_iPageCooldown = kCooldownFrames;
+}
+
+void WeekView::followToday() {
+    fillPage();
+    if (m_iShownWeek != game().CurrentWeek) parsing(game().CurrentWeek, 1);
+}
+
+void WeekView::parsing(int week, int step) {
+    const Point aside{1.5f * static_cast<float>(step) * windowSize().width, 0};
+    if (Node* old = m_page) {
+        old->run(act::sequence(
+            {act::moveTo(kSlideSeconds, rowCentre() - aside), act::call([old] { old->removeFromParent(); })}));
+    }
+    m_iShownWeek = week;
+    m_page = &addGroup(*this, {.at = rowCentre() + aside});
+    m_page->run(act::moveTo(kSlideSeconds, rowCentre()));
+    fillPage();
+}
+
+void WeekView::fillPage() {
+    m_page->removeAllChildren();
+    for (int column = 0; column < kDaysPerWeek; ++column) addBox(column);
+}
+
+void WeekView::addBox(int column) {
+    const Date date{m_iShownWeek, dayInColumn(column)};
+    const bool past = isPast(game(), date);
+    const float x = static_cast<float>(column - kDaysPerWeek / 2) * kBoxPitch;
+    Button& box = addButton(*m_page, "ui-box1.png", [this, date] { m_onDay(date); }, {.offset = {x, 0}});
+    box.withPressedScale(1).setTag(date.day);
+    addLabel(box, dayNumber(date), {.size = 34, .color = past ? kLockedGrey : kWhite, .shadowOffset = 1.5f},
+             {.offset = {0, 2}, .z = 1});
+
+    const int stars = past ? get_star(game(), date) : 0;
+    for (int i = 0; i < kMaxStars; ++i) {
+        Place place{.offset = {static_cast<float>(i - 1) * kStarPitch, -26}, .z = 1};
+        addSprite(box, "ui-star_4.png", place);
+        place.tint = i < stars ? kWhite : kBlack;
+        if (past) addSprite(box, "ui-star_3.png", place);
+    }
+    if (date == today(game())) {
+        addSprite(*m_page, "ui-sc_today.png", {.offset = {x, 52}, .z = 1}).run(act::bob(4, 0.4f));
+    }
+}
+
+void WeekView::coolDown() {
+    if (m_iPageCooldown > 0) --m_iPageCooldown;
+}
+
+} // namespace mv::season

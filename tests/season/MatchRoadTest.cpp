@@ -1,0 +1,309 @@
+#include <gmock/gmock.h>
+
+#include "drive/Session.h"
+#include "notices/NoticeQueue.h"
+#include "season/DayRules.h"
+#include "season/EventSelectScene.h"
+#include "state/Levels.h"
+#include "state/Schedule.h"
+
+namespace mv::season {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kMyTeam = 3;
+constexpr int kRival = 5;
+
+// Of the 960 x 640 window.
+constexpr Point kFirstRow{100, 384};
+constexpr Point kFirstVersusSlot{61, 514};
+constexpr Point kSecondVersusSlot{147, 514};
+
+class MatchRoadTest : public testing::Test {
+protected:
+    MatchRoadTest() {
+        m_session.newGame(kMyTeam);
+        game().seasonStartSig = 0;
+        game().CurrentEnemy = kRival;
+        game().GameKind = MATCH_LEAGUE;
+    }
+
+    void open(std::string_view screen) {
+        m_session.open(screen);
+        m_session.wait(10);
+    }
+
+    void openOn(int seasonType, Date date) {
+        game().CurrentSeasonType = seasonType;
+        game().CurrentWeek = date.week;
+        game().CurrentDay = date.day;
+        open("ScheduleLayer");
+    }
+
+    void openDay(int day) {
+        const int column = dayNumber({1, day}) - 1;
+        m_session.tap(Point{480.0f + static_cast<float>(column - 3) * 132, 211});
+        m_session.wait(10);
+    }
+
+    void endToday() {
+        openDay(game().CurrentDay);
+        const bool mine = whoes_game(gameOfTheDay(game(), today(game())), kMyTeam) == DayKind::MyGame;
+        m_session.tap(mine ? "ui-drop.png" : "ui-sc_skip.png");
+        m_session.run("wait 20; tap \"OK\"; wait 10");
+    }
+
+    void openEvent(MatchCode kind) {
+        game().GameKind = kind;
+        open("EventSelectScene");
+    }
+
+    Point slot(int index) { return m_session.find<CardBoardView>().slotPosition(index); }
+    void placeFirstRow(int index) { m_session.drag(kFirstRow, slot(index)); }
+    static Lineup& lineup() { return game().TeamSequenceArray[kMyTeam]; }
+    static std::span<int> starters() { return std::span(lineup()).first(2); }
+
+    static PlayerStrt_& hire(int id, int level) {
+        game().TeamHaveMercen[kMyTeam][id % 2] = id;
+        PlayerStrt_& player = *std::ranges::find(game().TeamPlayer[kMyTeam], CHAR_NONE, &PlayerStrt_::name);
+        player = Get_Fst_PlayerStrt(id);
+        player.lv = level;
+        return player;
+    }
+
+    float shownX(std::string_view frame) {
+        float x = -1;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->frameName() == frame) x = sprite->worldBox().centre().x;
+        });
+        return x;
+    }
+
+    drive::Session m_session;
+};
+
+TEST_F(MatchRoadTest, StartHandsTodaysGameToTheRightScreen) {
+    const struct {
+        int seasonType;
+        Date date;
+        const char* screen;
+        int kind, side;
+    } days[] = {
+        {SEASON_REGULAR, {1, 15}, "SelectScene", MATCH_LEAGUE, 1},
+        {SEASON_TRAINING, {3, 16}, "SelectScene", MATCH_LEAGUE, 2},
+        {SEASON_TRAINING, {1, 20}, "SelectScene", MATCH_WEAPON_DAY, 1},
+        {SEASON_REGULAR, {2, 16}, "EventSelectScene", MATCH_MERCENARY_AND_HERO, 1},
+    };
+    for (const auto& [seasonType, date, screen, kind, side] : days) {
+        game().watchSig = 1;
+        openOn(seasonType, date);
+        openDay(date.day);
+        m_session.tap("ui-sc_start.png");
+        m_session.untilScreen(screen, 5);
+        const Pairing pairing = todaysGames(game()).pairing(1);
+        EXPECT_EQ(game().GameKind, kind);
+        EXPECT_EQ(game().MySide, side);
+        EXPECT_EQ(game().CurrentEnemy, side == 1 ? pairing.sideB : pairing.sideA);
+        EXPECT_EQ(game().watchSig, 0);
+    }
+}
+
+TEST_F(MatchRoadTest, ThePostSeasonOffersTheGameOfMyBracket) {
+    game().WhichPostSeason = BRACKET_LOSER;
+    game().PostRankingArray = {-1, 1, -1, 2, -1, 4, 5, 6, -1, kMyTeam, -1, 7, 8};
+    openOn(SEASON_POST, {6, 15});
+    openDay(15);
+    m_session.run(R"(expect "ui-betting.png"; expect "ui-sc_skip.png"; expect no "ui-sc_start.png")");
+    prepareWatchedGame(game());
+    EXPECT_THAT((std::array{game().GameNo, game().WatchTeam, game().CurrentEnemy}), ElementsAre(2, 7, 8));
+
+    game().PostRankingArray[10] = 7;
+    for (const int day : {15, 16, 17}) scheduleEntry(game(), SEASON_POST, 7, day).setResults(2, 2, 0);
+    openOn(SEASON_POST, {7, 19});
+    openDay(19);
+    m_session.run(R"(expect "ui-cancel.png"; expect "ui-drop.png"; expect no "ui-sc_start.png")");
+}
+
+TEST_F(MatchRoadTest, TrainingIsDemandedOnlyWhenOneCanBeStarted) {
+    const struct {
+        const char* what;
+        void (*arrange)(GameData&);
+        bool demanded;
+    } cases[] = {
+        {"the free session", [](GameData& data) { data.MyGold = 0; }, true},
+        {"a paid session", [](GameData& data) { data.facility_Array[0] = EQUIPMENT_SEIZED; }, true},
+        {"trained already", [](GameData& data) { data.TrainCnt = 4; }, false},
+        {"the rest day", [](GameData& data) { data.CurrentDay = kRestDay; }, false},
+        {"no gold",
+         [](GameData& data) {
+             data.facility_Array[0] = EQUIPMENT_SEIZED;
+             data.MyGold = 0;
+         },
+         false},
+        {"only locked sessions left",
+         [](GameData& data) {
+             for (int i = 0; i < kEquipmentCount; i += 3) data.facility_Array[i] = EQUIPMENT_SEIZED;
+         },
+         false},
+        {"everybody out",
+         [](GameData& data) {
+             for (PlayerStrt_& player : data.TeamPlayer[kMyTeam]) player.season_out = 1;
+         },
+         false},
+    };
+    game().TrainCnt = 5;
+    for (const auto& [what, arrange, demanded] : cases) {
+        GameData data = game();
+        arrange(data);
+        EXPECT_EQ(mustTrainFirst(data), demanded) << what;
+    }
+
+    openOn(SEASON_REGULAR, {1, 15});
+    endToday();
+    EXPECT_EQ(game().CurrentDay, 15);
+    EXPECT_EQ(game().NextScene, SCENE_TRAIN);
+}
+
+TEST_F(MatchRoadTest, ADroppedDayIsLostAndTheRestDayTurnsThePage) {
+    game().TrainCnt = 0;
+    openOn(SEASON_REGULAR, {1, 20});
+    endToday();
+    EXPECT_EQ(game().myTeamData().LoseCnt, 1);
+    m_session.run("wait 30; back; wait 10"); // the salary notice
+    endToday();
+    EXPECT_EQ(today(game()), (Date{2, 15}));
+    openDay(15);
+    m_session.run(R"(expect "ui-sc_start.png")");
+}
+
+TEST_F(MatchRoadTest, AWholeYearCanBeSkippedAndDropped) {
+    openOn(SEASON_REGULAR, {1, 15});
+    const int season = game().CurrentSeason;
+    int days = 0;
+    int visitsToTheHub = 0;
+    for (; game().CurrentSeason == season && days < 100; ++days) {
+        game().TrainCnt = 0;
+        endToday();
+        if (m_session.screen() == "MainMenuScene") {
+            ++visitsToTheHub;
+            open("ScheduleLayer");
+        }
+        if (m_session.find<notices::NoticeQueue>().isOpen()) m_session.run("back; wait 5");
+    }
+    EXPECT_EQ(days, (kLastPostWeek + kLastTrainingWeek) * kDaysPerWeek);
+    EXPECT_EQ(visitsToTheHub, 4); // post-season, training, pre-season games, new season
+}
+
+TEST_F(MatchRoadTest, PagingStaysWithinThePhase) {
+    openOn(SEASON_TRAINING, {2, 15});
+    m_session.run(R"(drag 600 80 520 80; wait 12; expect "14")");
+    m_session.run(R"(drag 600 80 400 80; wait 12; expect "21"; drag 600 80 400 80; wait 12; expect "21")");
+    m_session.run(R"(tap 316 422; tap 316 422; wait 12; expect "14")");
+}
+
+TEST_F(MatchRoadTest, MyResultStandsAtMyLogoOnTheWeaponDay) {
+    scheduleEntry(game(), SEASON_TRAINING, 1, 20).setResults(1, 2, 0);
+    openOn(SEASON_TRAINING, {1, kRestDay});
+    openDay(20);
+    EXPECT_GT(shownX("ui-Logo_7.png"), 480);
+    EXPECT_NEAR(shownX("ui-win.png"), shownX("ui-Logo_7.png"), 1);
+    EXPECT_EQ(get_star(game(), {1, 20}), 2);
+}
+
+TEST_F(MatchRoadTest, TheLineupIsDraggedReorderedAndKept) {
+    lineup().fill(CHAR_NONE);
+    const int first = game().TeamPlayer[kMyTeam][0].name;
+    const int second = game().TeamPlayer[kMyTeam][1].name;
+    open("SelectScene");
+    m_session.run(R"(tap "ui-se_start.png"; wait 3; expect SelectScene)");
+    placeFirstRow(1);
+    placeFirstRow(0);
+    m_session.run(R"(tap "ui-se_start.png"; until VSScene 3; wait 70)");
+    EXPECT_THAT(starters(), ElementsAre(second, first));
+
+    m_session.drag(kFirstVersusSlot, kSecondVersusSlot + Point{172, 0}); // a locked slot
+    m_session.drag(kFirstVersusSlot, kSecondVersusSlot);
+    m_session.run("back; until SelectScene 3; wait 3");
+    EXPECT_THAT(starters(), ElementsAre(first, second));
+
+    m_session.run(R"(tap "ui-se_start.png"; until VSScene 3; wait 70)");
+    m_session.drag(kFirstVersusSlot, kSecondVersusSlot);
+    m_session.run(R"(tap "ui-vs_start.png"; until BridgeScene 60; expect seasonStartSig -1)");
+    EXPECT_THAT(starters(), ElementsAre(second, first));
+    EXPECT_EQ(game().NextScene, SCENE_MATCH);
+}
+
+TEST_F(MatchRoadTest, APlayerOutForTheSeasonLeavesTheLineupAndCannotReturn) {
+    PlayerStrt_& player = game().TeamPlayer[kMyTeam][0];
+    player.season_out = 1;
+    lineup().fill(CHAR_NONE);
+    lineup()[0] = player.name;
+    open("SelectScene");
+    EXPECT_EQ(lineup()[0], CHAR_NONE);
+    placeFirstRow(0);
+    EXPECT_TRUE(m_session.find<CardBoardView>().isEmpty());
+}
+
+TEST_F(MatchRoadTest, TheRobotChallengeSkipsTheVersusScreen) {
+    game().GameKind = MATCH_R2B2;
+    game().R2B2Sig = 1;
+    lineup().fill(CHAR_NONE);
+    open("SelectScene");
+    placeFirstRow(0);
+    m_session.run(R"(tap "ui-se_start.png"; until BridgeScene 3; expect R2B2Sig 0; expect CurrentEnemy 3)");
+}
+
+TEST_F(MatchRoadTest, TheBribeTakesItsPriceOrNothing) {
+    m_session.run(R"(set MyJewel 14; open VSScene; wait 70; tap "ui-vs_offer.png"; tap "ui-mm-bt_5.png"
+                     expect "BANKRUPTCY WARNING"; tap "OK"; expect no "ui-vs_offer.png"
+                     expect MyJewel 14; expect JudgeBuySig 0)");
+    m_session.run(R"(set MyJewel 15; open VSScene; wait 70; tap "ui-vs_offer.png"; wait 30; tap "ui-mm-bt_5.png"
+                     expect MyJewel 0; expect JudgeBuySig 3; wait 20; expect "OFFER"
+                     back; wait 2; expect no "OFFER"; expect no "ui-vs_offer.png"; expect "ui-backbt.png")");
+}
+
+TEST_F(MatchRoadTest, BackFromAnEventLeavesOnlyMyOwnPlayersInTheLineup) {
+    const bool haveHero = game().findPlayer(kMyTeam, CHAR_TEAM_HERO);
+    const std::pair<MatchCode, int> events[] = {{MATCH_HERO_BATTLE, haveHero ? CHAR_TEAM_HERO : CHAR_NONE},
+                                                {MATCH_MERCENARY_BATTLE, CHAR_NONE}};
+    for (const auto& [kind, firstStarter] : events) {
+        openEvent(kind);
+        placeFirstRow(0);
+        placeFirstRow(1);
+        ASSERT_EQ(m_session.find<CardBoardView>().emptySlots(), 1);
+        m_session.run("back; until ScheduleLayer 3");
+        EXPECT_THAT(starters(), ElementsAre(firstStarter, CHAR_NONE));
+    }
+}
+
+TEST_F(MatchRoadTest, ALoneFighterNeedsAnUnlockedSkill) {
+    openEvent(MATCH_1VS10);
+    placeFirstRow(0);
+    const int fighter = m_session.find<CardBoardView>().lineup().front().id;
+    m_session.run(R"(tap "ui-se_start.png"; wait 10; tap "item-skill13-3.png"; expect eventSkill 0
+                     tap "item-skill13-2.png"; wait 10; tap "NO"; expect eventSkill 0
+                     tap "item-skill13-1.png"; wait 10; tap "OK"; expect eventSkill 1
+                     tap "ui-se_start.png"; until BridgeScene 60)");
+    EXPECT_EQ(game().MyEvent_Array[0].name, fighter);
+    EXPECT_THAT(starters(), ElementsAre(fighter, CHAR_NONE));
+    EXPECT_EQ(game().TeamSequenceArray[kRival][19], game().EnemyEvent_Array[19].name);
+    EXPECT_EQ(game().TeamSequenceArray[1][0], CHAR_NONE);
+}
+
+TEST_F(MatchRoadTest, MercenariesAllFightAtTheValuesOfMyBest) {
+    hire(CHAR_MERCENARY_3, 7).pwr.lv = 2;
+    hire(CHAR_MERCENARY_4, 7).pwr.lv = 5;
+    EXPECT_EQ(eventOffer(game(), RosterMode::Mercenaries).fighters.size(), 9u);
+
+    game().GameKind = MATCH_MERCENARY_BATTLE;
+    const Character chosen[] = {{CHAR_MERCENARY_1, kMyTeam}, {CHAR_MERCENARY_3, kMyTeam}, {CHAR_MERCENARY_4, kMyTeam}};
+    stageEvent(game(), gameRandom(), chosen);
+    const eventStrt_& guest = game().MyEvent_Array[0];
+    EXPECT_THAT((std::array{guest.name, guest.team, guest.lv, guest.pwr_lv}), ElementsAre(CHAR_MERCENARY_1, -1, 7, 5));
+    EXPECT_EQ(std::ranges::count(game().EnemyEvent_Array, kMercenaryTeam, &eventStrt_::team), 6);
+}
+
+} // namespace
+} // namespace mv::season
