@@ -5,6 +5,8 @@
 #include "fighter/attacks/Attacks.h"
 #include "fighter/gaits/Gaits.h"
 #include "fighter/myHero.h"
+#include "fighter/scenes/Celebrations.h"
+#include "fighter/scenes/Scenes.h"
 
 namespace mv {
 namespace {
@@ -18,7 +20,7 @@ void myHero::playRoutine() {
         fighter::ani_RobotHead(*this);
         ++m_iRobotHeadCnt;
     }
-    playState();
+    if (!fighter::playScene(*this)) playState();
 }
 
 void myHero::playState() {
@@ -36,6 +38,7 @@ void myHero::playState() {
         case ACT_DASH_ATTACK:
             if (!isBystander()) fighter::ani_DashAttList(*this);
             break;
+        case ACT_CHEER: fighter::playCheer(*this); break;
         case ACT_IDLE_EVENT: playShowOff(); break;
         case ACT_DEAD:
             if (!m_bDeadDone) DeadStatus();
@@ -53,6 +56,7 @@ void myHero::playShowOff() {
         fighter::playGait(*this);
     } else {
         m_fAniSpeed = std::min(m_fAniSpeed, kFastestShowOff);
+        fighter::playShowOff(*this);
     }
 }
 

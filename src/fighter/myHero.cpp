@@ -108,11 +108,7 @@ int myHero::get_AttackPoint() {
 void myHero::getObject(int kind, int index, int durability) {
     m_iHeldIndex = index;
     m_iHeldDurability = durability;
-    hold(kind, kind);
-    if (kind == OBJ_FIRE_BOTTLE) m_pBottleFlame->setVisible(true);
-
-    // The protester draws his next bottle in the middle of a throw.
-    if (m_iType != TYPE_DEMO) reset_Animation();
+    receive(kind);
 }
 
 void myHero::skillObject(int kind) {

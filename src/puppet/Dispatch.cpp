@@ -3,6 +3,8 @@
 #include "puppet/aniHero.h"
 #include "puppet/attacks/Actions.h"
 #include "puppet/gaits/Gaits.h"
+#include "puppet/scenes/Celebrations.h"
+#include "puppet/scenes/Scenes.h"
 
 namespace mv {
 
@@ -11,7 +13,7 @@ void aniHero::playRoutine() {
         puppet::ani_RobotHead(*this);
         ++m_iRobotHeadCnt;
     }
-    playCode();
+    if (!puppet::playScene(*this)) playCode();
 }
 
 void aniHero::playCode() {
@@ -36,7 +38,7 @@ void aniHero::playCode() {
             if (!m_bDeadDone) DeadStatus();
             break;
         default:
-            if (puppet::playAction(*this)) break;
+            if (puppet::playPose(*this) || puppet::playAction(*this)) break;
             if (m_bHolding) CatchTwoHand();
             break;
     }
@@ -44,7 +46,11 @@ void aniHero::playCode() {
 
 void aniHero::playShowOff() {
     beginShowOff();
-    if (isBystander()) puppet::playGait(*this);
+    if (isBystander()) {
+        puppet::playGait(*this);
+    } else {
+        puppet::playShowOff(*this);
+    }
 }
 
 } // namespace mv

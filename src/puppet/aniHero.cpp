@@ -151,17 +151,8 @@ int aniHero::AniFrameControl() const {
 }
 
 void aniHero::getObject(int kind, int /*index*/, int /*durability*/) {
-    const bool wasShown = m_pWeapon->isVisible();
-    hold(kind, kind);
     ObjFile(kind, *m_pAltWeapon);
-
-    // The head umpire takes a bribe behind his back; his second never gets to see it.
-    if (m_iEventMode == EVENT_JUDGE && m_iType == TYPE_JUDGE) {
-        m_pWeapon->setVisible(wasShown);
-        if (m_iVariant == VARIANT_1) m_pAltWeapon->setVisible(true);
-    }
-    if (kind == OBJ_FIRE_BOTTLE) m_pBottleFlame->setVisible(true);
-    if (m_iType != TYPE_DEMO && m_iEventMode != EVENT_OFFER && m_iEventMode != EVENT_JUDGE) reset_Animation();
+    receive(kind);
 }
 
 void aniHero::skillObject(int kind) {

@@ -290,6 +290,9 @@ protected:
     /// Puts an object into the right hand, shown with the picture of kind `pictureOf`.
     void hold(int kind, int pictureOf);
 
+    /// What both rigs do in `getObject`.
+    void receive(int kind);
+
     /// How far the robot's cap and head pieces move with its grade, in points.
     virtual Point robotShift() const = 0;
 

@@ -59,6 +59,22 @@ void Figure::hold(int kind, int pictureOf) {
     m_pWeapon->setVisible(true);
 }
 
+void Figure::receive(int kind) {
+    const bool wasShown = m_pWeapon->isVisible();
+    hold(kind, kind);
+    if (kind == OBJ_FIRE_BOTTLE) m_pBottleFlame->setVisible(true);
+
+    // The head umpire takes a bribe in his left hand; his second never gets to see it.
+    if (m_iEventGroup == EVENT_JUDGE && m_iType == TYPE_JUDGE) {
+        m_pWeapon->setVisible(wasShown);
+        ObjFile(kind, *m_pAltWeapon);
+        if (m_iVariant == VARIANT_1) m_pAltWeapon->setVisible(true);
+    }
+
+    // The protester draws his next bottle in the middle of a throw, and a bribe changes hands in mid-scene.
+    if (m_iType != TYPE_DEMO && m_iEventGroup != EVENT_OFFER && m_iEventGroup != EVENT_JUDGE) reset_Animation();
+}
+
 void Figure::MissObj() {
     if (m_iHeldObject == OBJ_FIRE_BOTTLE) m_pBottleFlame->setVisible(false);
     m_bHolding = false;

@@ -35,23 +35,40 @@ Steps alternating(const Step& step, int count) {
     return repeated({step, reversed(step)}, count);
 }
 
-Motion cycle(const Step& base, Steps steps) {
-    return {base, {Passage{.steps = std::move(steps)}}};
-}
-
-Motion twoStrides(const Step& base, const Steps& stride) {
+Steps strides(const Steps& stride, int count) {
     Steps steps = stride;
     for (const Step& step : stride) steps.push_back(feetSwapped(step));
-    return cycle(base, std::move(steps));
+    return repeated(steps, count);
 }
 
-Motion swingingStrides(const Step& base, const Steps& stride) {
+Steps swinging(const Steps& stride, int count) {
     Steps steps = stride;
     for (Step step : stride) {
         std::swap(step.leftHand, step.rightHand);
         steps.push_back(feetSwapped(step));
     }
-    return cycle(base, std::move(steps));
+    return repeated(steps, count);
+}
+
+Step withObject(Step step, Nudge object) {
+    step.weapon = object;
+    return step;
+}
+
+Passage at(float from, const Step& step, float length) {
+    return {from, {step}, length};
+}
+
+Motion cycle(const Step& base, Steps steps) {
+    return {base, {Passage{.steps = std::move(steps)}}};
+}
+
+Motion twoStrides(const Step& base, const Steps& stride) {
+    return cycle(base, strides(stride, 2 * static_cast<int>(stride.size())));
+}
+
+Motion swingingStrides(const Step& base, const Steps& stride) {
+    return cycle(base, swinging(stride, 2 * static_cast<int>(stride.size())));
 }
 
 Motion lingering(Motion loop, int phase) {

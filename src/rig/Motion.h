@@ -103,6 +103,18 @@ Steps repeated(const Steps& steps, int count);
 /// `count` steps: `step`, its reverse, `step` again and so on.
 Steps alternating(const Step& step, int count);
 
+/// `count` steps of a walk: `stride`, the same with the other foot, and so on.
+Steps strides(const Steps& stride, int count);
+
+/// Like `strides`, with the hands changing over as well.
+Steps swinging(const Steps& stride, int count);
+
+/// `step`, and `object` for what the right hand holds.
+Step withObject(Step step, Nudge object);
+
+/// A passage of one step.
+Passage at(float from, const Step& step, float length = kStepLength);
+
 // --- Building loops
 
 Motion cycle(const Step& base, Steps steps);

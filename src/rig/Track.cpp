@@ -61,6 +61,7 @@ void playEnding(Figure& figure, const Track& track) {
     giveCues(figure, track.atEnd);
     switch (track.end) {
         case TrackEnd::Hold: break;
+        case TrackEnd::FinishAndHold: figure.m_iFinished = 1; break;
         case TrackEnd::Loop: figure.m_iFrame = 0; break;
         case TrackEnd::FinishOnBase: goToBase(figure, track); [[fallthrough]];
         case TrackEnd::Finish:

@@ -25,12 +25,13 @@ constexpr Speed gaitSpeedTimes(float factor) {
 
 /// What a track does on a tick past its last step. Nothing moves on that tick.
 enum class TrackEnd {
-    Hold,         ///< stays as it is
-    Loop,         ///< plays again
-    Finish,       ///< raises `m_iFinished` and plays again
-    FinishOnBase, ///< the same, after going back to the base pose
-    Signal,       ///< raises `m_iFinished` and leaves the counter at 0 after the step, for the screen to see
-    Restart,      ///< resets the figure, and so plays again from rest
+    Hold,          ///< stays as it is
+    FinishAndHold, ///< the same, and raises `m_iFinished`
+    Loop,          ///< plays again
+    Finish,        ///< raises `m_iFinished` and plays again
+    FinishOnBase,  ///< the same, after going back to the base pose
+    Signal,        ///< raises `m_iFinished` and leaves the counter at 0 after the step, for the screen to see
+    Restart,       ///< resets the figure, and so plays again from rest
 };
 
 /// Cues that are given on every tick from one time up to another, before the tick's step.

@@ -2,6 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "fighter/attacks/Skills.h"
+#include "fighter/scenes/Celebrations.h"
 #include "rig/Figure.h"
 #include "rig/attacks/Timelines.h"
 
@@ -27,6 +28,7 @@ void drawWeapon(rig::Figure& figure, int weapon) {
 } // namespace
 
 void ani_AttackList(rig::Figure& figure, int code) {
+    if (playTeamMove(figure, code)) return;
     const rig::Timeline& timeline = timelineOf(figure, code);
     if (timeline.weapon != 0 && figure.m_iFrame == 1) drawWeapon(figure, timeline.weapon);
     playTimeline(figure, timeline);

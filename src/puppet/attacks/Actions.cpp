@@ -5,6 +5,7 @@
 
 #include "engine/Sprite.h"
 #include "puppet/attacks/Routines.h"
+#include "puppet/scenes/Celebrations.h"
 #include "rig/Figure.h"
 #include "rig/attacks/Timelines.h"
 
@@ -108,6 +109,7 @@ void playDemoCombo(rig::Figure& figure) {
 } // namespace
 
 void ani_AttackList(rig::Figure& figure, int code) {
+    if (playTeamMove(figure, code)) return;
     perform(figure, attackOf(code));
 }
 

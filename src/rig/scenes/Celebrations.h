@@ -1,0 +1,24 @@
+#pragma once
+
+#include "rig/Track.h"
+
+// Showing off, cheering and the three team moves, as far as fighter and puppet do them alike.
+namespace mv::rig::scenes {
+
+extern const Motion kJumpForJoy;
+extern const Motion kFistPumps;
+extern const Motion kVictoryJig;
+
+/// Three of the hired characters wait with their hands in a guard, which they give up to show off.
+Cue relaxHiredHands();
+
+// These raise `m_iFinished` and play again.
+Track drink();
+Track hurrayDance();
+Track buff();
+Track fanCheer();
+
+/// `restoreHands` undoes the swelling of the pompoms at the end.
+Track cheerleaderRoutine(Cue restoreHands);
+
+} // namespace mv::rig::scenes
