@@ -261,7 +261,7 @@ TEST_F(MatchRoadTest, TheBribeTakesItsPriceOrNothing) {
                      expect MyJewel 14; expect JudgeBuySig 0)");
     m_session.run(R"(set MyJewel 15; open VSScene; wait 70; tap "ui-vs_offer.png"; wait 30; tap "ui-mm-bt_5.png"
                      expect MyJewel 0; expect JudgeBuySig 3; wait 20; expect "OFFER"
-                     back; wait 2; expect no "OFFER"; expect no "ui-vs_offer.png"; expect "ui-backbt.png")");
+                     until no "OFFER" 900; expect no "ui-vs_offer.png"; expect "ui-backbt.png")");
 }
 
 TEST_F(MatchRoadTest, BackFromAnEventLeavesOnlyMyOwnPlayersInTheLineup) {

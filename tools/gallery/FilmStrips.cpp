@@ -137,7 +137,7 @@ void film(Wall& wall, const std::string& name, Rig rig, const Character& who, co
     std::vector<Snapshot> strip;
     const size_t count = std::min(changes.size(), kPicturesInStrip);
     for (size_t i = 0; i < count; ++i) {
-        const auto& [step, snapshot] = changes[i * changes.size() / count];
+        const auto& [step, snapshot] = changes[count > 1 ? i * (changes.size() - 1) / (count - 1) : 0];
         label += fmt::format(" {}", step);
         strip.push_back(snapshot);
     }
@@ -224,6 +224,11 @@ void showGaits(Gallery& gallery, Rig rig) {
     wall.hang();
 }
 
+void takeProp(rig::Figure& figure, int kind) {
+    figure.m_iState = ANI_EVENT_TROPHY; // under which a puppet keeps what it takes
+    figure.getObject(kind);
+}
+
 void showScenes(Gallery& gallery, Rig rig) {
     constexpr Character kCast[] = {{},
                                    {TYPE_TEAM_2, CHAR_ROSTER_09},
@@ -235,6 +240,10 @@ void showScenes(Gallery& gallery, Rig rig) {
     for (int group = EVENT_DEFENCE; group <= (rig == Rig::Fighter ? EVENT_JUD_CAT_PIT : EVENT_JUDGE); ++group) {
         for (int role = ROLE_BATTER; role <= ROLE_LEFT_JUDGE; ++role) {
             film(wall, fmt::format("group{} role{}", group, role), rig, kCast[role - 1], [&](rig::Figure& figure) {
+                const bool isPitch = group == EVENT_DEFENCE || group == EVENT_OFFENCE;
+                const bool isBribe = group == EVENT_OFFER || group == EVENT_JUDGE;
+                if (role == ROLE_BATTER && !isBribe) takeProp(figure, OBJ_BAT);
+                if (role == ROLE_PITCHER && isPitch) takeProp(figure, OBJ_BALL);
                 figure.m_iEventGroup = group;
                 figure.m_iEventRole = role;
             });

@@ -12,7 +12,7 @@ struct PitcherLook {
     FootArt landingShoe;
 };
 
-/// The batter strikes out, flings his bat away and charges the mound.
+/// The batter is hit by the pitch, flings his bat away and charges the mound.
 namespace offence {
 Track pitcher(const PitcherLook& look);
 Track batter();
