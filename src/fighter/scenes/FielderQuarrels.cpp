@@ -195,18 +195,18 @@ const Motion kPitcher{{{5, -5, 0}, {-6, 10, 120}, {-25, 4, 100}, {13, 0, 0}, {-1
     at(330, reversed(kBeckon)),
 }};
 
-constexpr Step kMittUp{{0.3, 0, -3}, {-3.1, 5.2, -7}, {-2.5, -2.7, -3}, {}, {}, {-0.4, 0.5, 1}};
-constexpr Step kMittDown{{-0.3, -0.3, 3}, {3.1, -5.5, 7}, {2.5, 3, 3}, {}, {}, {0.4, -0.3, -1}};
+constexpr Step kFistUp{{0.3, 0, -3}, {-3.1, 5.2, -7}, {-2.5, -2.7, -3}, {}, {}, {-0.4, 0.5, 1}};
+constexpr Step kFistDown{{-0.3, -0.3, 3}, {3.1, -5.5, 7}, {2.5, 3, 3}, {}, {}, {0.4, -0.3, -1}};
 constexpr Step kRebound{{0, 0.3, 0}, {0, 0.3, 0}, {0, -0.3, 0}, {}, {}, {0, -0.2, 0}};
 
 const Motion kCatcher{{{}, {-25, 5, 60}, {-30, 20, 80}, {}, {-11, 0, 0}, {20, 0, -20}}, {
     // Complains.
     at(10,  {{1, -0.5, 0},   {5, 0.5, -4},   {0, 0.8, 0},  {1.5, 0, 0}}),
     {20, alternating({{-1, 0, 0}, {-3.5, -1.7, 0}, {0, -0.8, 0}}, 3)},
-    // Flails with his mitt.
+    // Shakes his fist.
     at(130, {{0.5, 0.5, -1}, {0.5, 6.2, -9}, {-1, 0.2, 0}, {}, {}, {-0.3, 0, 1}}),
-    {140, {kMittDown, kRebound}},
-    {180, repeated({kMittUp, kMittDown, kRebound}, 16)},
+    {140, {kFistDown, kRebound}},
+    {180, repeated({kFistUp, kFistDown, kRebound}, 16)},
 }};
 
 constexpr Step kHuff{{0.2, -0.3, 0}, {0.1, -0.3, 0}, {0.1, -0.3, 0}, {}, {}, {0.2, 0, 0}};

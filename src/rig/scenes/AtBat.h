@@ -21,7 +21,7 @@ Track headUmpire();
 Track bystander();
 } // namespace offence
 
-/// The batter's line drive fells the pitcher, and the catcher has words with him.
+/// The batter lets his bat fly and fells the pitcher with it, and the catcher has words with him.
 namespace defence {
 Track pitcher(const PitcherLook& look);
 Track batter();
