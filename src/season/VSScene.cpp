@@ -30,11 +30,8 @@ void VSScene::firstFrame() {
 
 void VSScene::show_StartBt() {
     audio().playEffect("button.mp3");
-    const float rest = uiScale();
     m_startButton.show();
-    m_startButton.setScale(1.5f * rest);
-    m_startButton.run(
-        act::sequence({act::scaleTo(0.1f, 0.8f * rest), act::scaleTo(0.1f, 1.1f * rest), act::scaleTo(0.1f, rest)}));
+    m_startButton.run(act::land(uiScale()));
     scheduleOnce(&VSScene::show_OfferBt, 0.3f);
 }
 

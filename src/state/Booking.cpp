@@ -76,7 +76,7 @@ void grantAchievements(const GameData& data, Host& host) {
 void payBet(GameData& data, BetSide winner) {
     if (data.betSig != winner) return;
     data.betSig = BET_WON;
-    creditGold(data, static_cast<int64_t>(static_cast<float>(data.betMoney) * data.betOdd / 100));
+    creditGold(data, betPayout(data));
 }
 
 /// Gives my game away to the team that I was to play, and gives that team.
@@ -129,6 +129,10 @@ DayChange bookPlayedMatch(GameData& data, Random& random, Host& host) {
     const DayChange change = advanceDay(data, random, host);
     grantAchievements(data, host);
     return change;
+}
+
+int betPayout(const GameData& data) {
+    return saturate(static_cast<int64_t>(static_cast<float>(data.betMoney) * data.betOdd / 100));
 }
 
 DayChange bookWatchedMatch(GameData& data, Random& random, Host& host, bool watchTeamWon) {

@@ -10,6 +10,9 @@ namespace mv {
 /// My players' pending experience stays for the screen that counts it up.
 DayChange bookPlayedMatch(GameData& data, Random& random, Host& host);
 
+/// What my bet brings in if it wins, the stake included.
+int betPayout(const GameData& data);
+
 /// After a watched match of `WatchTeam` against `CurrentEnemy`; it also pays a winning bet.
 DayChange bookWatchedMatch(GameData& data, Random& random, Host& host, bool watchTeamWon);
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/Characters.h"
 #include "state/Levels.h"
 
 namespace mv {
@@ -99,6 +100,11 @@ void levelUpTeam(GameData& data, Random& random, int team) {
     const auto reached = [&](int level) { return levelBefore < level && record.lv >= level; };
     if (reached(kFirstMercenaryLevel)) Save_MercenForEnemy(data, random, team, HIRE_FIRST);
     if (reached(kSecondMercenaryLevel)) Save_MercenForEnemy(data, random, team, HIRE_SECOND);
+}
+
+bool isEveryoneAtTheTop(const GameData& data) {
+    const auto isShortOfIt = [](const PlayerStrt_& player) { return isCharacter(player.name) && player.lv < kMaxLevel; };
+    return data.myTeamData().lv == kMaxLevel && std::ranges::none_of(data.My_Players, isShortOfIt);
 }
 
 int which_upgrado_do_I_do(Random& random, int team) {

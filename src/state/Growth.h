@@ -8,6 +8,9 @@ namespace mv {
 /// Turns the team's `XpAdd` into experience and levels. A computer team hires its mercenaries on the way.
 void levelUpTeam(GameData& data, Random& random, int team);
 
+/// My team, and everyone whom I have ever owned, is at the top level.
+bool isEveryoneAtTheTop(const GameData& data);
+
 /// The StatCode that a computer team trains next.
 int which_upgrado_do_I_do(Random& random, int team);
 /// Who trains it; CHAR_NONE when nobody can.

@@ -18,16 +18,25 @@ Node& addTiledBackground(Node& parent, int z) {
     return tiles;
 }
 
-Node& addMirroredBackground(Node& parent, Color tint, float scale, int z) {
+Node& addMirroredBackground(Node& parent, Color tint, int z) {
+    constexpr std::string_view kQuarter = "re-background.png";
+    // The quarters must meet exactly: where they overlap, their rings do not match.
+    const Scale scale{windowCentre().x / pictureSize(kQuarter).width, 2};
     Node& quarters = parent.add<Node>(z);
-    for (const float inwards : {scale, -scale}) {
+    for (const float inwards : {scale.x, -scale.x}) {
         const Point edge = onWindow(inwards > 0 ? 0 : 1, 0.5f);
-        for (const float upwards : {scale, -scale}) {
-            addSprite(quarters, "re-background.png",
+        for (const float upwards : {scale.y, -scale.y}) {
+            addSprite(quarters, kQuarter,
                       {.at = edge, .anchor = {0, 0}, .scale = {inwards, upwards}, .tint = tint});
         }
     }
     return quarters;
+}
+
+void addShowBackdrop(Node& parent, Color ground, Color tint) {
+    parent.add<ColorLayer>(-1, ground);
+    addMirroredBackground(parent, tint);
+    addRays(parent, {.scale = 4});
 }
 
 Node& addBallpark(Node& parent, int z) {

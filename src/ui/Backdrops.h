@@ -4,12 +4,15 @@
 
 namespace mv {
 
+inline constexpr Color kResultLime{154, 253, 15};
 inline constexpr Color kResultGreen{125, 208, 6};
 
 /// The pattern behind the menus, over the whole window.
 Node& addTiledBackground(Node& parent, int z = 0);
 /// The backdrop of the result screens: one quarter, mirrored into the other three.
-Node& addMirroredBackground(Node& parent, Color tint = kResultGreen, float scale = 2, int z = 0);
+Node& addMirroredBackground(Node& parent, Color tint = kResultGreen, int z = 0);
+/// That backdrop on a plain ground, with rays in the middle: for a screen that shows off one thing.
+void addShowBackdrop(Node& parent, Color ground, Color tint);
 /// The ballpark behind the hub and the schedule.
 Node& addBallpark(Node& parent, int z = 0);
 

@@ -16,6 +16,10 @@ Action pop(float rest) {
     return sequence({scaleTo(0, 0), pulse(rest)});
 }
 
+Action land(float rest) {
+    return sequence({scaleTo(0, 1.5f * rest), scaleTo(0.1f, 0.8f * rest), scaleTo(0.1f, 1.1f * rest), scaleTo(0.1f, rest)});
+}
+
 Action bounce(float rest) {
     return sequence({pulse(rest), scaleTo(kBeat, 1.1f * rest), scaleTo(kBeat, rest)});
 }

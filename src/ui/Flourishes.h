@@ -11,6 +11,8 @@ namespace mv::act {
 Action pulse(float rest = 1);
 /// Grows out of nothing and overshoots.
 Action pop(float rest = 1);
+/// Drops onto the screen from half as large again.
+Action land(float rest = 1);
 /// Swells twice, the second time less.
 Action bounce(float rest = 1);
 /// Squashes and stretches twice, by `amount` of its size: the shake of a refusal.

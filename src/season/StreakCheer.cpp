@@ -1,0 +1,43 @@
+#include "season/StreakCheer.h"
+
+#include "engine/Audio.h"
+#include "ui/Widgets.h"
+
+namespace mv::season {
+
+namespace {
+
+constexpr float kSlide = 210;
+
+/// Turns and shifts to and fro, as a laugh shakes it.
+void shake(Node& part, float degrees) {
+    constexpr float kBeat = 0.2f;
+    part.run(act::forever(act::sequence({act::rotateBy(kBeat, degrees), act::rotateBy(kBeat, -degrees)})));
+    part.run(act::forever(act::sequence({act::moveBy(kBeat, units(0, 3)), act::moveBy(kBeat, units(0, -3))})));
+}
+
+} // namespace
+
+StreakCheer::StreakCheer(int wins)
+    : m_badge(addGroup(*this, {.offset = {-56, 178}, .scale = 0})),
+      m_owner(addGroup(*this, {.offset = {kSlide - 56, 26}, .scale = {-0.85f, 0.85f}})) {
+    setPosition(onWindow(1, 0));
+    addSprite(m_badge, "re-win.png");
+    addLabel(m_badge, wins, {.size = 34, .fit = {50, 0}}, {.offset = {0, 10}});
+    m_badge.run(act::scaleTo(0.3f, 1));
+
+    shake(addSprite(m_owner, "tu-left-hands-4.png", {.offset = {66, 22}}), -10);
+    addSprite(m_owner, "tu-body.png");
+    shake(addSprite(m_owner, "tu-head-smile.png", {.offset = {3, 52}}), -6);
+    shake(addSprite(m_owner, "tu-right-hands-2.png", {.offset = {-34, 8}}), 10);
+    m_owner.run(act::sequence(
+        {act::moveBy(0.3f, units(-kSlide, 0)), act::moveBy(3, units(-8, 0)), act::call([this] { moveBack(); })}));
+    audio().playEffect("tu-laugh.mp3");
+}
+
+void StreakCheer::moveBack() {
+    m_badge.run(act::scaleTo(0.1f, 0));
+    m_owner.run(act::sequence({act::moveBy(0.3f, units(kSlide, 0)), act::call([this] { removeFromParent(); })}));
+}
+
+} // namespace mv::season

@@ -1,0 +1,59 @@
+#include "season/XpTile.h"
+
+#include "engine/Audio.h"
+#include "state/GameData.h"
+#include "state/Levels.h"
+#include "ui/PlayerTile.h"
+#include "ui/Widgets.h"
+
+namespace mv::season {
+
+namespace {
+constexpr float kBarLeft = 28;
+constexpr float kBarMiddle = kBarLeft + 16;
+constexpr float kBarStretch = 0.4f;
+} // namespace
+
+XpTile::XpTile(const PlayerStrt_& player)
+    : m_player(player),
+      m_face(add<PlayerTile>(PlayerTile::kRestingZ, Character{player.name, game().MyTeam}, PlayerTile::Style::Slot)),
+      m_fill(addSprite(*this, "ui-lv1.png", {.offset = {kBarLeft + kBarStretch, 0}, .anchor = kLeftMiddle, .z = 1})) {
+    addSprite(*this, "ui-lv2.png", {.offset = {kBarLeft, 0}, .anchor = kLeftMiddle, .scale = {kBarStretch, 1}});
+    addSprite(*this, "ui-Levelicon.png", {.offset = {kBarLeft - 5, 0}, .scale = 0.7f, .z = 2});
+    showXp();
+    if (player.lv_xp_add < 1) return;
+    addFloatingWord("EXP++", 10, 10);
+    schedule(&XpTile::Result_Ctrl);
+}
+
+void XpTile::Result_Ctrl() {
+    if (m_player.lv_xp_add < 1) return unschedule(&XpTile::Result_Ctrl);
+    const int xpBefore = m_player.lv_xp;
+    --m_player.lv_xp_add;
+    gainXp(m_player.lv, m_player.lv_xp, 1, MAX_XP_PLAYER);
+    showXp();
+    if (m_player.lv_xp > xpBefore) return;
+
+    // The bar has run over; at the top level that is celebrated too.
+    if (m_player.lv == kMaxLevel) m_player.lv_xp_add = 0;
+    audio().playEffect("level-up.mp3");
+    m_face.wobble();
+    Node& word = addFloatingWord("LV++", 14, 15);
+    word.setColor(kTitleYellow);
+    word.setScale(0);
+    word.run(act::sequence({act::scaleTo(0.3f, 1.1f), act::scaleTo(0.1f, 1)}));
+}
+
+void XpTile::showXp() {
+    m_fill.setScaleX(kBarStretch * uiScale() * m_player.lv_xp / MAX_XP_PLAYER(m_player.lv));
+}
+
+Node& XpTile::addFloatingWord(std::string_view word, float size, float height) {
+    if (m_word) m_word->removeFromParent();
+    m_word = &addLabel(*this, word, {.size = size}, {.offset = {kBarMiddle, height}, .z = 3});
+    m_word->run(act::moveBy(2, units(0, 15)));
+    m_word->run(act::fadeOut(1.5f));
+    return *m_word;
+}
+
+} // namespace mv::season

@@ -1,0 +1,105 @@
+#include "ui/ResultScreen.h"
+
+#include "state/GameData.h"
+#include "ui/Backdrops.h"
+#include "ui/Flourishes.h"
+
+namespace mv {
+
+namespace {
+constexpr Point kPlateOffset{0, 138};
+constexpr Point kTitleOffset{0, 141};
+constexpr float kStarScale = 0.72f;
+constexpr float kStarSeconds = 0.5f;
+constexpr float kButtonSeconds = 0.2f;
+} // namespace
+
+ResultScreen::ResultScreen() : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})) {
+    closeBannerUnlessTutorial();
+    add<ColorLayer>(-2, kResultLime);
+    addMirroredBackground(*this, kResultGreen, -1);
+    addRays(*this, {.offset = {0, 70}, .scale = 3});
+    addButtons();
+}
+
+void ResultScreen::announce(const Words& title, int stars) {
+    addSprite(m_stage, "re-you_win_lose.png", {.offset = kPlateOffset, .scale = 0}).run(act::scaleTo(0.4f, uiScale()));
+    addLabel(m_stage, title, {.size = 25}, {.offset = kTitleOffset, .scale = 0}).run(act::scaleTo(0.5f, 1));
+    addStars();
+    m_stars = std::min<int>(stars, m_arrStar.size());
+    schedule(&ResultScreen::start_Star, kStarSeconds);
+}
+
+void ResultScreen::announceAtOnce(const Words& title) {
+    addSprite(m_stage, "re-you_win_lose.png", {.offset = kPlateOffset});
+    addLabel(m_stage, title, {.size = 25}, {.offset = kTitleOffset});
+    for (Button* button : m_buttons) button->show();
+}
+
+void ResultScreen::addStars() {
+    for (float x = -54; Node*& star : m_arrStar) {
+        const Point offset{x, 97};
+        addSprite(m_stage, "ui-star_2.png", {.offset = offset, .scale = kStarScale});
+        star = &addGroup(m_stage, {.offset = offset, .scale = 4, .z = 10, .visible = false});
+        const float glow = uiScale();
+        addSprite(*star, "re-m_light.png", {.scale = 0.5f})
+            .run(act::forever(act::sequence(
+                {act::scaleTo(1, 0.7f * glow), act::scaleTo(0.1f, 0.9f * glow), act::scaleTo(0.5f, 0.5f * glow)})));
+        addSprite(*star, "ui-star.png", {.scale = kStarScale});
+        x += 54;
+    }
+}
+
+void ResultScreen::addButtons() {
+    Node& floor = addGroup(*this, {.at = onWindow(0.5f, 0), .z = 2});
+    addSprite(floor, "re-button_floor.png", {.anchor = kBottomMiddle});
+    const auto place = [](float x) { return Place{.offset = {x, 23}, .visible = false}; };
+    const auto next = [this] {
+        if (!isOverlayOpen()) start_Next();
+    };
+    m_buttons = {&addButton(floor, "re-next.png", next, place(0)),
+                 &addButton(floor, "ui-sc_status.png", [this] { start_Status(); }, place(-90)),
+                 &addButton(floor, "ui-sc_rank.png", [this] { start_Rank(); }, place(90))};
+}
+
+void ResultScreen::start_Star() {
+    if (m_iRevealIndex >= m_stars) {
+        m_iRevealIndex = 0;
+        unschedule(&ResultScreen::start_Star);
+        schedule(&ResultScreen::start_Bt, kButtonSeconds);
+        return;
+    }
+    Node& star = *m_arrStar[m_iRevealIndex++];
+    star.show();
+    star.run(act::sequence({act::scaleTo(0.15f, 0.8f), act::scaleTo(0.03f, 1.2f), act::scaleTo(0.03f, 1)}));
+    audio().playEffect("bat-gun.mp3");
+}
+
+void ResultScreen::start_Bt() {
+    Button& button = *m_buttons[m_iRevealIndex++];
+    button.show();
+    button.run(act::wobble(uiScale(), 0.2f, 0.1f));
+    if (m_iRevealIndex == std::ssize(m_buttons)) unschedule(&ResultScreen::start_Bt);
+}
+
+void ResultScreen::openOverlay(const Overlay& overlay) {
+    if (game().tutorialStage >= TUTORIAL_WELCOME || isOverlayOpen() || !overlay.open) return;
+    audio().playEffect("button.mp3");
+    overlay.open();
+    setBackKeyMode(BACK_MODE_GAME);
+}
+
+bool ResultScreen::isOverlayOpen() const {
+    return (m_status.isOpen && m_status.isOpen()) || (m_rank.isOpen && m_rank.isOpen());
+}
+
+void ResultScreen::BackPressed() {
+    if (!isOverlayOpen()) return;
+    for (const Overlay* overlay : {&m_status, &m_rank}) {
+        if (overlay->close) overlay->close();
+    }
+    audio().playEffect("touch-start.mp3");
+    setBackKeyMode(BACK_MODE_HOST);
+}
+
+} // namespace mv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "ui/Screen.h"
+#include "ui/Widgets.h"
+
+namespace mv {
+
+/// What the results of a match and of a training share: backdrop, title, the stars that come out one by one, then the
+/// three buttons, and the two popups that those open. The screen fills the stage below y = 72 units.
+class ResultScreen : public Screen {
+protected:
+    /// A popup from a layer that this one does not know.
+    struct Overlay {
+        std::function<void()> open;
+        std::function<void()> close;
+        std::function<bool()> isOpen;
+    };
+
+    /// Popups lie at this depth, over all of the stage.
+    static constexpr int kOverlayZ = 200;
+
+    ResultScreen();
+
+    /// Brings in the title and starts the stars, up to three.
+    void announce(const Words& title, int stars);
+    /// The title and the buttons, without stars or waiting.
+    void announceAtOnce(const Words& title);
+    /// Its origin is the middle of the window.
+    Node& stage() const { return m_stage; }
+
+    /// Builds what RANK and STATUS open. The screen names their classes, which lie in layers above this one.
+    template <typename Standings, typename Players>
+    void offerPopups() {
+        auto& rank = add<Standings>(kOverlayZ);
+        rank.lift();
+        m_rank = {[&rank] { rank.show_rank(); }, [&rank] { rank.close_rank(); }, [&rank] { return rank.isOpen(); }};
+        auto& stats = add<Players>(kOverlayZ);
+        stats.lift();
+        m_status = {[&stats] { stats.show_stats(); }, [&stats] { stats.close_stats(); }, [&stats] { return stats.isOpen(); }};
+    }
+
+    /// NEXT was pressed with no popup open.
+    virtual void start_Next() = 0;
+
+private:
+    void addStars();
+    void addButtons();
+    void start_Star();
+    void start_Bt();
+    void start_Status() { openOverlay(m_status); }
+    void start_Rank() { openOverlay(m_rank); }
+    void openOverlay(const Overlay& overlay);
+    bool isOverlayOpen() const;
+    void BackPressed() override;
+
+    Node& m_stage;
+    std::array<Node*, 3> m_arrStar{};
+    std::array<Button*, 3> m_buttons{}; ///< in the order in which they come up
+    Overlay m_status;
+    Overlay m_rank;
+    int m_stars = 0;
+    int m_iRevealIndex = 0; ///< the next star, then the next button
+};
+
+} // namespace mv

@@ -1,0 +1,114 @@
+#include "ui/Tally.h"
+
+#include <fmt/format.h>
+
+#include "engine/Audio.h"
+#include "state/Wallet.h"
+
+namespace mv {
+
+namespace {
+
+constexpr float kBarLength = 82;
+
+Node& addGrowingPlate(Node& parent, std::string_view frame, Point offset) {
+    Node& plate = addGroup(parent, {.offset = offset, .scale = 0});
+    addSprite(plate, frame);
+    plate.run(act::scaleTo(0.2f, 1));
+    return plate;
+}
+
+TextLabel& addPurse(Node& plate, std::string_view icon, int amount, float x) {
+    addSprite(plate, icon, {.offset = {x, 0}, .scale = 0.75f});
+    return addLabel(plate, amount, {.size = 13, .fit = {42, 0}}, {.offset = {x + 10, 0}, .anchor = kLeftMiddle});
+}
+
+} // namespace
+
+void ScoreBoard::Counter::step() {
+    if (rest.isDone()) return;
+    shown = clampMoney(int64_t{shown} + rest.take());
+    label->setText(shown);
+}
+
+ScoreBoard::ScoreBoard(const Figures& figures)
+    : m_score{figures.score.from, CountUp(figures.score.gain)},
+      m_gold{figures.gold.from, CountUp(figures.gold.gain)},
+      m_jewels{figures.jewels.from, CountUp(figures.jewels.gain)},
+      m_iBest(figures.best) {
+    Node& money = addGrowingPlate(*this, "re-gold_back.png", {-134, -4});
+    m_gold.label = &addPurse(money, "ui-gold.png", m_gold.shown, -53);
+    m_jewels.label = &addPurse(money, "ui-jewel.png", m_jewels.shown, 11);
+
+    Node& score = addGrowingPlate(*this, "re-score.png", {0, 0});
+    m_score.label = &addLabel(score, m_score.shown, {.size = 24, .fit = {74, 0}}, {.offset = {19, 1}});
+
+    Node& best = addGrowingPlate(*this, "re-yourbest.png", {134, -4});
+    m_bestLabel = &addLabel(best, m_iBest, {.size = 14, .fit = {56, 0}}, {.offset = {56, 0}, .anchor = kRightMiddle});
+    schedule(&ScoreBoard::count);
+}
+
+void ScoreBoard::count() {
+    if (m_score.rest.isDone() && !std::exchange(m_bRollDone, true) && m_score.shown > m_iBest) start_BestSig();
+    for (Counter* counter : {&m_score, &m_gold, &m_jewels}) counter->step();
+}
+
+void ScoreBoard::start_BestSig() {
+    m_iBest = m_score.shown;
+    m_bestLabel->setText(m_iBest);
+    audio().playEffect("bat-gun.mp3");
+    audio().playEffect("character-get.mp3");
+
+    Sprite& sign = addSprite(*this, "re-best.png", {.offset = {158, 38}, .scale = 4, .z = 1});
+    sign.run(act::rotateBy(0.2f, 720));
+    sign.run(act::sequence({act::scaleTo(0.2f, 0.9f * uiScale()), act::scaleTo(0.05f, uiScale())}));
+    if (onNewBest) onNewBest(m_iBest);
+}
+
+LevelBar::LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch)
+    : m_fill(addSprite(*this, fillFrame, {.offset = {stretch, 0}, .anchor = kLeftMiddle, .scale = stretch, .z = 1})),
+      m_fullScale(m_fill.scaleX()),
+      m_amountLabel(addLabel(*this, "", {.size = 7 * stretch},
+                             {.offset = {kBarLength * stretch - 5, 0}, .anchor = kRightMiddle, .z = 2})),
+      m_levelLabel(addLabel(*this, "", {.size = 9 * stretch},
+                            {.offset = {kBarLength * stretch + 4, 0}, .anchor = kLeftMiddle, .z = 2})) {
+    addSprite(*this, "ui-lv2.png", {.anchor = kLeftMiddle, .scale = stretch});
+    addSprite(*this, iconFrame, {.offset = {-7, 0}, .z = 2});
+}
+
+void LevelBar::setAmount(int amount, int needed) {
+    m_amountLabel.setText(fmt::format("{}/{}", amount, needed));
+    m_fill.setScaleX(needed > 0 ? m_fullScale * std::min(amount, needed) / needed : 0);
+}
+
+void LevelBar::setLevel(int level) {
+    m_levelLabel.setText(fmt::format("Lv.{}", level));
+}
+
+void LevelBar::countUp(int level, int xp, int gain, std::function<int(int)> needed) {
+    m_level = level;
+    m_xp = xp;
+    m_gain = CountUp(level < kMaxLevel ? gain : 0);
+    m_needed = std::move(needed);
+    setAmount(xp, m_needed(level));
+    setLevel(level);
+    schedule(&LevelBar::count);
+}
+
+void LevelBar::count() {
+    if (m_gain.isDone()) return unschedule(&LevelBar::count);
+    m_xp += m_gain.take();
+    while (m_level < kMaxLevel && m_xp >= m_needed(m_level)) {
+        m_xp -= m_needed(m_level++);
+        audio().playEffect("level-up.mp3");
+        if (onLevelUp) onLevelUp(m_level);
+    }
+    if (m_level == kMaxLevel) {
+        m_xp = 0;
+        m_gain = {};
+    }
+    setAmount(m_xp, m_needed(m_level));
+    setLevel(m_level);
+}
+
+} // namespace mv

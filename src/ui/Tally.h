@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/CountUp.h"
+#include "ui/Widgets.h"
+
+// The numbers of the result screens, which count up by themselves from before the booking to after it.
+
+namespace mv {
+
+/// A row of three plates, 400 by 40 units about its origin: money, score and best score.
+class ScoreBoard : public Node {
+public:
+    struct Rise {
+        int from = 0;
+        int gain = 0;
+    };
+
+    struct Figures {
+        Rise score;
+        Rise gold;
+        Rise jewels;
+        int best = 0;
+    };
+
+    explicit ScoreBoard(const Figures& figures);
+
+    /// Whether the score has arrived.
+    bool isDone() const { return m_bRollDone; }
+    /// Runs when it arrives above the best.
+    std::function<void(int score)> onNewBest;
+
+private:
+    struct Counter {
+        int shown;
+        CountUp rest;
+        TextLabel* label = nullptr;
+
+        void step();
+    };
+
+    void count();
+    void start_BestSig();
+
+    Counter m_score;
+    Counter m_gold;
+    Counter m_jewels;
+    int m_iBest;
+    TextLabel* m_bestLabel = nullptr;
+    bool m_bRollDone = false;
+};
+
+/// A bar with its icon on the left end, "so much / of so much" on it and a level behind it. Its origin is the left end.
+class LevelBar : public Node {
+public:
+    /// The bar is 82 units long at `stretch` 1.
+    LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch = 1.5f);
+
+    /// A bar that needs nothing is empty.
+    void setAmount(int amount, int needed);
+    void setLevel(int level);
+
+    /// Shows the experience and lets the gain flow in, level after level, until it is used up or the top is reached.
+    void countUp(int level, int xp, int gain, std::function<int(int level)> needed);
+    /// Runs with each level gained.
+    std::function<void(int level)> onLevelUp;
+
+private:
+    void count();
+
+    Sprite& m_fill;
+    float m_fullScale;
+    TextLabel& m_amountLabel;
+    TextLabel& m_levelLabel;
+    int m_level = 0;
+    int m_xp = 0;
+    CountUp m_gain;
+    std::function<int(int)> m_needed;
+};
+
+} // namespace mv

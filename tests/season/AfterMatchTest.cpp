@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "drive/Session.h"
+#include "season/Honours.h"
+#include "state/Saving.h"
+#include "state/Standings.h"
+
+namespace mv::season {
+namespace {
+
+using testing::Contains;
+
+/// Starts where a match has just been won with two stars.
+class AfterMatch : public testing::Test {
+protected:
+    AfterMatch() {
+        m_session.run("new-game 3; set CurrentSeasonType 2034; set CurrentWeek 1; set CurrentDay 15;"
+                      "set GameKind 1121; set GameNo 1; set MySide 1; set CurrentEnemy 5;"
+                      "set GameResult 2; set ResultStar 2; set StrghtWin 1; set MyExtraGold 700");
+        std::ranges::copy(game().TeamHavePlayer[3], game().TeamSequenceArray[3].begin());
+    }
+
+    static PlayerStrt_& starter(int slot) { return *game().findPlayer(3, game().TeamSequenceArray[3][slot]); }
+
+    static GameData saved() {
+        GameData loaded;
+        EXPECT_TRUE(LoadJob(saveFolder()).finish(loaded));
+        return loaded;
+    }
+
+    static void reachTheFinal() {
+        game().CurrentSeasonType = SEASON_POST;
+        game().CurrentWeek = 8;
+        game().postGameSig = 1;
+        exChange_Regular_To_Post(game());
+    }
+
+    drive::Session m_session;
+};
+
+TEST_F(AfterMatch, ALeagueGameIsBookedOnceOnTheWayToTheHubAndSavedThere) {
+    game().myTeamData().XpAdd = 20;
+    starter(0).lv_xp = 10;
+    starter(0).lv_xp_add = 40;
+    const int id = starter(0).name;
+
+    m_session.run(R"(open ResultScene; wait 30; expect "YOU WIN!!"; expect no "5700"; expect MyGold 5700
+                     expect CurrentDay 16
+                     wait 120; expect "5700"; expect "Lv.2"; expect "UI_head13-17-1.png"
+                     expect "ui-star.png" #2; expect no "re-win.png"
+                     tap "ui-sc_rank.png"; tap "re-next.png"; wait 2; expect "SEASON RANKING"
+                     back; wait 2; tap "re-next.png"; until GetXPScene; until "LV++" 10
+                     tap "re-next.png"; until MainMenuScene)");
+
+    const GameData save = saved();
+    EXPECT_EQ(save.CurrentDay, 16);
+    EXPECT_EQ(save.MyGold, 5700);
+    EXPECT_EQ(save.findPlayer(3, id)->lv, 2);
+    EXPECT_EQ(save.My_Players[id - CHAR_ROSTER_00].lv_xp, 32);
+    EXPECT_EQ(m_session.host().interstitials, 1);
+}
+
+TEST_F(AfterMatch, AnEventSkipsTheExperienceAndALongLosingStreakIsNoted) {
+    m_session.run(R"(set GameKind 2048; set CurrentEnemy 2048; set GameResult 0; set StrghtWin 0; set loseCnt 10
+                     open ResultScene; until "re-next.png"; expect "YOU LOSE!"; expect no "ui-star.png"
+                     tap "re-next.png"; until MainMenuScene)");
+    EXPECT_THAT(m_session.host().unlocked, Contains(ACHI_LOSE_STREAK_10));
+}
+
+TEST_F(AfterMatch, TheOpponentLearnsTooAndWhoeverIsOutLeavesMyLineup) {
+    starter(1).season_out = 1;
+    game().findPlayer(5, CHAR_TEAM_HERO)->lv_xp_add = 18;
+    const int level = game().findPlayer(5, CHAR_TEAM_HERO)->lv;
+    bookPlayerXp(game(), gameRandom());
+    EXPECT_EQ(game().findPlayer(5, CHAR_TEAM_HERO)->lv, level + 1);
+    EXPECT_NE(game().TeamSequenceArray[3][0], CHAR_NONE);
+    EXPECT_EQ(game().TeamSequenceArray[3][1], CHAR_NONE);
+}
+
+TEST_F(AfterMatch, TheVideoIsOfferedOnItsDayAndPaysOnceWhenWatched) {
+    m_session.host().videos = 1;
+    m_session.run(R"(open GetXPScene; expect no "WATCH!"; set CurrentDay 16
+                     open GetXPScene; tap "WATCH!"; wait 30; expect no "WATCH!"; expect MyJewel 300)");
+    EXPECT_EQ(m_session.host().videosStarted, 1);
+    for (int answer = 0; answer < 2; ++answer) {
+        m_session.host().reward = 1;
+        m_session.run("wait 2; expect MyJewel 400");
+    }
+}
+
+TEST_F(AfterMatch, ATitleIsSavedAtOnceAndAReplayedFinalDoesNotAddAnother) {
+    reachTheFinal();
+    game().WhichPostSeason = BRACKET_LOSER;
+    game().CurrentSeason = 4;
+    game().Cup_Array[0] = 2;
+
+    m_session.run("open PostResult; wait 30; tap 100 100; wait 60; expect PostResult; open PostResult");
+    const GameData save = saved();
+    EXPECT_THAT(std::span(save.Cup_Array).first(3), testing::ElementsAre(4, 2, -1));
+    EXPECT_EQ(save.Trophy_Array[0], -1);
+    EXPECT_THAT(m_session.host().unlocked, Contains(ACHI_LOSER_CUP));
+
+    m_session.run(R"(wait 61; tap 100 100; until ResultScene; until "re-next.png"; tap "re-next.png"
+                     until PostMatches; expect postGameSig 0; wait 61; tap 100 100; until GetXPScene)");
+}
+
+} // namespace
+} // namespace mv::season
