@@ -6,7 +6,12 @@
 #include "app/StoryScene.h"
 #include "app/TeamSelectScene.h"
 #include "app/hub/MainMenuScene.h"
+#include "betting/BetVsScene.h"
+#include "betting/BettingResult.h"
 #include "season/EventSelectScene.h"
+#include "season/GetXPScene.h"
+#include "season/PostSeasonScenes.h"
+#include "season/ResultScene.h"
 #include "season/ScheduleLayer.h"
 #include "season/SelectScene.h"
 #include "season/VSScene.h"
@@ -34,10 +39,16 @@ constexpr RouteEntry kRoutes[] = {
     {route::SelectScene, buildScene<season::SelectScene>},
     {route::EventSelectScene, buildScene<season::EventSelectScene>},
     {route::VSScene, buildScene<season::VSScene>},
+    {route::ResultScene, buildScene<season::ResultScene>},
+    {route::GetXPScene, buildScene<season::GetXPScene>},
+    {route::PostMatches, buildScene<season::PostMatches>},
+    {route::PostResult, buildScene<season::PostResult>},
 
     // The match.
 
     // Betting.
+    {route::BetVsScene, buildScene<betting::BetVsScene>},
+    {route::BettingResult, buildScene<betting::BettingResult>},
 
     // Collections.
     {route::PlayerDataScene, buildScene<team::PlayerDataScene>},

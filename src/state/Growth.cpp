@@ -103,7 +103,9 @@ void levelUpTeam(GameData& data, Random& random, int team) {
 }
 
 bool isEveryoneAtTheTop(const GameData& data) {
-    const auto isShortOfIt = [](const PlayerStrt_& player) { return isCharacter(player.name) && player.lv < kMaxLevel; };
+    const auto isShortOfIt = [](const PlayerStrt_& player) {
+        return isCharacter(player.name) && player.lv < kMaxLevel;
+    };
     return data.myTeamData().lv == kMaxLevel && std::ranges::none_of(data.My_Players, isShortOfIt);
 }
 

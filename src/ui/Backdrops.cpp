@@ -26,8 +26,7 @@ Node& addMirroredBackground(Node& parent, Color tint, int z) {
     for (const float inwards : {scale.x, -scale.x}) {
         const Point edge = onWindow(inwards > 0 ? 0 : 1, 0.5f);
         for (const float upwards : {scale.y, -scale.y}) {
-            addSprite(quarters, kQuarter,
-                      {.at = edge, .anchor = {0, 0}, .scale = {inwards, upwards}, .tint = tint});
+            addSprite(quarters, kQuarter, {.at = edge, .anchor = {0, 0}, .scale = {inwards, upwards}, .tint = tint});
         }
     }
     return quarters;

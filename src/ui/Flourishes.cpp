@@ -17,7 +17,8 @@ Action pop(float rest) {
 }
 
 Action land(float rest) {
-    return sequence({scaleTo(0, 1.5f * rest), scaleTo(0.1f, 0.8f * rest), scaleTo(0.1f, 1.1f * rest), scaleTo(0.1f, rest)});
+    return sequence(
+        {scaleTo(0, 1.5f * rest), scaleTo(0.1f, 0.8f * rest), scaleTo(0.1f, 1.1f * rest), scaleTo(0.1f, rest)});
 }
 
 Action bounce(float rest) {

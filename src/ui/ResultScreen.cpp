@@ -37,7 +37,7 @@ void ResultScreen::announceAtOnce(const Words& title) {
 }
 
 void ResultScreen::addStars() {
-    for (float x = -54; Node*& star : m_arrStar) {
+    for (float x = -54; Node * &star : m_arrStar) {
         const Point offset{x, 97};
         addSprite(m_stage, "ui-star_2.png", {.offset = offset, .scale = kStarScale});
         star = &addGroup(m_stage, {.offset = offset, .scale = 4, .z = 10, .visible = false});
@@ -58,8 +58,10 @@ void ResultScreen::addButtons() {
         if (!isOverlayOpen()) start_Next();
     };
     m_buttons = {&addButton(floor, "re-next.png", next, place(0)),
-                 &addButton(floor, "ui-sc_status.png", [this] { start_Status(); }, place(-90)),
-                 &addButton(floor, "ui-sc_rank.png", [this] { start_Rank(); }, place(90))};
+                 &addButton(
+                     floor, "ui-sc_status.png", [this] { start_Status(); }, place(-90)),
+                 &addButton(
+                     floor, "ui-sc_rank.png", [this] { start_Rank(); }, place(90))};
 }
 
 void ResultScreen::start_Star() {

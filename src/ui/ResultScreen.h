@@ -39,7 +39,8 @@ protected:
         m_rank = {[&rank] { rank.show_rank(); }, [&rank] { rank.close_rank(); }, [&rank] { return rank.isOpen(); }};
         auto& stats = add<Players>(kOverlayZ);
         stats.lift();
-        m_status = {[&stats] { stats.show_stats(); }, [&stats] { stats.close_stats(); }, [&stats] { return stats.isOpen(); }};
+        m_status = {[&stats] { stats.show_stats(); }, [&stats] { stats.close_stats(); },
+                    [&stats] { return stats.isOpen(); }};
     }
 
     /// NEXT was pressed with no popup open.

@@ -14,9 +14,10 @@ using testing::Contains;
 class AfterMatch : public testing::Test {
 protected:
     AfterMatch() {
-        m_session.run("new-game 3; set CurrentSeasonType 2034; set CurrentWeek 1; set CurrentDay 15;"
-                      "set GameKind 1121; set GameNo 1; set MySide 1; set CurrentEnemy 5;"
-                      "set GameResult 2; set ResultStar 2; set StrghtWin 1; set MyExtraGold 700");
+        m_session.run(
+            "new-game 3; set CurrentSeasonType 2034; set CurrentWeek 1; set CurrentDay 15;"
+            "set GameKind 1121; set GameNo 1; set MySide 1; set CurrentEnemy 5;"
+            "set GameResult 2; set ResultStar 2; set StrghtWin 1; set MyExtraGold 700");
         std::ranges::copy(game().TeamHavePlayer[3], game().TeamSequenceArray[3].begin());
     }
 

@@ -1,0 +1,113 @@
+#include "betting/BetVsScene.h"
+
+#include "betting/Bet.h"
+#include "betting/BetWindow.h"
+#include "team/InfoLayer.h"
+#include "ui/Backdrops.h"
+#include "ui/Flourishes.h"
+#include "ui/VersusBoard.h"
+
+namespace mv::betting {
+
+namespace {
+
+/// Or the next match, whatever it is, would be a watched one.
+void giveUpWatching() {
+    clearBet(game());
+    game().watchSig = 0;
+}
+
+} // namespace
+
+BetVsScene::BetVsScene()
+    : Screen(SCENE_BET_VS),
+      m_board(add<VersusBoard>(1, game().WatchTeam, game().CurrentEnemy)),
+      m_pBettingBt(addButton(m_board.plate(), "ui-vs_betting.png", [this] { Start_Offer(); }, {.visible = false})),
+      m_playerCard(addSibling<team::InfoLayer>(TAG_LAYER_2)) {
+    clearBet(game());
+    addTiledBackground(*this);
+    m_pWindow = &add<BetWindow>(
+        100, [this] { Start_Game(); }, [this] { Close_Judge(); });
+    m_board.onRevealed = [this] { m_bReady = true; };
+    m_board.onIntroEnd = [this] { show_StartBt(); };
+}
+
+void BetVsScene::firstFrame() {
+    m_bReady = false; // until the faces are there
+}
+
+void BetVsScene::show_StartBt() {
+    audio().playEffect("button.mp3");
+    m_pBettingBt.show();
+    m_pBettingBt.run(act::land(uiScale()));
+}
+
+bool BetVsScene::isCovered() const {
+    return m_pWindow->isOpen() || m_playerCard.isOpen();
+}
+
+void BetVsScene::touchesBegan(Touches touches) {
+    const Point touch = touches.front().location;
+    if (!isCovered()) {
+        m_board.press(touch);
+    } else if (m_pWindow->isOpen() && !m_pWindow->isChoosingStake() && !m_pWindow->panelContains(touch)) {
+        Close_Judge();
+    }
+}
+
+void BetVsScene::touchesMoved(Touches touches) {
+    m_board.move(touches.front().location);
+}
+
+void BetVsScene::touchesEnded(Touches touches) {
+    const Point touch = touches.front().location;
+    const std::optional<Character> tapped = m_board.release(touch);
+    if (m_playerCard.isOpen()) {
+        if (!m_playerCard.panelContains(touch)) m_playerCard.colse_window();
+    } else if (tapped && !m_pWindow->isOpen()) {
+        m_playerCard.show_window(tapped->team, tapped->id);
+    }
+}
+
+void BetVsScene::Start_Offer() {
+    if (isCovered()) return;
+    audio().playEffect("button.mp3");
+    m_pBettingBt.hide();
+    m_pWindow->open();
+}
+
+void BetVsScene::Close_Judge() {
+    audio().playEffect("button.mp3");
+    m_pWindow->closeStakes();
+    m_pWindow->close();
+    m_pBettingBt.show();
+}
+
+void BetVsScene::Start_Game() {
+    if (!isReady()) return;
+    host().showachi(ACHI_BET_PLACED);
+    audio().playEffect("button.mp3");
+    placeBet(game());
+    leaveByDoor(SCENE_MATCH);
+}
+
+void BetVsScene::start_BackBt() {
+    if (isCovered()) return;
+    giveUpWatching();
+    audio().playEffect("back-button.mp3");
+    leaveTo(route::ScheduleLayer);
+}
+
+void BetVsScene::plus_Bts() {
+    if (isCovered()) return;
+    giveUpWatching();
+    Screen::plus_Bts();
+}
+
+void BetVsScene::BackPressed() {
+    if (!isCovered()) return Screen::BackPressed();
+    m_playerCard.isOpen() ? m_playerCard.colse_window() : Close_Judge();
+    audio().playEffect("touch-start.mp3");
+}
+
+} // namespace mv::betting

@@ -1,0 +1,121 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "betting/Bet.h"
+#include "drive/Session.h"
+#include "drive/Sight.h"
+#include "state/Standings.h"
+#include "state/Wallet.h"
+
+namespace mv::betting {
+namespace {
+
+TEST(Odds, ComeFromTheWinRateAndTheStandings) {
+    struct Form {
+        int wins, games, rank, betOdd;
+    };
+    constexpr std::array<Form, 2> kGames[] = {
+        {{{6, 10, 2, 110}, {3, 10, 7, 381}}},
+        {{{0, 0, 1, 231}, {0, 0, 2, 308}}},
+        {{{2, 10, 8, 486}, {8, 10, 1, 110}}},
+        {{{9, 10, 1, 110}, {9, 10, 2, 120}}},
+    };
+    for (const auto& sides : kGames) {
+        GameData data;
+        data.WatchTeam = BET_LEFT;
+        data.CurrentEnemy = BET_RIGHT;
+        for (const BetSide side : {BET_LEFT, BET_RIGHT}) {
+            const Form& form = sides[side - 1];
+            data.TeamData[side] = {.WinCnt = form.wins, .GameCnt = form.games};
+            data.RegularRankingArray[form.rank] = side;
+        }
+        for (const BetSide side : {BET_LEFT, BET_RIGHT}) {
+            chooseSide(data, side);
+            EXPECT_EQ(data.betOdd, sides[side - 1].betOdd);
+        }
+    }
+}
+
+TEST(Stakes, AreShownRoundedButNeverTakeMoreThanIHave) {
+    GameData data;
+    data.MyGold = 30;
+    EXPECT_EQ(chooseStake(data, 1), "2");
+    EXPECT_EQ(data.betMoney, 1);
+
+    data.MyGold = kMaxMoney;
+    chooseStake(data, kAllIn);
+    placeBet(data);
+    EXPECT_EQ(data.MyGold, 0);
+}
+
+/// The first day of the post-season, on which I, as the top seed, can only watch.
+class Betting : public testing::Test {
+protected:
+    Betting() {
+        m_session.run(
+            "new-game 3; set TrainCnt 0; set CurrentSeasonType 2035; set CurrentWeek 6; set CurrentDay 15;"
+            "set seasonStartSig 0");
+        game().RegularRankingArray = {0, 3, 1, 2, 4, 5, 6, 7, 8};
+        exChange_Regular_To_Post(game());
+    }
+
+    void openWindow() {
+        m_session.run(R"(open ScheduleLayer; wait 20; tap "ui-box1.png" #7; wait 10; tap "ui-betting.png"
+                         until BetVsScene; until "ui-vs_betting.png"; wait 20; tap "ui-vs_betting.png"; wait 10)");
+    }
+
+    void choose(BetSide side, std::string_view stake) {
+        m_session.run(fmt::format(R"(tap "mm-recuirt-bt1.png" #{}; tap "{}"; wait 1)", 3 - side, stake));
+    }
+
+    drive::Session m_session;
+};
+
+TEST_F(Betting, StartIsThereExactlyWhileSomethingIsStaked) {
+    game().MyGold = 10;
+    openWindow();
+    m_session.run(R"(expect no "START"; expect "0.0%")");
+    choose(BET_LEFT, "5");
+    m_session.run(R"(expect "START"; expect betMoney 5; tap "mm-recuirt-bt1.png" #2; tap "ui-box.png" #6
+                     expect betMoney 0; expect no "START")");
+    choose(BET_LEFT, "5");
+    choose(BET_RIGHT, "CLOSE");
+    m_session.run(R"(expect no "START"; expect betSig 0; expect betOdd 0)");
+}
+
+TEST_F(Betting, TheStakeIsShownOnTheSideThatItWouldGoTo) {
+    openWindow();
+    choose(BET_LEFT, "2500");
+    m_session.run(R"(tap "mm-recuirt-bt1.png"; back; wait 2; tap "ui-vs_betting.png"; wait 10; expect betSig 2)");
+    EXPECT_GT(drive::locate("2500").x, 480);
+}
+
+TEST_F(Betting, BackingOutCostsNothingAndEndsTheWatching) {
+    for (const char* exit : {"back; until ScheduleLayer", R"(tap "ui-backbt.png"; until ScheduleLayer)",
+                             R"(tap "ui-Chargebt.png"; expect NextScene 2080)"}) {
+        openWindow();
+        choose(BET_LEFT, "500");
+        m_session.run(R"(tap "ui-close.png"; wait 2)");
+        m_session.run(exit);
+        m_session.run("expect watchSig 0; expect betMoney 0; expect betSig 0; expect MyGold 5000; expect betCnt 0");
+    }
+}
+
+TEST_F(Betting, NothingChangesBehindTheClosingDoor) {
+    openWindow();
+    choose(BET_LEFT, "1000");
+    m_session.run(R"(tap "START"; tap "mm-recuirt-bt1.png"; tap "START"; back; wait 2
+                     expect betSig 1; expect betMoney 1000; expect MyGold 4000; expect betCnt 1; until BridgeScene)");
+}
+
+TEST_F(Betting, ThePayoutScreenShowsTheOutcomeAndClearsTheBet) {
+    m_session.run(R"(set betSig 2; set betMoney 1000; set betOdd 381; set betTag 5
+                     open BettingResult; expect "-1000"; expect no "x3.81"; expect betMoney 0)");
+    EXPECT_THAT(m_session.host().unlocked, testing::IsEmpty());
+    m_session.run(R"(set betSig 10; set betMoney 1000; open BettingResult; expect "3810"; expect "x3.81"
+                     wait 2; tap 100 100; until MainMenuScene; expect betSig 0; expect betOdd 0; expect MyGold 5000)");
+    EXPECT_THAT(m_session.host().unlocked, testing::Contains(ACHI_ALL_IN_WON));
+}
+
+} // namespace
+} // namespace mv::betting
