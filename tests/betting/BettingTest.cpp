@@ -4,6 +4,7 @@
 #include "betting/Bet.h"
 #include "drive/Session.h"
 #include "drive/Sight.h"
+#include "state/Booking.h"
 #include "state/Standings.h"
 #include "state/Wallet.h"
 
@@ -106,6 +107,14 @@ TEST_F(Betting, NothingChangesBehindTheClosingDoor) {
     choose(BET_LEFT, "1000");
     m_session.run(R"(tap "START"; tap "mm-recuirt-bt1.png"; tap "START"; back; wait 2
                      expect betSig 1; expect betMoney 1000; expect MyGold 4000; expect betCnt 1; until BridgeScene)");
+}
+
+TEST_F(Betting, AnAllInIsPaidAtTheOddsThatWereShown) {
+    openWindow();
+    m_session.run(R"(expect "x3.09"; tap "mm-recuirt-bt1.png"; tap "ui-box.png" #2; tap "START"; expect MyGold 0)");
+    bookWatchedMatch(game(), gameRandom(), m_session.host(), false);
+    m_session.run(R"(set NextScene 2053; until BettingResult; expect "15400"; wait 2; tap 100 100
+                     until MainMenuScene; expect MyGold 15400; expect CurrentDay 16)");
 }
 
 TEST_F(Betting, ThePayoutScreenShowsTheOutcomeAndClearsTheBet) {

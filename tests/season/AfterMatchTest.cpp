@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
+#include "drive/Sight.h"
 #include "season/Honours.h"
 #include "state/Saving.h"
 #include "state/Standings.h"
@@ -48,16 +49,17 @@ TEST_F(AfterMatch, ALeagueGameIsBookedOnceOnTheWayToTheHubAndSavedThere) {
     m_session.run(R"(open ResultScene; wait 30; expect "YOU WIN!!"; expect no "5700"; expect MyGold 5700
                      expect CurrentDay 16
                      wait 120; expect "5700"; expect "Lv.2"; expect "UI_head13-17-1.png"
-                     expect "ui-star.png" #2; expect no "re-win.png"
-                     tap "ui-sc_rank.png"; tap "re-next.png"; wait 2; expect "SEASON RANKING"
+                     expect no "re-win.png")");
+    EXPECT_EQ(drive::lookFor("ui-star.png").size(), 2u);
+    m_session.run(R"(tap "ui-sc_rank.png"; tap "re-next.png"; wait 2; expect "SEASON RANKING"
                      back; wait 2; tap "re-next.png"; until GetXPScene; until "LV++" 10
                      tap "re-next.png"; until MainMenuScene)");
 
     const GameData save = saved();
     EXPECT_EQ(save.CurrentDay, 16);
     EXPECT_EQ(save.MyGold, 5700);
-    EXPECT_EQ(save.findPlayer(3, id)->lv, 2);
-    EXPECT_EQ(save.My_Players[id - CHAR_ROSTER_00].lv_xp, 32);
+    EXPECT_EQ(save.findPlayer(3, id)->lv_xp, 32);
+    EXPECT_EQ(save.My_Players[id - CHAR_ROSTER_00].lv, 2);
     EXPECT_EQ(m_session.host().interstitials, 1);
 }
 
