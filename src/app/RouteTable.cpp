@@ -16,6 +16,11 @@
 #include "season/SelectScene.h"
 #include "season/VSScene.h"
 #include "team/CollectionScenes.h"
+#include "training/Launcher.h"
+#include "training/MiniResultScene.h"
+#include "training/TrainPlayerScene.h"
+#include "training/TrainScene.h"
+#include "training/TrainSelectScene.h"
 #include "ui/Screen.h"
 
 namespace mv::app {
@@ -57,6 +62,11 @@ constexpr RouteEntry kRoutes[] = {
     // Markets and bank.
 
     // Training.
+    {route::TrainScene, buildScene<training::TrainScene>},
+    {route::TrainSelectScene, buildScene<training::TrainSelectScene>},
+    {route::TrainPlayerScene, buildScene<training::TrainPlayerScene>},
+    {route::Mini_RunGame_tutorial, buildScene<training::Mini_RunGame_tutorial>},
+    {route::MiniResultScene, buildScene<training::MiniResultScene>},
 
     // Mini-games.
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/Layer.h"
+#include "state/Records.h"
+
+namespace mv {
+class ScrollList;
+}
+
+namespace mv::training {
+
+/// My players in a column of cards, each with his condition and what ails him.
+class PlayerList : public Layer {
+public:
+    /// The heading's middle is so many units from the window's; the cards hang below it.
+    explicit PlayerList(Point heading);
+
+    /// Shows the record's current state.
+    void reset_injury();
+    /// Marks this player's card as the chosen one.
+    void highlight(int id);
+
+    /// Runs with the character id of a tapped card.
+    std::function<void(int id)> onPick;
+
+    void touchesBegan(Touches touches) override;
+    void touchesMoved(Touches touches) override;
+    void touchesEnded(Touches touches) override;
+
+private:
+    struct Card {
+        int id;
+        Node* node;
+        Node* box;
+        Node* conditionBar;
+        std::vector<Node*> injuryMarks{};
+    };
+
+    struct Grip {
+        const Card* card;
+        Point at; ///< on the card, which may move with the finger
+    };
+
+    void characterOrder(const PlayerStrt_& player);
+    void hideCardsUnderHeading();
+
+    Rect m_area;
+    ScrollList& m_pScroll;
+    std::vector<Card> m_arrCard;
+    std::optional<Grip> m_grip; ///< while the touch can still become a tap
+};
+
+} // namespace mv::training

@@ -1,0 +1,116 @@
+#include "training/PlayerPanel.h"
+
+#include <fmt/format.h>
+
+#include "state/GameData.h"
+#include "state/Levels.h"
+#include "state/Names.h"
+#include "ui/Badges.h"
+
+namespace mv::training {
+
+namespace {
+
+constexpr float kFigureX = -100;
+constexpr Point kFeet{kFigureX, -4};
+constexpr Point kNamePlace{kFigureX, 86};
+constexpr float kBarsX = -23;
+constexpr Scale kBarScale{1.25f, 1.45f};
+
+std::string statText(StatCode stat, float value) {
+    switch (stat) {
+        case STAT_DEFENCE: return team::healthText(value);
+        case STAT_DODGE: return fmt::format("{:.1f}", value);
+        case STAT_COMBO: return fmt::format("{}", static_cast<int>(value));
+        default: return fmt::format("{:.2f}", value);
+    }
+}
+
+std::string sessionTitle(const Session& session) {
+    return fmt::format("{} LV {}", session.facility().stat ? session.facility().name : "TEAM", session.level());
+}
+
+} // namespace
+
+PlayerPanel::PlayerPanel(const Session& session)
+    : m_contents(addGroup(*this, {.z = 1, .visible = false})),
+      m_pHero(m_contents.add<team::Portrayal>(1)),
+      m_badges(addGroup(m_contents, {.offset = {kFigureX, 0}, .z = 2})),
+      m_name(addLabel(m_contents, "", {.size = 15, .fit = {92, 0}}, {.offset = kNamePlace, .z = 2})),
+      m_level(addRow(0, "ui-lv1.png", "ui-Levelicon.png")),
+      m_condition(addRow(1, "ui-Condition.png", "ui-hearticon.png")),
+      m_pHitGraph(addGraph(m_contents, team::GraphKind::Hits, {.offset = {-72, -71}, .scale = 0.82f})),
+      m_pKillGraph(addGraph(m_contents, team::GraphKind::Kills, {.offset = {72, -71}, .scale = 0.82f})) {
+    addSprite(*this, "ui-info_back.png", {.scale = {0.85f, 0.84f}});
+    addSprite(*this, "ui-pl_namebox.png", {.offset = kNamePlace, .scale = {0.92f, 0.72f}});
+    addSprite(*this, "ui-pl_box2.png", {.offset = {54, 22}, .scale = {1.14f, 1.26f}});
+    addSprite(*this, "ui-pl_box3.png", {.offset = {0, -68}, .scale = {1.07f, 1.1f}});
+    addSprite(*this, "ui-base.png", {.offset = kFeet});
+    addLabel(m_contents, sessionTitle(session), titleStyle(17), {.offset = {54, 87}});
+
+    m_condition.amount->hide(); // it is no experience
+    m_pHero.setPosition(kFeet * unit());
+    m_pHero.setScale(0.58f);
+    for (size_t i = 0; i < m_stats.size(); ++i) m_stats[i] = addRow(2 + i, kFacilities[i].bar, kFacilities[i].icon);
+}
+
+PlayerPanel::Row PlayerPanel::addRow(int line, std::string_view bar, std::string_view icon) {
+    Node& row = addGroup(m_contents, {.offset = {kBarsX, 66 - 14.6f * line}});
+    addSprite(row, icon, {.offset = {-9, 0}, .scale = 0.75f});
+    addSprite(row, "ui-upgrade_bar1.png", {.anchor = kLeftMiddle, .scale = kBarScale});
+    Node& fill = addGroup(row, {.offset = {kBarScale.x, 0}});
+    addSprite(fill, bar, {.anchor = kLeftMiddle, .scale = kBarScale});
+    return {&fill, &addLabel(row, "", {.size = 9.5f, .shadowOffset = 0.7f}, {.offset = {51, 0}}),
+            &addLabel(row, "", {.size = 11, .fit = {64, 0}}, {.offset = {106, 0}, .anchor = kLeftMiddle})};
+}
+
+void PlayerPanel::Row::show(const std::string& valueText, int have, int most, Color color) const {
+    fill->setScaleX(most > 0 ? std::min(1.0f, static_cast<float>(have) / most) : 0);
+    amount->setText(fmt::format("XP     {}/{}", have, most));
+    amount->setColor(color);
+    value->setText(valueText);
+    value->setColor(color);
+}
+
+void PlayerPanel::show_info(const PlayerStrt_& player) {
+    m_pHero.portray(player.name, player.lv, game().MyTeam);
+    resetLabel(player);
+    m_contents.show();
+}
+
+void PlayerPanel::resetLabel(const PlayerStrt_& player) {
+    const team::Readout readout = team::readOut(player, game().MyTeam);
+    m_name.setText(Get_Player_String_Name(game().MyTeam, player.name));
+    showBadges(player.name, readout);
+
+    m_level.show(fmt::format("Lv.{}", player.lv), player.lv_xp, MAX_XP_PLAYER(player.lv), kWhite);
+    const int fit = MAX_CONDITION(player.lv);
+    m_condition.show(fmt::format("{}/{}", player.condition, fit), player.condition, fit, readout.condition.color());
+    for (size_t i = 0; i < m_stats.size(); ++i) {
+        const StatCode code = *kFacilities[i].stat;
+        const StatProgress& stat = player.stat(code);
+        const team::Reading& reading = readout.stat(code);
+        m_stats[i].show(fmt::format("{} (Lv.{})", statText(code, reading.value), stat.lv), stat.xp,
+                        xpCurve(code)(stat.lv), reading.color());
+    }
+    m_pHitGraph.plot(player);
+    m_pKillGraph.plot(player);
+}
+
+void PlayerPanel::showBadges(int id, const team::Readout& readout) {
+    m_badges.removeAllChildren();
+    addSprite(m_badges, readout.badge, {.offset = {-40, 62}, .scale = 0.85f});
+
+    const TendencyBadge& tendency = tendencyBadge(readout.tendency);
+    addSprite(m_badges, tendency.icon, {.offset = {-28, -25}, .scale = 0.75f});
+    addLabel(m_badges, tendency.label, {.size = 11, .color = tendency.color},
+             {.offset = {-18, -25}, .anchor = kLeftMiddle});
+
+    const Name skill = characterSkillIcon(id, game().MyTeam);
+    if (std::string_view(skill).empty()) return;
+    Sprite& box =
+        addSprite(m_badges, "ui-skill-back-box.png", {.offset = {42, 61}, .scale = 0.7f, .tint = kSkillBoxBlue});
+    addSprite(box, skill, {.scale = 0.6f});
+}
+
+} // namespace mv::training

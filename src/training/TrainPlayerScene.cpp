@@ -1,0 +1,134 @@
+#include "training/TrainPlayerScene.h"
+
+#include "team/RedBall.h"
+#include "training/Admission.h"
+#include "ui/Backdrops.h"
+
+namespace mv::training {
+
+namespace {
+
+constexpr Point kListHeading{-165, 75};
+constexpr Point kPanelPlace{73, -19};
+constexpr float kButtonsY = -143;
+constexpr std::string_view kClick = "skill-get.mp3";
+
+Message notice(const Words& text) {
+    return {.text = text, .entrance = Entrance::Bounce, .buttonSound = kClick};
+}
+
+} // namespace
+
+TrainPlayerScene::TrainPlayerScene()
+    : Screen(SCENE_TRAIN_PLAYER),
+      m_session(sessionOf(game().NextScene)),
+      m_list(add<PlayerList>(1, kListHeading)),
+      m_pInfoPanel(add<PlayerPanel>(2, m_session)),
+      m_pRedBallPopup(add<MessagePopup>(100)),
+      m_pMessagePopup(add<MessagePopup>(100)) {
+    closeBannerUnlessTutorial();
+    addTiledBackground(*this);
+    m_pInfoPanel.setPosition(windowCentre() + kPanelPlace * unit());
+    m_list.onPick = [this](int id) { openCard(id); };
+    addButtons();
+}
+
+void TrainPlayerScene::addButtons() {
+    const auto place = [](float x) { return Place{.offset = {kPanelPlace.x + x, kButtonsY}, .z = 3}; };
+    Button& recover = addButton(
+        *this, "ui-pl_recoverbt.png", [this] { selectRecover(); }, place(-67));
+    addSprite(recover, "ui-mol.png", {.offset = {-47, 2}, .scale = 0.75f, .z = 1});
+    m_pRedBallCount = &addLabel(recover, game().MyHeal, {.size = 14, .fit = {22, 0}}, {.offset = {-25, 2}, .z = 1});
+    addButton(
+        *this, "ui-pl_startgamebt.png", [this] { selectStart(); }, place(67));
+}
+
+void TrainPlayerScene::touchesBegan(Touches /*touches*/) {
+    m_pRedBallPopup.close();
+}
+
+void TrainPlayerScene::openCard(int id) {
+    if (!isReady()) return;
+    m_bPicked = true;
+    game().TrainPlayerId = id;
+    audio().playEffect(kClick);
+    m_list.highlight(id);
+    m_pInfoPanel.show_info(openPlayer());
+}
+
+PlayerStrt_ TrainPlayerScene::openPlayer() const {
+    return game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId);
+}
+
+void TrainPlayerScene::selectRecover() {
+    if (inTutorial(game()) || m_pRedBallPopup.isOpen() || !isReady()) return;
+    m_pMessagePopup.close();
+    if (!m_bPicked) return playKeptEffect("buy-fail.mp3");
+    if (!team::needsRecovery(openPlayer())) {
+        playKeptEffect("buy-fail.mp3");
+        audio().playEffect(kClick);
+        return m_pRedBallPopup.say(notice(team::kNothingToHeal));
+    }
+
+    audio().playEffect("button.mp3");
+    if (game().MyHeal < 1) return m_pRedBallPopup.say(notice(team::kNoRedBall));
+    m_pRedBallPopup.say({.text = {"진짜 레드볼\n마실꺼야?", "ARE YOU SURE\nTO DRINK\nRED-BALL??"},
+                         .buttons = Message::Buttons::OkAndNo,
+                         .entrance = Entrance::Bounce,
+                         .buttonSound = "",
+                         .onOk = [this] { selectPopOK(); },
+                         .onNo = [] { audio().playEffect(kClick); }});
+}
+
+void TrainPlayerScene::selectPopOK() {
+    if (!team::drinkRedBall(game(), game().TrainPlayerId)) return;
+    playKeptEffect("recover.mp3");
+    audio().playEffect("dance.mp3");
+    m_pRedBallCount->setText(game().MyHeal);
+    m_list.reset_injury();
+    m_pInfoPanel.resetLabel(openPlayer());
+    m_pInfoPanel.cheer();
+}
+
+void TrainPlayerScene::selectStart() {
+    if (m_pRedBallPopup.isOpen()) {
+        audio().playEffect(kClick);
+        return;
+    }
+    if (!isReady() || !m_bPicked) return;
+
+    if (const Refusal refusal = checkStart(game(), openPlayer()); refusal != Refusal::None) {
+        audio().playEffect(kClick);
+        if (refusal == Refusal::PlayerIsOut) return m_pMessagePopup.say(notice("RECOVER\nPLAYER FIRST"));
+        Message message = notice("TIME TO PLAY\nMAIN-GAME");
+        message.onOk = [this] { leaveByTransit(SCENE_MAIN_MENU_FROM_TRAIN); };
+        return m_pMessagePopup.say(message);
+    }
+
+    bookStart(game(), m_session);
+    audio().playEffect("button.mp3");
+    audio().playMusic("bgm-minigame.mp3", Audio::Repeat::Loop);
+    leaveTo(route::Mini_RunGame_tutorial);
+}
+
+void TrainPlayerScene::start_BackBt() {
+    if (inTutorial(game())) return;
+    audio().playEffect("back-button.mp3");
+    game().PrevScene = SCENE_TRAIN_PLAYER;
+    game().NextScene = SCENE_TRAIN;
+    leaveTo(route::TrainScene);
+}
+
+void TrainPlayerScene::plus_Bts() {
+    if (!inTutorial(game())) leaveByDoor(SCENE_JEWEL_STORE);
+}
+
+void TrainPlayerScene::BackPressed() {
+    if (inTutorial(game())) return;
+    if (!m_pRedBallPopup.isOpen() && !m_pMessagePopup.isOpen()) return Screen::BackPressed();
+    m_pRedBallPopup.close();
+    m_pMessagePopup.close();
+    audio().playEffect("touch-start.mp3");
+}
+
+} // namespace mv::training

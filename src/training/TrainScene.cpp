@@ -1,0 +1,92 @@
+#include "training/TrainScene.h"
+
+#include "engine/Random.h"
+#include "training/Admission.h"
+#include "ui/Backdrops.h"
+#include "ui/Puppet.h"
+#include "ui/Widgets.h"
+
+namespace mv::training {
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr Point kPitch{152, 118};
+constexpr float kTopRowY = 27;
+constexpr float kOvershoot = 10;
+
+/// Puts a player on the button who does the facility's exercise. The total facility's picture needs none.
+void addDemonstration(Node& button, FacilityCode facility) {
+    if (facility == FACILITY_TOTAL) return;
+    const float across = facility == FACILITY_COMBO ? 0.35f : 0.5f;
+    Puppet& puppet = addPuppet(button, {.id = CHAR_ROSTER_00 + (facility - FACILITY_SPEED), .team = game().MyTeam},
+                               {.at = onNode(button, across, 0.12f), .scale = 0.56f, .z = 2});
+    aniHero& hero = puppet.hero();
+    switch (facility) {
+        case FACILITY_SPEED: hero.m_iAniCode = MOVE_RUN; break;
+        case FACILITY_POWER:
+            hero.m_iAniCode = ANI_EVENT_BARBEL; // first: a player at rest would drop the barbell at once
+            hero.getObject(OBJ_BARBELL, 0, 10);
+            hero.m_pHandObject->setScale(1.5f);
+            break;
+        case FACILITY_HEALTH: hero.m_iAniCode = ACT_GUARD; break;
+        case FACILITY_DODGE: {
+            hero.m_iAniCode = ACT_ESCAPE;
+            const Point step{8 * unitIn(button), 0};
+            puppet.run(act::forever(act::sequence({act::moveBy(0.2f, -step), act::moveBy(0.2f, step)})));
+            break;
+        }
+        default:
+            hero.m_iAniCode = ANI_DEMO_COMBO;
+            addSprite(button, "tr-Punchingbag.png", {.at = onNode(button, 0.76f, 0.48f), .z = 1});
+    }
+}
+
+} // namespace
+
+TrainScene::TrainScene() : Screen(SCENE_TRAIN) {
+    closeBannerUnlessTutorial();
+    addTiledBackground(*this);
+    openDoor();
+    for (int index = 0; const Facility& facility : kFacilities) addFacility(facility, index++);
+}
+
+void TrainScene::addFacility(const Facility& facility, int index) {
+    const int row = index / kColumns;
+    const Point offset{(index % kColumns - 1) * kPitch.x, kTopRowY - row * kPitch.y};
+    Button& button =
+        addButton(*this, facility.button, [this, code = facility.code] { enterFacility(code); }, {.offset = offset});
+    addDemonstration(button, facility.code);
+
+    // The rows sweep in from opposite sides, a little too far.
+    const Point place = button.position();
+    const float from = row == 0 ? 1 : -1;
+    button.moveBy({from * windowSize().width, 0});
+    button.run(act::sequence(
+        {act::moveTo(0.2f, place - units(from * kOvershoot, 0)), act::moveTo(0.1f * (1 + random(3)), place)}));
+}
+
+void TrainScene::enterFacility(FacilityCode facility) {
+    game().PrevScene = SCENE_TRAIN;
+    game().NextScene = facility;
+    audio().playEffect("button.mp3");
+    leaveTo(route::TrainSelectScene);
+}
+
+void TrainScene::start_BackBt() {
+    if (inTutorial(game())) return;
+    audio().playEffect("back-button.mp3");
+    audio().stopMusic();
+    leaveByDoor(SCENE_MAIN_MENU_FROM_TRAIN);
+}
+
+void TrainScene::plus_Bts() {
+    if (!inTutorial(game())) leaveByDoor(SCENE_JEWEL_STORE);
+}
+
+void TrainScene::BackPressed() {
+    audio().playEffect("touch-start.mp3");
+    Screen::BackPressed();
+}
+
+} // namespace mv::training

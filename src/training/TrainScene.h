@@ -1,0 +1,21 @@
+#pragma once
+
+#include "training/Sessions.h"
+#include "ui/Screen.h"
+
+namespace mv::training {
+
+/// The training hall: a button for each facility, with one of my players showing what it trains.
+class TrainScene : public Screen {
+public:
+    TrainScene();
+
+private:
+    void addFacility(const Facility& facility, int index);
+    void enterFacility(FacilityCode facility);
+    void start_BackBt() override;
+    void plus_Bts() override;
+    void BackPressed() override;
+};
+
+} // namespace mv::training

@@ -1,0 +1,29 @@
+#include "../ui/ScreenTest.h"
+#include "training/Launcher.h"
+
+namespace mv::training {
+namespace {
+
+using Launcher = ScreenTest;
+
+TEST_F(Launcher, TheTouchAfterTheLastPictureStartsTheSessionsGame) {
+    static constexpr RouteEntry kGames[] = {{route::MoleGame, buildScene<Layer>},
+                                            {route::Mini_RunGame, buildScene<Layer>},
+                                            {route::MiniTeamGame, buildScene<Layer>}};
+    installRoutes(kGames);
+    const std::tuple<int, int, const char*> cases[] = {
+        {TRAIN_POWER_2, 1, "MoleGame"}, {TRAIN_POWER_1, 3, "Mini_RunGame"}, {TRAIN_DODGE_1, 4, "MiniTeamGame"}};
+    for (const auto& [code, touches, name] : cases) {
+        game().NextScene = code;
+        start<Mini_RunGame_tutorial>();
+        for (int touch = 1; touch <= touches; ++touch) {
+            EXPECT_TRUE(find(touch < touches ? "TAP FOR MORE" : "TAP TO START")) << name;
+            tap(windowCentre());
+            play(40);
+        }
+        EXPECT_EQ(sceneName(), name);
+    }
+}
+
+} // namespace
+} // namespace mv::training

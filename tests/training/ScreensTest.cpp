@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "drive/Session.h"
+#include "state/GameData.h"
+#include "state/Levels.h"
+#include "ui/Puppet.h"
+#include "ui/Screen.h"
+#include "ui/Tally.h"
+
+namespace mv::training {
+namespace {
+
+class TrainingScreens : public testing::Test {
+protected:
+    TrainingScreens() { m_session.newGame(3); }
+
+    /// The player on the list's first card.
+    static PlayerStrt_& firstPlayer() {
+        return *std::ranges::find_if(game().TeamPlayer[game().MyTeam], &PlayerStrt_::exists);
+    }
+
+    void openResult(int code, int score) {
+        game().NextScene = code;
+        game().miniScore = score;
+        game().TrainPlayerId = firstPlayer().name;
+        m_session.open("MiniResultScene");
+    }
+
+    drive::Session m_session;
+};
+
+TEST_F(TrainingScreens, TheLifterKeepsHisBarbell) {
+    m_session.run("open TrainScene; wait 90");
+    int barbells = 0;
+    director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+        auto* puppet = dynamic_cast<Puppet*>(&node);
+        if (puppet && puppet->hero().m_iAniCode == ANI_EVENT_BARBEL)
+            barbells += puppet->hero().m_pHandObject->isShown();
+    });
+    EXPECT_EQ(barbells, 1);
+}
+
+TEST_F(TrainingScreens, APlayerWhoIsOutStartsOnlyAfterARedBall) {
+    firstPlayer().season_out = 1;
+    m_session.run(R"(set MyHeal 1; set TrainCnt 1; set NextScene 3006; open TrainPlayerScene; wait 5
+        tap "ui-pl_startgamebt.png"; expect TrainPlayerScene
+        tap 150 396; tap "ui-pl_startgamebt.png"; expect "PLAYER FIRST"; expect TrainCnt 1; expect MyGold 5000
+        back; wait 2; expect TrainPlayerScene; expect no "PLAYER FIRST"; expect "ui-out.png"
+        tap "ui-pl_recoverbt.png"; wait 15; tap "OK"; expect MyHeal 0; expect no "ui-out.png")");
+
+    static constexpr RouteEntry kOnward[] = {{route::Mini_RunGame_tutorial, buildScene<Layer>}};
+    installRoutes(kOnward);
+    m_session.run(R"(tap "ui-pl_startgamebt.png"; until Mini_RunGame_tutorial; expect TrainCnt 0; expect MyGold 4100)");
+}
+
+TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
+    m_session.run(R"(set TrainCnt 0; set NextScene 2069; open TrainSelectScene; wait 5
+        tap 480 320; expect "TIME TO PLAY"; back; wait 2
+        set TrainCnt 1; set MyGold 0; tap 480 320; wait 15; expect "ENOUGH GOLD"; tap "OK"; expect TrainSelectScene
+        set TrainCnt 0; tap 480 320; wait 15; tap "OK"; until BridgeScene 5; expect NextScene 2063)");
+}
+
+TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
+    for (const int level : {kMaxLevel, kMaxLevel - 1}) {
+        firstPlayer().def = {.lv = level, .xp = level < kMaxLevel ? MAX_XP_DEFFN(level) - 1 : 0};
+        openResult(TRAIN_HEALTH_3, 8);
+        m_session.run(R"(wait 60; expect "0/0"; expect "Lv.10")");
+        director().runningScene()->walk(Node::Walk::All, [](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->frameName() == "ui-helth.png" && dynamic_cast<LevelBar*>(node.parent())) {
+                EXPECT_EQ(node.scaleX(), 0);
+            }
+        });
+    }
+}
+
+TEST_F(TrainingScreens, TheResultIsBookedOnceAndLeftOnlyAfterTheCount) {
+    openResult(TRAIN_DODGE_1, 1);
+    m_session.run(R"(expect MyGold 5060; wait 200; expect "5060"; expect "re-best.png")");
+    const int best = game().miniBest;
+    EXPECT_GE(best, 74);
+
+    game().miniBest = 5000;
+    openResult(TRAIN_SPEED_1, 98); // no star, so NEXT comes up while the 99 points still count
+    m_session.run(R"(until "re-next.png"; tap "re-next.png"; wait 100; expect MiniResultScene
+        expect no "re-best.png"; expect miniBest 5000
+        tap "ui-sc_status.png"; tap 480 46; wait 40; expect MiniResultScene; back; wait 2
+        tap "re-next.png"; until BridgeScene 40; expect MyGold 5060; expect NextScene 2053)");
+}
+
+} // namespace
+} // namespace mv::training
