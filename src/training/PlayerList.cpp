@@ -45,16 +45,16 @@ void PlayerList::characterOrder(const PlayerStrt_& player) {
     addSprite(node, What_HeadName(id, game().MyTeam), {.offset = {-44, 1}, .scale = 0.9f});
     addSprite(node, positionBadge(id), {.offset = {-60, 12}, .scale = 0.7f});
     addLabel(node, Get_Player_String_Name(game().MyTeam, id), {.size = 14, .fit = {82, 0}},
-             {.offset = {-20, 9}, .anchor = kLeftMiddle});
+             {.offset = {-20, 11}, .anchor = kLeftMiddle});
 
-    addSprite(node, "ui-lv2.png", {.offset = {-14, -9}, .anchor = kLeftMiddle, .scale = {0.92f, 1}});
-    Node& bar = addGroup(node, {.offset = {-13, -9}});
+    addSprite(node, "ui-lv2.png", {.offset = {-14, -1}, .anchor = kLeftMiddle, .scale = {0.92f, 1}});
+    Node& bar = addGroup(node, {.offset = {-13, -1}});
     addSprite(bar, "ui-Condition.png", {.anchor = kLeftMiddle, .scale = {0.92f, 1}});
-    addSprite(node, "ui-hearticon.png", {.offset = {-15, -9}, .scale = 0.75f});
+    addSprite(node, "ui-hearticon.png", {.offset = {-15, -1}, .scale = 0.75f});
 
     Card& card = m_arrCard.emplace_back(Card{id, &node, &box, &bar});
-    for (float x = 8; const team::InjuryMark& mark : team::kInjuryMarks) {
-        card.injuryMarks.push_back(&addSprite(node, mark.frame, {.offset = {x, -11}, .scale = 0.85f}));
+    for (float x = 0; const team::InjuryMark& mark : team::kInjuryMarks) {
+        card.injuryMarks.push_back(&addSprite(node, mark.frame, {.offset = {x, -12}, .scale = 0.8f}));
         x += 15.5f;
     }
 }
