@@ -8,6 +8,7 @@
 #include "app/hub/MainMenuScene.h"
 #include "betting/BetVsScene.h"
 #include "betting/BettingResult.h"
+#include "match/MainGameLayer.h"
 #include "season/EventSelectScene.h"
 #include "season/GetXPScene.h"
 #include "season/PostSeasonScenes.h"
@@ -50,6 +51,7 @@ constexpr RouteEntry kRoutes[] = {
     {route::PostResult, buildScene<season::PostResult>},
 
     // The match.
+    {route::MainGameLayer, buildScene<match::MainGameLayer>},
 
     // Betting.
     {route::BetVsScene, buildScene<betting::BetVsScene>},

@@ -1,0 +1,165 @@
+#include "match/controls/PlayerWindow.h"
+
+#include "engine/Audio.h"
+#include "match/MatchRules.h"
+#include "state/Characters.h"
+#include "state/Levels.h"
+
+namespace mv::match {
+
+namespace {
+
+// In units from the middle of the panel.
+constexpr float kSquadsX = -21;
+constexpr float kFirstSlotX = -160;
+constexpr float kMySquadY = 46;
+constexpr float kTheirSquadY = -62;
+constexpr float kSideColumnX = 160;
+constexpr Point kSlotPitch{29.5f, 37};
+constexpr int kSlotsInRow = 10;
+
+constexpr float kFaceScale = 0.6f;
+constexpr float kLiftedScale = 0.8f;
+constexpr float kHungryBinScale = 1.3f;
+constexpr int kFaceZ = 5;
+constexpr int kLiftedZ = 10;
+constexpr Color kLockedTint{100, 100, 100};
+
+constexpr int kFramesPerSecond = 60;
+
+int allInWaitFrames(int teamLevel) {
+    return 5 * (teamLevel + 1 + teamLevel / kMaxLevel) * kFramesPerSecond;
+}
+
+int openPlaces(int places, const teamStrt_& team) {
+    return places == kByTeamLevel ? MAX_SLOT_CNT(team.lv) : places;
+}
+
+} // namespace
+
+PlayerWindow::PlayerWindow(Match& match, std::function<bool()> admits, std::function<void()> onClose)
+    : Window({"선수명단", "PLAYERS"}, std::move(onClose)),
+      m_match(match),
+      m_admits(std::move(admits)),
+      m_pTrash(addSprite(*this, "mg-Trash_can.png", {.offset = {kSideColumnX, -35}, .z = 1})),
+      m_fAllInWait(allInWaitFrames(match.brawl.m_Team1.lv)) {
+    const Brawl& brawl = match.brawl;
+    const MatchRules& rules = rulesOf(brawl.m_iKind);
+    m_myFaces = addSquad(brawl.m_pRoster1, openPlaces(rules.leftPlaces, brawl.m_Team1), kMySquadY);
+    m_enemyFaces = addSquad(brawl.m_pRoster2, openPlaces(rules.rightPlaces, brawl.m_Team2), kTheirSquadY);
+    addSprite(*this, "mg-Dotted_line.png", {.offset = {kSquadsX, (kMySquadY + kTheirSquadY) / 2}});
+
+    Button& allIn = addButton(*this, "mg-all_button.png", [this] { allin_start(); },
+                              {.offset = {kSideColumnX, kMySquadY}, .scale = 0.92f, .visible = !rules.isSolo()});
+    m_pAllInLabel = &addLabel(allIn, "", {.size = 11, .fit = {36, 25}}, {.offset = {0, -8}, .z = 1});
+}
+
+std::vector<PlayerWindow::Face> PlayerWindow::addSquad(const std::vector<myHero*>& roster, int places, float y) {
+    addSprite(*this, "ui-vs_bar.png", {.offset = {kSquadsX, y}, .scale = {0.69f, 0.7f}});
+
+    std::vector<Face> faces;
+    for (int slot = 0; slot < kMaxSquadSize; ++slot) {
+        const int column = slot % kSlotsInRow;
+        const Point offset{kFirstSlotX + kSlotPitch.x * column, y + kSlotPitch.y * (0.5f - slot / kSlotsInRow)};
+        Sprite& back = addSprite(*this, "ui-se_green.png", {.offset = offset, .scale = 0.88f});
+        if (column < kSlotsInRow - 1) {
+            addSprite(*this, "ui-se_line.png",
+                      {.offset = offset + Point{kSlotPitch.x / 2, 0}, .scale = 0.5f, .rotation = 90});
+        }
+        if (slot < std::ssize(roster)) {
+            faces.push_back(addFace(*roster[slot], offset));
+        } else if (slot >= places) {
+            back.setColor(kLockedTint);
+            addSprite(back, "ui-lock.png", {.scale = 0.7f});
+        }
+    }
+    return faces;
+}
+
+PlayerWindow::Face PlayerWindow::addFace(myHero& player, Point offset) {
+    Sprite& head = addSprite(*this, What_HeadName(player.m_iRole, player.m_iTeam),
+                             {.offset = offset, .scale = kFaceScale, .z = kFaceZ});
+    addSprite(head, positionBadge(player.m_iRole), {.offset = {-14, -17}, .scale = 0.8f});
+    return {&player, &head, &addSprite(head, "mg-check.png", {.offset = {10, -12}}), head.position()};
+}
+
+void PlayerWindow::refresh() {
+    for (const auto* squad : {&m_myFaces, &m_enemyFaces}) {
+        for (const Face& face : *squad) {
+            showState(*face.mark, *face.player);
+            face.head->setColor(face.player->m_iPresence == PRESENCE_GONE ? kLockedTint : kWhite);
+        }
+    }
+    showAllIn();
+}
+
+// --- All in
+
+void PlayerWindow::countFrame() {
+    if (m_fAllInWait > 0) --m_fAllInWait;
+}
+
+void PlayerWindow::showAllIn() {
+    if (m_fAllInWait > 0) {
+        m_pAllInLabel->setText(fmt::format("WAIT\n{:.2f}s", static_cast<float>(m_fAllInWait) / kFramesPerSecond));
+        m_pAllInLabel->setColor({0, 128, 245});
+    } else if (m_bAllInUsed) {
+        m_pAllInLabel->setText({"올인 불가능", "ALL-IN\nDISABLED"});
+        m_pAllInLabel->setColor({255, 0, 64});
+    } else {
+        m_pAllInLabel->setText({"올인 가능", "ALL-IN\nENABLED"});
+        m_pAllInLabel->setColor({190, 242, 2});
+    }
+}
+
+void PlayerWindow::allin_start() {
+    if (!m_admits() || m_bAllInUsed || m_fAllInWait > 0) return;
+    m_bAllInUsed = true;
+    m_match.reinforcements.goAllIn();
+}
+
+// --- Withdrawing a player
+
+void PlayerWindow::grap_Face(Point touch) {
+    if (m_match.brawl.m_iKind == MATCH_ROYAL_RUMBLE) return;
+    for (Face& face : m_myFaces) {
+        if (face.player->m_iPresence == PRESENCE_WAITING && face.head->containsWorldPoint(touch)) m_dragged = &face;
+    }
+    if (!m_dragged) return;
+    m_dragged->head->setScale(kLiftedScale);
+    m_dragged->head->setZ(kLiftedZ);
+}
+
+void PlayerWindow::move_Face(Point touch) {
+    if (!m_dragged) return;
+    const Point at = convertToLocal(touch);
+    m_dragged->head->setPosition(at);
+
+    const float reach = m_pTrash.width() * 2 / 3;
+    const Box mouth{m_pTrash.x() - reach, m_pTrash.x() + reach, m_pTrash.y() - m_pTrash.height() * 2 / 3,
+                    m_pTrash.y() + m_pTrash.height() / 2};
+    m_pTrash.setScale(mouth.contains(at) ? kHungryBinScale : 1);
+}
+
+void PlayerWindow::drop_Face() {
+    if (!m_dragged) return;
+    // His wave may have come while he was being dragged.
+    if (m_pTrash.scale() > 1 && m_dragged->player->m_iPresence == PRESENCE_WAITING) {
+        audio().playEffect("remove-player.mp3");
+        m_dragged->player->m_iPresence = PRESENCE_GONE;
+    }
+    audio().playEffect("head-move.mp3");
+    goback_Face();
+    refresh();
+}
+
+void PlayerWindow::goback_Face() {
+    const Face* face = std::exchange(m_dragged, nullptr);
+    if (!face) return;
+    face->head->setPosition(face->home);
+    face->head->setScale(kFaceScale);
+    face->head->setZ(kFaceZ);
+    m_pTrash.setScale(1);
+}
+
+} // namespace mv::match

@@ -1,0 +1,160 @@
+#include <set>
+
+#include "MatchTest.h"
+#include "match/Tally.h"
+
+namespace mv::match {
+namespace {
+
+/// A team level for each of three window sizes, from the coarsest pictures to the finest.
+const std::pair<int, PixelSize> kSettings[] = {{1, {240, 160}}, {5, {960, 640}}, {10, {2560, 1440}}};
+
+class EveryKind : public testing::TestWithParam<int> {};
+
+TEST_P(EveryKind, ReachesAResultAndLeaves) {
+    for (const auto& [level, size] : kSettings) {
+        SCOPED_TRACE(level);
+        Ballpark park(GetParam(), level, {.size = size, .seed = GetParam() + level});
+        park.start();
+        ASSERT_FALSE(park.brawl().m_pRoster1.empty() || park.brawl().m_pRoster2.empty());
+        park.match().m_fSpeed = 4;
+        park.playOut();
+        park.untilScreen("BridgeScene", 220);
+        EXPECT_EQ(game().NextScene, GetParam() == MATCH_R2B2 ? SCENE_MAIN_MENU : SCENE_RESULT);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Match, EveryKind,
+                         testing::Values(MATCH_LEAGUE, MATCH_BAT_DAY, MATCH_HERO_BATTLE, MATCH_MERCENARY_BATTLE,
+                                         MATCH_WEAPON_DAY, MATCH_BALL_DAY, MATCH_MACHINEGUN_DAY, MATCH_SPARE_EVENT,
+                                         MATCH_1VS5, MATCH_1VS10, MATCH_1VS20, MATCH_HERO_AND_MERCENARY,
+                                         MATCH_MERCENARY_AND_HERO, MATCH_ROYAL_RUMBLE, MATCH_SKILL_DAY, MATCH_R2B2));
+
+TEST(WholeMatch, AWatchedOneEndsTheDayWhateverTheStrategy) {
+    for (int strategy = sys_All_In; strategy <= sys_1st_fan_last_all; ++strategy) {
+        SCOPED_TRACE(strategy);
+        const auto& [level, size] = kSettings[strategy % 3];
+        Ballpark park(MATCH_LEAGUE, level, {.size = size, .seed = strategy});
+        park.watchInstead();
+        const int day = game().CurrentDay;
+        park.enter();
+        park.bench(SIDE_LEFT).m_iStrategy = park.bench(SIDE_RIGHT).m_iStrategy = static_cast<Strategy>(strategy);
+        park.match().m_fSpeed = 4;
+        park.playOut();
+        park.untilScreen("BridgeScene", 220);
+        EXPECT_EQ(game().CurrentDay, day + 1);
+        EXPECT_EQ(game().watchSig, 0);
+    }
+}
+
+TEST(WholeMatch, TheSameSeedAndTouchesGiveTheSameMatch) {
+    const auto play = [](int seed) {
+        Ballpark park(MATCH_WEAPON_DAY, 4, {.seed = seed});
+        park.start();
+        park.run("wait 200; tap \"mg-left_1.png\"; tap 700 200; wait 90; tap 300 120");
+        park.playOut();
+        park.untilScreen("BridgeScene", 220);
+        return game();
+    };
+    const GameData first = play(7);
+    EXPECT_TRUE(play(7) == first);
+    EXPECT_FALSE(play(8) == first);
+}
+
+TEST(WholeMatch, AMuchStrongerSquadWins) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        const bool mineIsStronger = seed % 2 == 0;
+        Ballpark park(MATCH_LEAGUE, 3, {.seed = seed});
+        growTeam(game(), mineIsStronger ? kMyTeam : kTheirTeam, 8);
+        park.start();
+        park.match().m_fSpeed = 4;
+        EXPECT_EQ(park.playOut(), mineIsStronger ? RESULT_WON : RESULT_LOST) << seed;
+    }
+}
+
+TEST(WholeMatch, EveryIntroBooksItsCastAndHandsOver) {
+    std::set<int> seen;
+    for (int seed = 1; seed < 60 && seen.size() < castScripts().size(); ++seed) {
+        Ballpark park(MATCH_LEAGUE, 8, {.seed = seed});
+        park.enter();
+        const IntroScript& script = park.layer().intro().script();
+        if (!seen.insert(script.group).second) continue;
+
+        size_t booked = 0;
+        for (const auto& fighter : park.brawl().m_pFighters) booked += fighter->m_Player.total_game_cnt;
+        EXPECT_EQ(booked, script.cast.size());
+        park.until("the brawl", 700, [&] { return park.match().m_iLive; });
+        EXPECT_EQ(park.match().m_iStep, script.lastTick + 1);
+        EXPECT_EQ(park.layer().position(), Point{});
+        for (const auto& fighter : park.brawl().m_pFighters) EXPECT_EQ(fighter->m_iEventGroup, EVENT_NONE);
+    }
+    EXPECT_EQ(seen.size(), castScripts().size());
+}
+
+TEST(WholeMatch, OnSideBOnlyTheJudgesActAndMyWaveComesSecond) {
+    Ballpark park;
+    game().MySide = 2;
+    park.enter();
+    EXPECT_EQ(park.layer().intro().script().group, EVENT_JUD);
+    EXPECT_EQ(park.bench(SIDE_LEFT).m_iCallTime, 629);
+    EXPECT_EQ(park.bench(SIDE_RIGHT).m_iCallTime, 314);
+}
+
+TEST(WholeMatch, TheHeadJudgeMustFallUnlessBribedOrWatched) {
+    const auto withoutOpponents = [](int bribe, bool watched) {
+        Ballpark park;
+        game().JudgeBuySig = bribe;
+        if (watched) park.watchInstead();
+        park.enter();
+        for (myHero* player : park.brawl().m_pRoster2) player->m_iPresence = PRESENCE_GONE;
+        const MatchResult result = Clear_Check_Ctrl(park.brawl());
+        for (myHero* player : park.brawl().m_pRoster1) player->m_iPresence = PRESENCE_GONE;
+        return std::pair{result, Clear_Check_Ctrl(park.brawl())};
+    };
+    EXPECT_EQ(withoutOpponents(0, false), std::pair(RESULT_OPEN, RESULT_LOST));
+    EXPECT_EQ(withoutOpponents(2, false), std::pair(RESULT_WON, RESULT_WON));
+    EXPECT_EQ(withoutOpponents(0, true), std::pair(RESULT_WON, RESULT_WON));
+}
+
+TEST(Squads, ABetWeakensASideOnlyInAWatchedMatchAndInjuriesAlways) {
+    const auto strength = [](bool watched, int bets, int odds, int injuryDays = 0) {
+        Ballpark park;
+        if (watched) park.watchInstead();
+        game().betSig = BET_RIGHT;
+        game().betCnt = bets;
+        game().betOdd = odds;
+        game().TeamPlayer[kTheirTeam][0].arm_wounded = injuryDays;
+        park.enter();
+        return Point{park.brawl().m_pRoster2[0]->m_fPower, park.brawl().m_pRoster2[0]->m_fMaxHp};
+    };
+    const Point plain = strength(true, 0, 0);
+    const auto expectShares = [&](Point actual, float power, float health) {
+        EXPECT_NEAR(actual.x / plain.x, power, 1e-4);
+        EXPECT_NEAR(actual.y / plain.y, health, 1e-4);
+    };
+    expectShares(strength(true, 4, 201), 0.9f, 0.9f);
+    expectShares(strength(true, 4, 200), 0.9f, 1);
+    expectShares(strength(true, 5, 300), 1, 1);
+    expectShares(strength(false, 4, 300), 1.15f, 1.15f); // only what its level gives my opponent
+    expectShares(strength(true, 0, 0, 3), 2.0f / 3, 1);
+}
+
+TEST(Reinforcements, NobodyComesOnceTheMatchIsDecided) {
+    Ballpark park;
+    park.start();
+    park.bench(SIDE_RIGHT).m_iStrategy = sys_All_In;
+    park.match().reinforcements.call_Player(SIDE_LEFT, Reinforcements::kEverybody);
+    const std::pair before{countSentIn(park.brawl().m_pRoster2), countSentIn(park.brawl().m_pFans2)};
+
+    park.brawl().m_iResult = RESULT_WON;
+    park.match().reinforcements.answerOutnumbering();
+    EXPECT_EQ(std::pair(countSentIn(park.brawl().m_pRoster2), countSentIn(park.brawl().m_pFans2)), before);
+
+    park.brawl().m_iResult = RESULT_OPEN;
+    park.match().reinforcements.answerOutnumbering();
+    EXPECT_EQ(countSentIn(park.brawl().m_pRoster2), MAX_SLOT_CNT(5));
+    EXPECT_EQ(countSentIn(park.brawl().m_pFans2), 3);
+}
+
+} // namespace
+} // namespace mv::match
