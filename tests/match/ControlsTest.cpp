@@ -148,7 +148,6 @@ TEST(Controls, FansCostEarningsFirstAndAreLimited) {
     park.match().m_iGold = gold;
     for (const int slot : {0, 1, 2}) call(slot);
     EXPECT_EQ(countSentIn(park.brawl().m_pFans1), 3);
-    park.shot(testing::TempDir() + "match-fans.png");
 }
 
 TEST(Controls, ThePauseStopsTheClockUntilAnythingIsTouched) {

@@ -1,0 +1,48 @@
+#include "MatchTest.h"
+
+namespace mv::match {
+namespace {
+
+std::vector<Sprite*> piecesOf(Node& layer, std::string_view frame) {
+    std::vector<Sprite*> found;
+    layer.walk(Node::Walk::Shown, [&](Node& node) {
+        auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (sprite && sprite->frameName() == frame) found.push_back(sprite);
+    });
+    return found;
+}
+
+/// The clock's rows from the bottom up.
+std::string readClock(Node& layer) {
+    std::string rows;
+    for (const Sprite* lamp : piecesOf(layer, "ground_1_32.png")) {
+        if (rows.size() % 7 == 6) rows += ' ';
+        rows += lamp->color() == kYellow ? '#' : '.';
+    }
+    return rows;
+}
+
+TEST(Stadium, TheClockAndTheCamerasFollowTheMatch) {
+    Ballpark park;
+    Node layer;
+    CtrlGround ground(layer, 20.99f);
+    const auto play = [&](int seconds, MatchResult result) {
+        ground.m_iWaveSeconds = seconds;
+        for (int step = 1; step <= 5; ++step) ground.CtrlVisible(step, result);
+        return piecesOf(layer, "ground_1_25.png").size();
+    };
+
+    EXPECT_LT(play(17, RESULT_OPEN), 7u); // no wave has come yet
+    EXPECT_EQ(readClock(layer), "###..# .#...# .#...# .#...# ##.###");
+    play(100, RESULT_OPEN);
+    EXPECT_EQ(readClock(layer).find('#'), std::string::npos);
+
+    play(1, RESULT_OPEN);
+    EXPECT_EQ(play(17, RESULT_OPEN), 7u);
+    EXPECT_EQ(play(9, RESULT_WON), 7u);
+    EXPECT_EQ(readClock(layer), "###### #.##.# #.##.# #.##.# ######");
+    EXPECT_EQ(play(17, RESULT_LOST), 0u);
+}
+
+} // namespace
+} // namespace mv::match
