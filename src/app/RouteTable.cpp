@@ -9,6 +9,12 @@
 #include "betting/BetVsScene.h"
 #include "betting/BettingResult.h"
 #include "match/MainGameLayer.h"
+#include "minigames/ColorLineGame.h"
+#include "minigames/MiniColorFinder.h"
+#include "minigames/MiniMemoryGame.h"
+#include "minigames/MiniTeamGame.h"
+#include "minigames/Mini_CountGame.h"
+#include "minigames/StrikeZoneGame.h"
 #include "season/EventSelectScene.h"
 #include "season/GetXPScene.h"
 #include "season/PostSeasonScenes.h"
@@ -71,6 +77,14 @@ constexpr RouteEntry kRoutes[] = {
     {route::MiniResultScene, buildScene<training::MiniResultScene>},
 
     // Mini-games.
+    {route::Mini_BaseBallGame_9, buildScene<minigames::Mini_BaseBallGame_9>},
+    {route::Mini_BaseBallGame_16, buildScene<minigames::Mini_BaseBallGame_16>},
+    {route::MiniTeamGame, buildScene<minigames::MiniTeamGame>},
+    {route::Mini_TwoColor, buildScene<minigames::Mini_TwoColor>},
+    {route::Mini_FourColor, buildScene<minigames::Mini_FourColor>},
+    {route::Mini_CountGame, buildScene<minigames::Mini_CountGame>},
+    {route::MiniMemoryGame, buildScene<minigames::MiniMemoryGame>},
+    {route::MiniColorFinder, buildScene<minigames::MiniColorFinder>},
 };
 
 } // namespace

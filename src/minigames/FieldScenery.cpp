@@ -1,5 +1,6 @@
 #include "minigames/FieldScenery.h"
 
+#include "engine/FrameTime.h"
 #include "ui/Widgets.h"
 
 namespace mv::minigames {
@@ -10,12 +11,13 @@ struct Cloud {
     std::string_view frame;
     Point fromTopLeft;
     float scale;
+    float drift; ///< units a frame, where they move
 };
 
 constexpr Cloud kClouds[] = {
-    {"mg1_mg3_cloud1.png", {100, -65}, 1},     {"mg1_mg3_cloud2.png", {380, -60}, 1},
-    {"mg1_mg3_cloud2.png", {10, -170}, 0.6f},  {"mg1_mg3_cloud2.png", {220, -110}, 0.7f},
-    {"mg1_mg3_cloud1.png", {400, -160}, 0.7f},
+    {"mg1_mg3_cloud1.png", {100, -65}, 1, 2.4f},     {"mg1_mg3_cloud2.png", {380, -60}, 1, 1.7f},
+    {"mg1_mg3_cloud2.png", {10, -170}, 0.6f, 2.6f},  {"mg1_mg3_cloud2.png", {220, -110}, 0.7f, 1.3f},
+    {"mg1_mg3_cloud1.png", {400, -160}, 0.7f, 2.2f},
 };
 
 /// Repeats a picture from `start` to the window's right edge; both measures are in units.
@@ -35,6 +37,18 @@ Node& addLandscape(Node& parent, int z, float horizon) {
     addRow(landscape, "mg1_mg3_mount.png", {-200, horizon}, 320);
     addRow(landscape, "mg1_mg3_forest.png", {0, horizon - 1}, 200);
     return landscape;
+}
+
+void Move_Cloud(Node& landscape) {
+    const float exit = -200 * unit();
+    const float entry = 800 * unit();
+    for (size_t index = 0; index < std::size(kClouds); ++index) {
+        Node& cloud = *landscape.children()[index];
+        const float speed = kClouds[index].drift * unit() * kFramesPerSecond;
+        cloud.run(act::forever(act::sequence({act::moveTo((cloud.x() - exit) / speed, {exit, cloud.y()}),
+                                              act::moveTo(0, {entry, cloud.y()}),
+                                              act::moveTo((entry - cloud.x()) / speed, cloud.position())})));
+    }
 }
 
 Node& addGroundTiles(Node& parent, int z) {

@@ -1,0 +1,104 @@
+#include "minigames/ColorLineGame.h"
+
+#include "minigames/FieldScenery.h"
+#include "state/GameData.h"
+#include "ui/Puppet.h"
+
+namespace mv::minigames {
+
+namespace {
+
+using enum ColorLineModel::Ball;
+
+enum Depth { kLandscapeZ, kGroundZ, kBallZ, kGunnerZ, kFlashZ, kButtonZ };
+
+constexpr ColorLineGame::Trigger kTwoTriggers[] = {{Brown, Red, 40, "Left"}, {Blue, Green, -40, "Right"}};
+constexpr ColorLineGame::Trigger kFourTriggers[] = {
+    {Brown, Brown, 40, "D"}, {Blue, Blue, 120, "F"}, {Green, Green, -120, "J"}, {Red, Red, -40, "K"}};
+
+constexpr int kPictureOfColor[] = {4, 1, 3, 2};
+constexpr Point kFrontBall{200, 200};
+constexpr float kBallPitch = 60;
+constexpr float kShakeStepSeconds = 0.1f;
+
+Name ballFrame(ColorLineModel::Ball color) {
+    return Name("mg1_mg3_ball{}.png", kPictureOfColor[color]);
+}
+
+Name buttonFrame(ColorLineModel::Ball color) {
+    return Name("mg1_mg3_{}xbt.png", kPictureOfColor[color]);
+}
+
+Point placeInLine(int place) {
+    return units(kFrontBall.x + kBallPitch * place, kFrontBall.y);
+}
+
+} // namespace
+
+Mini_TwoColor::Mini_TwoColor() : ColorLineGame(kTwoTriggers, 1, ANI_BREATH_CARRY) {}
+
+Mini_FourColor::Mini_FourColor()
+    : ColorLineGame(kFourTriggers, game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId).lv, ACT_WAIT) {}
+
+ColorLineGame::ColorLineGame(std::span<const Trigger> triggers, int gunnerLevel, int idleCode)
+    : MiniGame(Backdrop::Sky, Booking::AtBanner),
+      m_model(static_cast<int>(triggers.size()), gameRandom()),
+      m_pPlayer(addPuppet(*this, {.id = game().TrainPlayerId, .team = game().MyTeam, .level = gunnerLevel},
+                          {.at = units(50, 66), .z = kGunnerZ})),
+      m_flashes(add<FlashPool>(kFlashZ, 4)) {
+    Move_Cloud(addLandscape(*this, kLandscapeZ));
+    addGroundTiles(*this, kGroundZ);
+    addTimeGauge(60);
+    addScorePlate();
+    for (int slot = 0; slot < ColorLineModel::kLength; ++slot) {
+        m_balls[slot] = &addSprite(*this, ballFrame(m_model.ball(slot)), {.at = placeInLine(slot), .z = kBallZ});
+    }
+    arm(idleCode);
+    Bt_Setting(triggers);
+}
+
+void ColorLineGame::Bt_Setting(std::span<const Trigger> triggers) {
+    for (const Trigger& trigger : triggers) {
+        Button& button =
+            addButton(*this, buttonFrame(trigger.color), [this, color = trigger.color] { fire(color); },
+                      {.at = onWindow(trigger.x < 0 ? 1 : 0, 0), .offset = {trigger.x, 34}, .z = kButtonZ});
+        button.setFrames(buttonFrame(trigger.color), buttonFrame(trigger.pressedColor));
+        bindKey(trigger.key, button.position());
+    }
+}
+
+void ColorLineGame::fire(ColorLineModel::Ball color) {
+    if (!m_model.shoot(color, gameRandom())) return shakeLine();
+    setScore(score() + 1);
+    m_flashes.addEffect(placeInLine(0));
+    audio().playEffect("bat-gun.mp3");
+    audio().playEffect("ball-pop.mp3");
+    arm(ATK_GUN);
+    showLine();
+}
+
+void ColorLineGame::arm(int code) {
+    aniHero& gunner = m_pPlayer.hero();
+    gunner.reset_Animation();
+    gunner.skillObject(OBJ_MACHINEGUN);
+    gunner.m_iAniCode = code;
+}
+
+void ColorLineGame::showLine() {
+    for (int place = 0; place < ColorLineModel::kLength; ++place) {
+        Sprite& ball = *m_balls[m_model.slotOf(place)];
+        ball.setFrame(ballFrame(m_model.ball(place)));
+        ball.setPosition(placeInLine(place));
+    }
+}
+
+void ColorLineGame::shakeLine() {
+    const auto swell = [](float scale) { return act::scaleTo(kShakeStepSeconds, scale * uiScale()); };
+    const auto tilt = [](float degrees) { return act::rotateTo(kShakeStepSeconds, degrees); };
+    for (Sprite* ball : m_balls) {
+        ball->run(act::sequence({swell(1.3f), swell(0.7f), swell(1), tilt(20), tilt(-20), tilt(0)}));
+    }
+    audio().playEffect("ball-throw.mp3");
+}
+
+} // namespace mv::minigames

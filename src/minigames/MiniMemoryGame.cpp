@@ -1,0 +1,100 @@
+#include "minigames/MiniMemoryGame.h"
+
+#include <fmt/format.h>
+
+#include "ui/Flourishes.h"
+
+namespace mv::minigames {
+
+namespace {
+
+enum Depth { kNightZ, kStarZ, kCoverZ };
+
+constexpr Color kNight{29, 27, 66};
+constexpr float kCurtainSeconds = 0.5f; // of each of its moves and rests
+constexpr float kOvershoot = 10;
+
+std::string roundTitle(int found) {
+    return fmt::format("FIND NEW STAR!\nROUND {}", found + 1);
+}
+
+} // namespace
+
+MiniMemoryGame::MiniMemoryGame()
+    : MiniGame(Backdrop::None, Booking::AtOnce),
+      m_model(gameRandom()),
+      m_pCover(add<ColorLayer>(kCoverZ, kYellow)),
+      m_pInfoLabel(addLabel(m_pCover, roundTitle(0), {.size = 30, .color = kBlack, .shadow = {}},
+                            {.offset = {0, -20}, .z = 1})) {
+    loadSheet("re-sheet-");
+    setScore(0);
+    add<ColorLayer>(kNightZ, kNight);
+    for (int star = 0; star < MemoryModel::kStars; ++star) addStar(star);
+    decorateCover();
+    Stop_In_Layer();
+    schedule(&MiniMemoryGame::Timer_Ctrl);
+}
+
+void MiniMemoryGame::addStar(int index) {
+    const MemoryModel::Star& star = m_model.stars()[index];
+    const int row = star.cell / MemoryModel::kColumns;
+    const int column = star.cell % MemoryModel::kColumns;
+    const Point place = onWindow((column + 0.5f) / MemoryModel::kColumns, (row + 0.5f) / MemoryModel::kRows);
+    const float fit = windowSize().height / MemoryModel::kRows / pictureSize("ui-star.png").height;
+
+    Button& button =
+        addButton(*this, "ui-star.png", [this, index] { Obj_Click(index); },
+                  {.at = place, .scale = fit * star.size, .rotation = star.rotation, .z = kStarZ, .visible = false});
+    addSprite(button, "re-m_light.png", {.z = -1, .opacity = 110});
+    m_arrStar.push_back(&button);
+}
+
+void MiniMemoryGame::decorateCover() {
+    Sprite& star = addSprite(m_pCover, "ui-star.png", {.offset = {0, 60}});
+    const Place behind{.scale = 1.6f, .z = -1, .tint = kOrange, .opacity = 150};
+    addSprite(star, "ui-backlight1.png", behind).run(act::forever(act::rotateBy(3, 45)));
+    addSprite(star, "ui-backlight1.png", behind);
+}
+
+void MiniMemoryGame::In_Layer(const Words& words, std::function<void()> then) {
+    m_pInfoLabel.setText(words);
+    m_pCover.stopAllActions();
+    m_pCover.setX(2 * windowSize().width);
+    m_pCover.run(act::sequence({act::moveTo(kCurtainSeconds, units(-kOvershoot, 0)), act::moveTo(kCurtainSeconds, {}),
+                                act::call(std::move(then))}));
+}
+
+void MiniMemoryGame::Stop_In_Layer() {
+    m_arrStar[m_model.found()]->show();
+    scheduleOnce(&MiniMemoryGame::Out_Layer, kCurtainSeconds);
+}
+
+void MiniMemoryGame::Out_Layer() {
+    m_model.startSearch();
+    m_pCover.run(act::sequence(
+        {act::moveTo(kCurtainSeconds, units(kOvershoot, 0)), act::moveTo(kCurtainSeconds, onWindow(-2, 0))}));
+}
+
+void MiniMemoryGame::Timer_Ctrl() {
+    if (m_model.step()) End_In("TOO SLOW!", "buy-fail.mp3");
+}
+
+void MiniMemoryGame::Obj_Click(int star) {
+    using Verdict = MemoryModel::Verdict;
+    const Verdict verdict = m_model.tap(star);
+    if (verdict == Verdict::Ignored) return;
+    m_arrStar[star]->run(act::wobble(m_arrStar[star]->scale(), 0.15f));
+    setScore(m_model.found());
+
+    if (verdict == Verdict::Wrong) return End_In("WRONG!!", "buy-fail.mp3");
+    if (verdict == Verdict::FoundAll) return End_In("GENIUS!!", "buy-item.mp3");
+    audio().playEffect("buy-item.mp3");
+    In_Layer(roundTitle(m_model.found()), [this] { Stop_In_Layer(); });
+}
+
+void MiniMemoryGame::End_In(std::string_view word, std::string_view sound) {
+    audio().playEffect(sound);
+    In_Layer(word, [this] { endAfter(kCurtainSeconds); });
+}
+
+} // namespace mv::minigames

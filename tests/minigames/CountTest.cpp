@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "drive/Sight.h"
+#include "minigames/CountModel.h"
+#include "minigames/TrainingRun.h"
+#include "ui/Puppet.h"
+
+namespace mv::minigames {
+namespace {
+
+int buttonWith(const CountModel& model, int number) {
+    return static_cast<int>(std::ranges::find(model.numbers(), number) - model.numbers().begin());
+}
+
+TEST(HeadCount, FourNumbersAreOfferedWithTheAnswerAndANeighbour) {
+    Random random(1);
+    CountModel model;
+    model.step(random);
+    for (int round = 0; round < 500; ++round) {
+        std::set<int> offers(model.numbers().begin(), model.numbers().end());
+        offers.erase(CountModel::kBlank);
+        ASSERT_EQ(offers.size(), 4u);
+        ASSERT_LE(*offers.rbegin(), 10);
+        ASSERT_TRUE(offers.contains(model.headCount() - 1) || offers.contains(model.headCount() + 1));
+        ASSERT_TRUE(model.answer(buttonWith(model, model.headCount()), random));
+    }
+}
+
+TEST(HeadCount, EachMistakeCostsThreeSeconds) {
+    for (const int mistakes : {0, 2}) {
+        Random random(1);
+        CountModel model;
+        int frames = 0;
+        for (; !model.isTimeUp(); ++frames) {
+            model.step(random);
+            const bool isRight = frames >= mistakes;
+            ASSERT_EQ(model.answer(buttonWith(model, isRight ? model.headCount() : CountModel::kBlank), random),
+                      isRight);
+        }
+        EXPECT_EQ(frames, 1621 - 180 * mistakes);
+    }
+}
+
+TEST(HeadCount, NobodyLeavesTheField) {
+    Random random(1);
+    for (int player = 0; player < 30; ++player) {
+        Stroller stroller(3, 1, random);
+        for (int frame = 0; frame < 1000; ++frame) {
+            stroller.Char_Move();
+            ASSERT_TRUE(Stroller::kField.contains(stroller.position));
+        }
+    }
+}
+
+TEST(HeadCount, CountingThoseOnTheScreenEarnsTheTopGrade) {
+    EXPECT_EQ(TrainingRun(TRAIN_COMBO_3).idle(), 0);
+
+    TrainingRun run(TRAIN_COMBO_3);
+    int turn = 0;
+    const auto count = [&] {
+        if (++turn % 80 != 0) return;
+        int heads = 0;
+        director().runningScene()->walk(Node::Walk::Shown,
+                                        [&](Node& node) { heads += !!dynamic_cast<Puppet*>(&node); });
+        run.tap(drive::lookFor(std::to_string(heads)).back().box.centre()); // the score lies on top
+    };
+    EXPECT_EQ(run.play(count), 3);
+    EXPECT_EQ(run.score(), 19);
+}
+
+} // namespace
+} // namespace mv::minigames
