@@ -10,7 +10,7 @@ namespace {
 
 using enum ColorLineModel::Ball;
 
-enum Depth { kLandscapeZ, kGroundZ, kBallZ, kGunnerZ, kFlashZ, kButtonZ };
+enum Depth { kLandscapeZ, kGroundZ, kFlashZ, kBallZ, kGunnerZ, kButtonZ }; // a flash must not hide the next ball
 
 constexpr ColorLineGame::Trigger kTwoTriggers[] = {{Brown, Red, 40, "Left"}, {Blue, Green, -40, "Right"}};
 constexpr ColorLineGame::Trigger kFourTriggers[] = {
@@ -44,7 +44,7 @@ ColorLineGame::ColorLineGame(std::span<const Trigger> triggers, int gunnerLevel,
     : MiniGame(Backdrop::Sky, Booking::AtBanner),
       m_model(static_cast<int>(triggers.size()), gameRandom()),
       m_pPlayer(addPuppet(*this, {.id = game().TrainPlayerId, .team = game().MyTeam, .level = gunnerLevel},
-                          {.at = units(50, 66), .z = kGunnerZ})),
+                          {.at = units(66, 66), .z = kGunnerZ})),
       m_flashes(add<FlashPool>(kFlashZ, 4)) {
     Move_Cloud(addLandscape(*this, kLandscapeZ));
     addGroundTiles(*this, kGroundZ);
