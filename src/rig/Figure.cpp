@@ -61,8 +61,12 @@ void Figure::reset_Animation() {
 
 void Figure::showRestFrames() {
     m_Look.body2_pose = m_Look.body2 < 0 ? m_Look.body2_pose : 3;
+    if (const Appearance now{m_iType, m_iClass, m_iGrade, m_iTeam, m_Look}; now != m_restAppearance) {
+        m_restAppearance = now;
+        for (int slot = SLOT_BODY; slot < kSlotCount; ++slot) m_restFrames[slot] = restFrame(*this, slot, m_profile);
+    }
     for (int slot = SLOT_BODY; slot < kSlotCount; ++slot) {
-        if (const Name frame = restFrame(*this, slot, m_profile); !frame.empty()) change_sprite(frame, slot);
+        if (!m_restFrames[slot].empty()) change_sprite(m_restFrames[slot], slot);
     }
 
     // The grandest cap covers the catcher's mask.

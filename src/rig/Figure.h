@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/Geometry.h"
+#include "engine/Name.h"
 #include "rig/Slots.h"
 #include "state/Codes.h"
 #include "state/Looks.h"
@@ -312,7 +314,18 @@ private:
     void layOutHeldObjects();
     void layOutAfterImages();
 
+    /// All that the rest frames depend on.
+    struct Appearance {
+        int type, fighterClass, grade, team;
+        CharStrt_ look;
+        bool operator==(const Appearance&) const = default;
+    };
+
     const Profile& m_profile;
+
+    // A figure that reels or flies goes back to rest in every step: too often to spell the names out each time.
+    std::array<Name, kSlotCount> m_restFrames;
+    std::optional<Appearance> m_restAppearance;
 };
 
 /// Adds a sprite that starts hidden.
