@@ -1,6 +1,7 @@
 // Blows, and what comes of them.
 
 #include <map>
+#include <set>
 
 #include "match/BrawlTest.h"
 #include "match/brawl/Attacks.h"
@@ -65,6 +66,61 @@ TEST_F(BrawlBlowsTest, ABlowIsDodgedGuardedOrTaken) {
     lay(OBJ_BAT, {900, 300});
     takeInHand(brawl(), target, 5, 3);
     EXPECT_EQ(outcomes(target, -1), (Losses{{ACT_HITTED, 12}})) << "and so is anybody with full hands";
+}
+
+TEST_F(BrawlBlowsTest, NobodyDodgesHisWayOutOfAKnockOut) {
+    myHero& target = addPlayer(SIDE_RIGHT, CHAR_ROSTER_00, {500, 200});
+    target.m_Player.dodge.lv = 10;
+    save_CounterHitted(brawl(), target, {1, target.m_fHp});
+    for (int i = 0; i < 200; ++i) {
+        set_Hitted(brawl(), target, {1, 12});
+        ASSERT_EQ(target.m_iState, ACT_FLY);
+    }
+}
+
+TEST_F(BrawlBlowsTest, AThrowerHitAsHeLetsGoDropsTheObject) {
+    myHero& thrower = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {300, 200});
+    const myObjClass& ball = lay(OBJ_BALL, {900, 300});
+    takeInHand(brawl(), thrower, 5, 2);
+    set_myAttack(brawl(), thrower);
+    ASSERT_TRUE(stepUntil([&] { return !thrower.m_bHolding; }, 60));
+    ASSERT_EQ(ball.m_iState, OBJ_CARRIED);
+
+    set_Hitted(brawl(), thrower, {1, 12});
+    EXPECT_FALSE(isCarrying(thrower));
+    EXPECT_EQ(ball.m_iState, OBJ_FALLING);
+}
+
+TEST_F(BrawlBlowsTest, AJabCoversTheSameGroundInEveryWindow) {
+    for (const auto& [factor, uiScale] : {std::pair{1.0f, 1.0f}, {3.0f, 1.5f}, {4.0f, 2.0f}}) {
+        setWindow(Size{480, 320} * factor, factor, uiScale);
+        begin();
+        myHero& attacker = addPlayer(SIDE_LEFT, CHAR_ROSTER_01, {500, 200});
+        const myHero& mark = addEasyMark({540, 221});
+        jab(attacker);
+        EXPECT_EQ(mark.m_iState, ACT_HITTED) << "factor " << factor;
+        EXPECT_NEAR(mark.m_pCamTarget->y() / unit(), 221 + 30, 5) << "factor " << factor;
+    }
+}
+
+TEST_F(BrawlBlowsTest, TheSideJudgesRunAndTheUmpireHitsBackOnceMyTeamHasGrown) {
+    const auto reactions = [this](int look, int teamLevel) {
+        begin();
+        brawl().m_Team1.lv = teamLevel;
+        myHero& judge = addJudge(look, {500, 200});
+        std::set<int> states;
+        for (int i = 0; i < 40; ++i) {
+            save_HittedStatus(brawl(), judge, {1, 0});
+            stepUntil([&] { return judge.m_iState != ACT_HITTED; }, 60);
+            states.insert(isAtLeisure(judge) ? ACT_WAIT : judge.m_iState);
+        }
+        return states;
+    };
+    EXPECT_EQ(reactions(1, 1), std::set<int>{ACT_WAIT});
+    EXPECT_EQ(reactions(1, 2), (std::set<int>{ACT_WAIT, ACT_DASH_ATTACK}));
+    const std::set<int> ofSideJudge = reactions(2, 10);
+    EXPECT_TRUE(ofSideJudge.contains(MOVE_RUN));
+    EXPECT_FALSE(ofSideJudge.contains(ACT_DASH_ATTACK));
 }
 
 TEST_F(BrawlBlowsTest, AJabStrikesFoesInFrontWhileItHasBlowsLeft) {

@@ -42,6 +42,9 @@ protected:
         return fan;
     }
 
+    /// Look 1 is the umpire, 2 a side judge.
+    myHero& addJudge(int look, Point place) { return add(SIDE_JUDGES, TYPE_JUDGE, look, CLASS_JUDGE, place); }
+
     /// Somebody of the other side who stands there and takes it.
     myHero& addDummy(Point place) {
         myHero& dummy = addPlayer(SIDE_RIGHT, CHAR_ROSTER_03, place);

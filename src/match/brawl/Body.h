@@ -2,6 +2,7 @@
 
 // What depends on a fighter's height and weight.
 
+#include "engine/Sprite.h"
 #include "fighter/myHero.h"
 
 namespace mv::match {
@@ -39,6 +40,11 @@ struct BodyTable {
         return values[byHeight(fighter, 0, 1, 2)][byWeight(fighter, 0, 1, 2, 3)];
     }
 };
+
+/// In points. It sets the height of blows and throws, so it must not depend on which sheet the window has chosen.
+inline Size bodySize(const myHero& fighter) {
+    return fighter.m_pBody->contentSize() * fighter.m_fImageScale;
+}
 
 /// How many fighters and boxes one plain attack can strike.
 inline int get_Basic_MultiHit(const myHero& fighter) {

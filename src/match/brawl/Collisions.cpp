@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "match/brawl/AttackRules.h"
 #include "match/brawl/Attacks.h"
+#include "match/brawl/Body.h"
 #include "match/brawl/Damage.h"
 #include "match/brawl/Exposure.h"
 #include "match/brawl/Objects.h"
@@ -120,7 +121,7 @@ Box blowBox(const myHero& attacker) {
 
 /// Blows pass under somebody high in the air.
 bool isAtBodyHeight(const myHero& attacker, const myHero& target) {
-    const float halfBody = attacker.m_pBody->height() / 2 + 2 * attacker.m_fUnit;
+    const float halfBody = bodySize(attacker).height / 2 + 2 * attacker.m_fUnit;
     return std::abs(target.m_pCamTarget->y() - attacker.m_pCamTarget->y()) <= halfBody;
 }
 

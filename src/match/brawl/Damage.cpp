@@ -64,7 +64,7 @@ void set_HittedEffect(const Field& field, myHero& target) {
     target.hitted_effect(1 + random(3));
     Sprite& spark = *target.m_pHitEffect;
     spark.setColor(target.m_iSide == SIDE_LEFT ? kRed : target.m_iSide == SIDE_RIGHT ? kYellow : kGreen);
-    spark.setScale(target.m_iState == ACT_GUARD ? 6 : 9);
+    spark.setScale((target.m_iState == ACT_GUARD ? 6 : 9) * target.m_fImageScale);
     spark.setPosition(Point{field.randomLength(30) * target.m_fFacing, 40 * field.m_fUnit + field.randomLength(40)});
 }
 
@@ -130,6 +130,9 @@ bool guards(const myHero& target) {
 
 /// Whether the target can neither dodge nor guard.
 bool isDefenceless(myHero& target, const Blow& blow) {
+    // Somebody knocked out is still within reach while he flies, and a dodge would put him back on his feet.
+    if (target.m_fHp <= 0) return true;
+
     const bool isOffBalance =
         target.m_iAttackLive == 1 && target.get_AttackPoint() == ATTACK_OVER && !isAtLeisure(target);
     const bool isTooSlowToTurn = target.m_fFacing == blow.direction && target.m_iWeight >= BUILD_MUSCLE;
@@ -182,6 +185,8 @@ void save_HittedStatus(Brawl& brawl, myHero& target, const Blow& blow) {
     wound(target, blow.damage);
     if (target.m_fHp <= 0) return knockAway(brawl, target, blow);
 
+    // Hit in the very step of a throw: the object has left the figure's hands, but is not in the air yet.
+    if (!target.m_bHolding) release_MyObj(brawl, target);
     resetRange(brawl.field, target);
     target.reset_Animation();
     target.m_ptVelocity = {target.m_ptKnockScale.x * blow.direction, 0};

@@ -1,6 +1,7 @@
 #include "match/brawl/Movement.h"
 
 #include "match/brawl/AttackRules.h"
+#include "match/brawl/Body.h"
 
 namespace mv::match {
 namespace {
@@ -161,10 +162,11 @@ void moveByState(const Field& field, myHero& fighter) {
     }
 }
 
-void shrinkSpark(Sprite& spark) {
+void shrinkSpark(myHero& fighter) {
+    Sprite& spark = *fighter.m_pHitEffect;
     if (!spark.isVisible()) return;
-    if (spark.scale() > 1) {
-        spark.setScale(spark.scale() - 1);
+    if (spark.scale() > fighter.m_fImageScale) {
+        spark.setScale(spark.scale() - fighter.m_fImageScale);
     } else {
         spark.hide();
     }
@@ -186,7 +188,7 @@ void Brawl::Char_Move_Ctrl() {
         if (!isOnField(fighter) || isCheerFan(fighter)) continue;
         moveByState(field, fighter);
         fighter.m_pShadow->setX(fighter.m_pRoot->x() + fighter.m_fLean);
-        shrinkSpark(*fighter.m_pHitEffect);
+        shrinkSpark(fighter);
         present(field, fighter);
         leanGauge(fighter);
     }
@@ -247,7 +249,7 @@ void shadowToRoot(myHero& fighter) {
 void present(const Field& field, myHero& fighter) {
     fighter.m_fLastX = fighter.m_pRoot->x();
     fighter.m_pBatchNode->setZ(field.depth(fighter.m_fGroundY));
-    fighter.m_pCamTarget->setPosition(fighter.m_pRoot->position() + Point{0, fighter.m_pBody->height() / 2});
+    fighter.m_pCamTarget->setPosition(fighter.m_pRoot->position() + Point{0, bodySize(fighter).height / 2});
     fighter.Play_Animation();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Audio.h"
+#include "match/brawl/Body.h"
 #include "match/brawl/Damage.h"
 #include "match/brawl/Exposure.h"
 #include "match/brawl/Reach.h"
@@ -198,8 +199,8 @@ myObjClass& letGo(Brawl& brawl, myHero& fighter) {
 }
 
 void hurl(const myHero& fighter, myObjClass& object, const Launch& launch) {
-    const Point hand{fighter.m_pShadow->x() + fighter.m_pBody->width() * fighter.m_fFacing,
-                     fighter.m_pRoot->y() + fighter.m_pBody->height()};
+    const auto [width, height] = bodySize(fighter);
+    const Point hand{fighter.m_pShadow->x() + width * fighter.m_fFacing, fighter.m_pRoot->y() + height};
     object.throw_Me(hand, fighter.m_fGroundY, fighter.m_fFacing, fighter.m_iSide, launch);
 }
 
