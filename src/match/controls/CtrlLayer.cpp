@@ -28,11 +28,6 @@ void click() {
     audio().playEffect("maingame-button.mp3");
 }
 
-/// The upper or lower button under a top corner: 0 for the left one, 1 for the right.
-Place underCorner(float corner, int row) {
-    return {.at = onWindow(corner, 1), .offset = {3 - 6 * corner, -30.0f - 45 * row}, .anchor = {corner, 1}};
-}
-
 } // namespace
 
 CtrlLayer::CtrlLayer(Match& match, std::function<void(BackKeyMode)> setBackKeyMode)
@@ -56,7 +51,7 @@ CtrlLayer::CtrlLayer(Match& match, std::function<void(BackKeyMode)> setBackKeyMo
     match.brawl.m_bWatched ? buildWatchRow() : buildMatchButtons();
 
     if (!rulesOf(match.brawl.m_iKind).isSolo()) return;
-    for (int slot = 0; slot < ItemSlots::kSlots; ++slot) {
+    for (int slot = 0; slot < kItemSlots; ++slot) {
         collectSkillItem(SKILL_DRAGON_PUNCH + random(kBasicItemSkills + match.brawl.m_Team1.lv));
     }
 }
@@ -76,12 +71,10 @@ void CtrlLayer::buildMatchButtons() {
     m_bars.addToRow("mg-weapon_bt.png", guarded([this] { openList(m_weapons); }));
 
     Brawl& brawl = m_match.brawl;
-    addButton(*this, "mg-left_1.png", guarded([&brawl] { brawl.Select_All_Player_for_Ctrl(); }), underCorner(0, 0));
-    addButton(*this, "mg-left_2.png", guarded([&brawl] { brawl.Change_Player_for_Ctrl(); }), underCorner(0, 1));
-    addButton(
-        *this, "mg-right_1.png", [this] { active_window(m_pFanWindow); }, underCorner(1, 0));
-    addButton(
-        *this, "mg-right_2.png", [this] { active_window(m_pWindow); }, underCorner(1, 1));
+    addCornerButton(*this, CornerButton::SelectAll, guarded([&brawl] { brawl.Select_All_Player_for_Ctrl(); }));
+    addCornerButton(*this, CornerButton::SwitchPlayer, guarded([&brawl] { brawl.Change_Player_for_Ctrl(); }));
+    addCornerButton(*this, CornerButton::Fans, [this] { active_window(m_pFanWindow); });
+    addCornerButton(*this, CornerButton::Players, [this] { active_window(m_pWindow); });
 
     m_pSkipItem = &addButton(*this, "ui-mg-skip-bt.png", [this] { Skip(); },
                              {.at = onWindow(1, 0), .offset = {-1, 1}, .anchor = {1, 0}});

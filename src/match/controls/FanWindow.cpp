@@ -10,18 +10,9 @@ namespace mv::match {
 
 namespace {
 
-constexpr int kCardsInRow = 5;
-constexpr Point kCardPitch{70, 98};
-constexpr Point kFirstCard{-140, 38};
-constexpr Point kPortrait{0, 5};
-constexpr Size kPortraitRoom{54, 48};
-constexpr Color kPressedTint{100, 100, 100};
-
 /// The fan's head as his figure wears it, with whatever lies on it.
 void addPortrait(Node& card, const myHero& fan) {
-    const Size size = pictureSize(fan.m_pHead->frameName()) * (1 / unit());
-    const float fit = std::min({kPortraitRoom.width / size.width, kPortraitRoom.height / size.height, 0.75f});
-    Sprite& head = addSprite(card, fan.m_pHead->frameName(), {.offset = kPortrait, .scale = fit, .z = 1});
+    Sprite& head = addFanHead(card, fan.m_pHead->frameName());
     for (const Sprite* worn : {fan.m_pCap, fan.m_pCapOverlay, fan.m_pHeadOverlay}) {
         if (!worn->isVisible() || !worn->frame()) continue;
         addSprite(head, worn->frameName(), {.at = worn->position(), .anchor = worn->anchor(), .z = worn->z()});
@@ -37,34 +28,22 @@ void shake(Node& card, Point home) {
 } // namespace
 
 FanWindow::FanWindow(Match& match, std::function<bool()> admits, std::function<void()> onClose)
-    : Window({"광팬소환", "SUMMONS"}, std::move(onClose)), m_match(match), m_admits(std::move(admits)) {
+    : Window(kFansTitle, std::move(onClose)), m_match(match), m_admits(std::move(admits)) {
     for (int slot = 0; slot < std::ssize(kFans); ++slot) addCard(slot, slot < fanKindsAt(match.brawl.m_Team1.lv));
 }
 
 void FanWindow::addCard(int slot, bool open) {
     const FanProfile& profile = kFans[slot];
     const myHero& fan = *m_match.brawl.m_pFans1[slot];
-    const Point offset = kFirstCard + Point{kCardPitch.x * (slot % kCardsInRow), -kCardPitch.y * (slot / kCardsInRow)};
-    Button& button = addButton(*this, "mg-1box.png", [this, slot] { input_fans(m_cards[slot]); },
-                               {.offset = offset, .opacity = open ? 255 : 150});
-    button.withPressedScale(1).pressedPicture().setColor(kPressedTint);
-    addSprite(button, open ? "mg-box.png" : "mg-box2.png", {.offset = {0, -7}, .z = 1});
-
+    const int look = profile.hasTwoLooks ? game().MySide * kFirstLookName : 1;
+    Button& button = addFanCard(*this, slot, Get_Player_String_Name(look, profile.kind), open,
+                                [this, slot] { input_fans(m_cards[slot]); });
     Sprite* mark = nullptr;
     if (open) {
         addPortrait(button, fan);
-        Sprite& plate = addSprite(button, "mg-Price.png", {.offset = {0, -33}, .z = 1});
-        addSprite(plate, "ui-gold.png", {.offset = {-18, 0}, .scale = 0.5f});
-        addLabel(plate, Fan_Price(profile.kind), {.size = 12, .fit = {36, 0}}, {.offset = {6, 0}});
-        mark = &addSprite(button, "mg-check.png", {.offset = kPortrait, .scale = 1.4f, .z = 2});
-    } else {
-        addSprite(button, "ui-lock.png", {.offset = kPortrait, .z = 1});
+        addFanPrice(button, Fan_Price(profile.kind));
+        mark = &addFanMark(button);
     }
-
-    const int look = profile.hasTwoLooks ? game().MySide * kFirstLookName : 1;
-    addSprite(button, "ui-se_namebox.png", {.offset = {0, 36}, .scale = {1.75f, 1.3f}, .z = 1});
-    addLabel(button, Get_Player_String_Name(look, profile.kind), {.size = 11, .fit = {54, 0}},
-             {.offset = {0, 36}, .z = 1});
     m_cards.push_back({&fan, &button, mark, button.position()});
 }
 

@@ -7,17 +7,9 @@
 
 namespace mv::match {
 
-namespace {
-constexpr float kPitch = 29;
-constexpr float kSlotScale = 0.65f;
-constexpr float kIconScale = 0.85f;
-} // namespace
-
 ItemSlots::ItemSlots(Brawl& brawl, std::function<bool()> admits) : m_brawl(brawl), m_admits(std::move(admits)) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const Point offset{kPitch * (slot - kSlots + 0.5f) - 2, -15};
-        Button& button = addButton(*this, "mg-up_0.png", [this, slot] { use_Skill(slot); },
-                                   {.at = onWindow(1, 1), .offset = offset, .scale = kSlotScale, .opacity = 150});
+    for (int slot = 0; slot < kItemSlots; ++slot) {
+        Button& button = addButton(*this, "mg-up_0.png", [this, slot] { use_Skill(slot); }, itemSlotPlace(slot));
         m_pItemSlotIcon[slot] = &addSprite(button, skillIcon(SKILL_DRAGON_PUNCH), {.z = 1, .visible = false});
     }
 }
@@ -29,10 +21,10 @@ bool ItemSlots::get_Skill_Icon(int skill) {
 
     Sprite& icon = *m_pItemSlotIcon[empty - m_iItemSlotSkill.begin()];
     icon.setFrame(skillIcon(skill));
-    icon.setScale(kIconScale);
+    icon.setScale(kItemIconScale);
     icon.show();
     icon.stopAllActions();
-    icon.run(act::wobble(kIconScale, 0.2f, 0.2f));
+    icon.run(act::wobble(kItemIconScale, 0.2f, 0.2f));
     return true;
 }
 

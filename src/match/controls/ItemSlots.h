@@ -4,15 +4,13 @@
 #include <functional>
 
 #include "match/brawl/Brawl.h"
-#include "ui/Widgets.h"
+#include "ui/MatchControls.h"
 
 namespace mv::match {
 
 /// The skill items that my fighters have picked up, in the top right corner.
 class ItemSlots : public Node {
 public:
-    static constexpr int kSlots = 5;
-
     /// `admits` says whether a press counts just now.
     ItemSlots(Brawl& brawl, std::function<bool()> admits);
 
@@ -24,8 +22,8 @@ private:
 
     Brawl& m_brawl;
     std::function<bool()> m_admits;
-    std::array<Sprite*, kSlots> m_pItemSlotIcon{};
-    std::array<int, kSlots> m_iItemSlotSkill{}; ///< SKILL_NONE in an empty one
+    std::array<Sprite*, kItemSlots> m_pItemSlotIcon{};
+    std::array<int, kItemSlots> m_iItemSlotSkill{}; ///< SKILL_NONE in an empty one
 };
 
 } // namespace mv::match

@@ -9,78 +9,45 @@ namespace mv::match {
 
 namespace {
 
-// In units from the middle of the panel.
-constexpr float kSquadsX = -21;
-constexpr float kFirstSlotX = -160;
-constexpr float kMySquadY = 46;
-constexpr float kTheirSquadY = -62;
-constexpr float kSideColumnX = 160;
-constexpr Point kSlotPitch{29.5f, 37};
-constexpr int kSlotsInRow = 10;
-
-constexpr float kFaceScale = 0.6f;
-constexpr float kLiftedScale = 0.8f;
-constexpr float kHungryBinScale = 1.3f;
-constexpr int kFaceZ = 5;
-constexpr int kLiftedZ = 10;
-constexpr Color kLockedTint{100, 100, 100};
-
 constexpr int kFramesPerSecond = 60;
 
 int allInWaitFrames(int teamLevel) {
     return 5 * (teamLevel + 1 + teamLevel / kMaxLevel) * kFramesPerSecond;
 }
 
-int openPlaces(int places, const teamStrt_& team) {
-    return places == kByTeamLevel ? MAX_SLOT_CNT(team.lv) : places;
+int openPlaces(int places, const teamStrt_& team, const std::vector<myHero*>& roster) {
+    return std::max(places == kByTeamLevel ? MAX_SLOT_CNT(team.lv) : places, static_cast<int>(roster.size()));
 }
 
 } // namespace
 
 PlayerWindow::PlayerWindow(Match& match, std::function<bool()> admits, std::function<void()> onClose)
-    : Window({"선수명단", "PLAYERS"}, std::move(onClose)),
+    : Window(kPlayersTitle, std::move(onClose)),
       m_match(match),
       m_admits(std::move(admits)),
-      m_pTrash(addSprite(*this, "mg-Trash_can.png", {.offset = {kSideColumnX, -35}, .z = 1})),
+      m_pTrash(addSprite(*this, "mg-Trash_can.png", {.offset = kTrashOffset, .z = 1})),
       m_fAllInWait(allInWaitFrames(match.brawl.m_Team1.lv)) {
     const Brawl& brawl = match.brawl;
     const MatchRules& rules = rulesOf(brawl.m_iKind);
-    m_myFaces = addSquad(brawl.m_pRoster1, openPlaces(rules.leftPlaces, brawl.m_Team1), kMySquadY);
-    m_enemyFaces = addSquad(brawl.m_pRoster2, openPlaces(rules.rightPlaces, brawl.m_Team2), kTheirSquadY);
-    addSprite(*this, "mg-Dotted_line.png", {.offset = {kSquadsX, (kMySquadY + kTheirSquadY) / 2}});
+    addSquadSlots(*this, openPlaces(rules.leftPlaces, brawl.m_Team1, brawl.m_pRoster1),
+                  openPlaces(rules.rightPlaces, brawl.m_Team2, brawl.m_pRoster2));
+    m_myFaces = addSquad(brawl.m_pRoster1, SquadRow::Mine);
+    m_enemyFaces = addSquad(brawl.m_pRoster2, SquadRow::Theirs);
 
-    Button& allIn = addButton(*this, "mg-all_button.png", [this] { allin_start(); },
-                              {.offset = {kSideColumnX, kMySquadY}, .scale = 0.92f, .visible = !rules.isSolo()});
+    Button& allIn = addButton(*this, "mg-all_button.png", [this] { allin_start(); }, kAllInPlace);
+    allIn.setVisible(!rules.isSolo());
     m_pAllInLabel = &addLabel(allIn, "", {.size = 11, .fit = {36, 25}}, {.offset = {0, -8}, .z = 1});
 }
 
-std::vector<PlayerWindow::Face> PlayerWindow::addSquad(const std::vector<myHero*>& roster, int places, float y) {
-    addSprite(*this, "ui-vs_bar.png", {.offset = {kSquadsX, y}, .scale = {0.69f, 0.7f}});
-
+std::vector<PlayerWindow::Face> PlayerWindow::addSquad(const std::vector<myHero*>& roster, SquadRow row) {
     std::vector<Face> faces;
-    for (int slot = 0; slot < kMaxSquadSize; ++slot) {
-        const int column = slot % kSlotsInRow;
-        const Point offset{kFirstSlotX + kSlotPitch.x * column, y + kSlotPitch.y * (0.5f - slot / kSlotsInRow)};
-        Sprite& back = addSprite(*this, "ui-se_green.png", {.offset = offset, .scale = 0.88f});
-        if (column < kSlotsInRow - 1) {
-            addSprite(*this, "ui-se_line.png",
-                      {.offset = offset + Point{kSlotPitch.x / 2, 0}, .scale = 0.5f, .rotation = 90});
-        }
-        if (slot < std::ssize(roster)) {
-            faces.push_back(addFace(*roster[slot], offset));
-        } else if (slot >= places) {
-            back.setColor(kLockedTint);
-            addSprite(back, "ui-lock.png", {.scale = 0.7f});
-        }
+    for (int slot = 0; slot < kMaxSquadSize && slot < std::ssize(roster); ++slot) {
+        myHero& player = *roster[slot];
+        Sprite& head = addSquadFace(*this, row, slot, What_HeadName(player.m_iRole, player.m_iTeam));
+        addSprite(head, positionBadge(player.m_iRole), {.offset = {-14, -17}, .scale = 0.8f});
+        faces.push_back({&player, &head, &addFaceMark(head, "mg-check.png"), head.position()});
     }
     return faces;
-}
-
-PlayerWindow::Face PlayerWindow::addFace(myHero& player, Point offset) {
-    Sprite& head = addSprite(*this, What_HeadName(player.m_iRole, player.m_iTeam),
-                             {.offset = offset, .scale = kFaceScale, .z = kFaceZ});
-    addSprite(head, positionBadge(player.m_iRole), {.offset = {-14, -17}, .scale = 0.8f});
-    return {&player, &head, &addSprite(head, "mg-check.png", {.offset = {10, -12}}), head.position()};
 }
 
 void PlayerWindow::refresh() {
@@ -126,8 +93,8 @@ void PlayerWindow::grap_Face(Point touch) {
         if (face.player->m_iPresence == PRESENCE_WAITING && face.head->containsWorldPoint(touch)) m_dragged = &face;
     }
     if (!m_dragged) return;
-    m_dragged->head->setScale(kLiftedScale);
-    m_dragged->head->setZ(kLiftedZ);
+    m_dragged->head->setScale(kLiftedFaceScale);
+    m_dragged->head->setZ(kLiftedFaceZ);
 }
 
 void PlayerWindow::move_Face(Point touch) {
@@ -157,8 +124,8 @@ void PlayerWindow::goback_Face() {
     const Face* face = std::exchange(m_dragged, nullptr);
     if (!face) return;
     face->head->setPosition(face->home);
-    face->head->setScale(kFaceScale);
-    face->head->setZ(kFaceZ);
+    face->head->setScale(kSquadFaceScale);
+    face->head->setZ(kSquadFaceZ);
     m_pTrash.setScale(1);
 }
 

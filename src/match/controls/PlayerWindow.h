@@ -33,8 +33,7 @@ private:
         Point home;
     };
 
-    std::vector<Face> addSquad(const std::vector<myHero*>& roster, int places, float y);
-    Face addFace(myHero& player, Point offset);
+    std::vector<Face> addSquad(const std::vector<myHero*>& roster, SquadRow row);
     void allin_start();
     void showAllIn();
 

@@ -4,15 +4,6 @@
 
 namespace mv::match {
 
-Window::Window(const Text& title, std::function<void()> onClose) : Sprite("ui-info_back.png") {
-    setPosition(windowCentre());
-    setScale(uiScale());
-    hide();
-    addLabel(*this, title, {.size = 26, .koreanSize = 20, .color = {250, 209, 73}, .shadow = kTitleOrange},
-             {.offset = {0, 107}});
-    addButton(*this, "ui-close.png", std::move(onClose), {.offset = {166, 109}});
-}
-
 bool Window::takes(Point touch) const {
     const Point local = convertToLocal(touch);
     return local.x > 0 && local.x < width() && local.y > 0;

@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "fighter/myHero.h"
-#include "ui/Widgets.h"
+#include "ui/MatchControls.h"
 
 namespace mv::match {
 
-/// A panel in the middle of the screen, with a title and a close button, over the running match. It starts hidden.
-class Window : public Sprite {
+/// A panel over the running match.
+class Window : public MatchPanel {
 public:
-    Window(const Text& title, std::function<void()> onClose);
+    using MatchPanel::MatchPanel;
 
     /// Brings what it shows up to date with the match.
     virtual void refresh() = 0;

@@ -1,0 +1,128 @@
+#include "tutorial/lesson/LessonField.h"
+
+#include "engine/Audio.h"
+#include "state/Characters.h"
+#include "state/Levels.h"
+
+namespace mv::tutorial {
+
+namespace {
+
+constexpr std::string_view kGroundSheet = "MyGround_1_";
+
+/// Ground and fighters are seen from a little way off, which leaves room for the guide.
+constexpr float kZoom = 0.7f;
+constexpr int kNoAttack = -1;
+
+enum class Camp { Umpires, Mine, Theirs };
+
+struct Casting {
+    Camp camp;
+    int id;
+    float across; ///< share of the window's width
+    Point offset; ///< from there at half its height, in units
+};
+
+/// By role.
+constexpr Casting kCast[LessonField::RoleCount] = {
+    {Camp::Umpires, 1, 0.5f, {0, -10}},             //
+    {Camp::Umpires, 2, 0.5f, {-80, -10}},           //
+    {Camp::Umpires, 2, 0.5f, {80, -10}},            //
+    {Camp::Mine, CHAR_ROSTER_03, 0, {70, -30}},     //
+    {Camp::Theirs, CHAR_ROSTER_04, 1, {-70, -20}},  //
+    {Camp::Theirs, CHAR_ROSTER_05, 1, {-40, -90}},  //
+    {Camp::Mine, CHAR_ROSTER_06, 0, {40, -100}},    //
+    {Camp::Theirs, CHAR_ROSTER_07, 1, {-60, -155}}, //
+};
+
+int typeOf(Camp camp, int myTeam) {
+    if (camp == Camp::Umpires) return TYPE_JUDGE;
+    if (camp == Camp::Mine) return teamType(myTeam);
+    return myTeam < 5 ? TYPE_TEAM_5 : TYPE_TEAM_1;
+}
+
+} // namespace
+
+LessonField::LessonField(int myTeam)
+    : m_itemBox(addSprite(*this, "item-box1-1.png", {.at = onWindow(0.5f, 0), .offset = {0, 24}, .scale = kZoom})),
+      m_bat(addSprite(*this, "weapon13-2-1.png", {.at = m_itemBox.position(), .offset = {0, 30}, .scale = kZoom})) {
+    loadSheet(kGroundSheet);
+    addSprite(*this, "ground_1_0.png",
+              {.at = onWindow(0.5f, 0.5f), .anchor = {0.5f, 0.38f}, .scale = kZoom, .z = -1});
+
+    for (int role = 0; role < RoleCount; ++role) {
+        const Casting& casting = kCast[role];
+        const int type = typeOf(casting.camp, myTeam);
+        myHero& hero = m_pHero[role];
+        if (casting.camp == Camp::Umpires) hero.m_Player = Get_Fst_PlayerStrt(CLASS_JUDGE);
+        hero.set_HeroInit(*this, type, casting.id, 1, type);
+        hero.m_pBatchNode->setPosition(onWindow(casting.across, 0.5f) + casting.offset * unit());
+        hero.m_pBatchNode->setScale(kZoom);
+        if (casting.camp == Camp::Mine) hero.m_fFacing = 1;
+        for (Sprite* gauge : {hero.m_pHpFrame, hero.m_pHpBar, hero.m_pHpIcon}) gauge->hide();
+        wait(static_cast<Role>(role));
+    }
+    animate();
+}
+
+Point LessonField::middleOf(Role role) const {
+    return feetOf(role) + Point{0, m_pHero[role].m_pBody->height() * uiScale() * kZoom};
+}
+
+void LessonField::animate() {
+    for (myHero& hero : m_pHero) {
+        hero.m_pBatchNode->setZ(static_cast<int>(2 * windowSize().height - hero.m_pBatchNode->y()));
+        hero.Play_Animation();
+    }
+}
+
+void LessonField::select(Role role, bool on) {
+    m_pHero[role].SelectCharacter(on);
+    m_pHero[role].m_pNameBox->hide();
+}
+
+myHero& LessonField::begin(Role role, int state) {
+    myHero& hero = m_pHero[role];
+    hero.reset_Animation();
+    hero.m_iState = state;
+    return hero;
+}
+
+void LessonField::wait(Role role) {
+    begin(role, ACT_WAIT).m_iAttack = kNoAttack;
+}
+
+void LessonField::runTo(Role role, Point goal, float seconds, std::function<void()> onArrival) {
+    myHero& hero = begin(role, MOVE_RUN);
+    hero.m_ptMoveDelta.x = 1; // or the run cycle would give way to waiting
+    hero.m_pBatchNode->run(act::sequence({act::moveTo(seconds, goal), act::call(std::move(onArrival))}));
+}
+
+void LessonField::pickUpBat(Role role) {
+    wait(role);
+    m_pHero[role].getObject(OBJ_BAT, 1, 1);
+    m_bat.hide();
+}
+
+void LessonField::dashAttack(Role role) {
+    audio().playEffect("bat-swing.mp3");
+    begin(role, ACT_DASH_ATTACK);
+}
+
+void LessonField::swingBat(Role role) {
+    audio().playEffect("bat-swing.mp3");
+    begin(role, ACT_ATTACK).m_iAttack = ATK_RIGHT_SWING;
+}
+
+void LessonField::specialAttack(Role role, int attack) {
+    begin(role, ACT_SPECIAL_ATTACK).m_iSpecialAttack = attack;
+}
+
+void LessonField::flyOff(Role role) {
+    m_pHero[role].m_iState = ACT_FLY;
+    audio().playEffect("hit1.mp3");
+    audio().playEffect("die.mp3");
+    m_pHero[role].m_pBatchNode->run(act::moveBy(0.5f, units(400, 400)));
+}
+
+} // namespace mv::tutorial

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "fighter/myHero.h"
+#include "ui/Widgets.h"
+
+namespace mv::tutorial {
+
+/// The lesson's stage: the ground, eight fighters who do only what they are told, and the things that they pick up.
+class LessonField : public Node {
+public:
+    enum Role { HeadUmpire, LeftUmpire, RightUmpire, PlayerB, Opponent1, Opponent2, PlayerA, Opponent3, RoleCount };
+
+    explicit LessonField(int myTeam);
+
+    const myHero& operator[](Role role) const { return m_pHero[role]; }
+    /// Where he stands, and the middle of his figure.
+    Point feetOf(Role role) const { return m_pHero[role].m_pBatchNode->position(); }
+    Point middleOf(Role role) const;
+
+    Sprite& itemBox() const { return m_itemBox; }
+    Sprite& bat() const { return m_bat; }
+
+    /// One frame of everybody's animation. Who stands lower is drawn in front.
+    void animate();
+
+    /// With the ring, but without the name plate.
+    void select(Role role, bool on);
+    void face(Role role, float facing) { m_pHero[role].m_fFacing = facing; }
+    void wait(Role role);
+    void runTo(Role role, Point goal, float seconds, std::function<void()> onArrival);
+    void pickUpBat(Role role);
+
+    void dashAttack(Role role);
+    void swingBat(Role role);
+    void specialAttack(Role role, int attack);
+    /// Off the screen, for good.
+    void flyOff(Role role);
+
+private:
+    myHero& begin(Role role, int state);
+
+    std::array<myHero, RoleCount> m_pHero;
+    Sprite& m_itemBox;
+    Sprite& m_bat;
+};
+
+} // namespace mv::tutorial

@@ -1,0 +1,137 @@
+#include "tutorial/lesson/LessonPanels.h"
+
+#include <algorithm>
+
+#include "engine/Audio.h"
+#include "state/Codes.h"
+#include "state/Names.h"
+
+namespace mv::tutorial {
+
+namespace {
+
+// In units.
+constexpr float kTouchReach = 50;
+constexpr float kTrashReach = 30;
+
+constexpr int kFaces = 5;
+constexpr int kOnTheField = 2;
+
+constexpr int kFansToPick = 4;
+constexpr int kShownPrice = 12000;
+
+struct ShownFan {
+    int head;
+    int name;
+};
+
+constexpr ShownFan kShownFans[] = {
+    {18, FAN_BUTCHER},      {19, FAN_CHEERLEADER},  {20, CHAR_MERCENARY_7}, {21, CHAR_MERCENARY_9},
+    {22, CHAR_MERCENARY_2}, {23, CHAR_MERCENARY_1}, {24, CHAR_MERCENARY_3}, {28, FAN_CLEANING},
+    {26, CHAR_MERCENARY_5}, {27, FAN_WRESTLER},
+};
+
+/// Buttons become mere pictures, so that every touch reaches the lesson.
+void disableButtons(Node& panel) {
+    panel.walk(Node::Walk::All, [](Node& node) {
+        if (auto* item = dynamic_cast<MenuItem*>(&node)) item->setEnabled(false);
+    });
+}
+
+} // namespace
+
+bool isNear(Point touch, Point target) {
+    return distance(touch, target) <= kTouchReach * unit();
+}
+
+DismissalPanel::DismissalPanel()
+    : MatchPanel(kPlayersTitle, [] {}), m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kTrashOffset})) {
+    addSquadSlots(*this, kFaces, kFaces);
+    addSprite(*this, "mg-all_button.png", kAllInPlace);
+    for (int slot = 0; slot < kFaces; ++slot) {
+        Sprite& head = addSquadFace(*this, SquadRow::Mine, slot, Name("UI_head9-{}-1.png", slot + 1));
+        Sprite& mark = addFaceMark(head, slot < kOnTheField ? "mg-check.png" : "mg-2.png");
+        mark.setVisible(slot < kOnTheField);
+        m_faces.push_back({&head, &mark, head.position()});
+    }
+    disableButtons(*this);
+}
+
+bool DismissalPanel::grab(Point touch) {
+    if (m_dragged) return false;
+    for (const Face& face : m_faces) {
+        if (!face.mark->isVisible() && isNear(touch, convertToWorld(face.home))) m_dragged = &face;
+    }
+    if (!m_dragged) return false;
+    m_dragged->head->setScale(kLiftedFaceScale);
+    m_dragged->head->setZ(kLiftedFaceZ);
+    return true;
+}
+
+void DismissalPanel::drag(Point touch) {
+    if (!m_dragged) return;
+    m_dragged->head->setPosition(convertToLocal(touch));
+    m_trash.setScale(isOverTrash(touch) ? kHungryBinScale : 1);
+}
+
+bool DismissalPanel::drop(Point touch) {
+    const Face* face = std::exchange(m_dragged, nullptr);
+    if (!face) return false;
+    face->head->setPosition(face->home);
+    face->head->setScale(kSquadFaceScale);
+    face->head->setZ(kSquadFaceZ);
+    m_trash.setScale(1);
+    if (!isOverTrash(touch)) return false;
+
+    audio().playEffect("remove-player.mp3");
+    ++m_iTrashedCnt;
+    face->head->setColor(kLockedTint);
+    face->mark->show();
+    return true;
+}
+
+bool DismissalPanel::isOverTrash(Point touch) const {
+    return distance(touch, trashCan()) <= kTrashReach * unit();
+}
+
+bool DismissalPanel::isDone() const {
+    return m_iTrashedCnt == kFaces - kOnTheField;
+}
+
+Point DismissalPanel::spareFaces() const {
+    return convertToWorld(m_faces[(kOnTheField + kFaces) / 2].home);
+}
+
+SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, [] {}) {
+    for (int slot = 0; const ShownFan& fan : kShownFans) {
+        Button& card = addFanCard(*this, slot++, Get_Player_String_Name(TYPE_JUDGE, fan.name), true, [] {});
+        addFanHead(card, Name("head{}-1.png", fan.head));
+        addFanPrice(card, kShownPrice);
+        m_cards.push_back({&card, &addFanMark(card)});
+        m_cards.back().mark->hide();
+    }
+    disableButtons(*this);
+}
+
+bool SummonsPanel::pick(Point touch) {
+    const auto picked = std::ranges::find_if(m_cards, [touch](const Card& card) {
+        return !card.mark->isVisible() && isNear(touch, card.plate->worldBox().centre());
+    });
+    if (picked == m_cards.end()) return false;
+
+    audio().playEffect("button.mp3");
+    picked->mark->show();
+    if (++m_iFanCnt < kFansToPick) return true;
+
+    for (const Card& card : m_cards) {
+        if (!card.mark->isVisible()) card.mark->setFrame("mg-2.png");
+        card.mark->show();
+    }
+    return true;
+}
+
+bool SummonsPanel::isDone() const {
+    return m_iFanCnt >= kFansToPick;
+}
+
+} // namespace mv::tutorial

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/MatchControls.h"
+
+// The match's two panels, with made-up contents. They cannot be closed, and their points are the window's.
+
+namespace mv::tutorial {
+
+/// The lesson is generous about where a finger lands.
+bool isNear(Point touch, Point target);
+
+/// Five players, of whom the three who are not on the field are to be dragged into the bin.
+class DismissalPanel : public MatchPanel {
+public:
+    DismissalPanel();
+
+    /// These two say whether a face was picked up, or binned.
+    bool grab(Point touch);
+    bool drop(Point touch);
+    void drag(Point touch);
+
+    bool isDone() const;
+
+    /// The middle one of the faces to dismiss.
+    Point spareFaces() const;
+    Point trashCan() const { return m_trash.worldBox().centre(); }
+
+private:
+    struct Face {
+        Sprite* head;
+        Sprite* mark; ///< shown on a face that cannot be picked up
+        Point home;
+    };
+
+    bool isOverTrash(Point touch) const;
+
+    Sprite& m_trash;
+    std::vector<Face> m_faces;
+    const Face* m_dragged = nullptr;
+    int m_iTrashedCnt = 0;
+};
+
+/// Ten fans, free of charge whatever their cards say. The fourth pick locks the rest.
+class SummonsPanel : public MatchPanel {
+public:
+    SummonsPanel();
+
+    /// False when no free card is near.
+    bool pick(Point touch);
+    bool isDone() const;
+
+    Point cardPlace(int card) const { return m_cards[card].plate->worldBox().centre(); }
+
+private:
+    struct Card {
+        Node* plate;
+        Sprite* mark;
+    };
+
+    std::vector<Card> m_cards;
+    int m_iFanCnt = 0;
+};
+
+} // namespace mv::tutorial

@@ -1,0 +1,125 @@
+#include "ui/MatchControls.h"
+
+#include <algorithm>
+
+#include "state/GameData.h"
+
+namespace mv {
+
+namespace {
+
+struct Corner {
+    std::string_view frame;
+    float side; ///< 0 left, 1 right
+    float row;
+};
+
+/// By CornerButton.
+constexpr Corner kCorners[] = {
+    {"mg-left_1.png", 0, 0}, {"mg-left_2.png", 0, 1}, {"mg-right_1.png", 1, 0}, {"mg-right_2.png", 1, 1}};
+
+constexpr float kItemSlotPitch = 29;
+
+constexpr float kSquadsX = -21;
+constexpr float kFirstSlotX = -160;
+constexpr float kMySquadY = 46;
+constexpr float kTheirSquadY = -62;
+constexpr Point kSlotPitch{29.5f, 37};
+constexpr int kSlotsInRow = 10;
+
+constexpr int kCardsInRow = 5;
+constexpr Point kCardPitch{70, 98};
+constexpr Point kFirstCard{-140, 38};
+constexpr Size kPortraitRoom{54, 48};
+constexpr Color kPressedTint{100, 100, 100};
+
+float squadY(SquadRow row) {
+    return row == SquadRow::Mine ? kMySquadY : kTheirSquadY;
+}
+
+Point slotOffset(SquadRow row, int slot) {
+    return {kFirstSlotX + kSlotPitch.x * (slot % kSlotsInRow),
+            squadY(row) + kSlotPitch.y * (0.5f - slot / kSlotsInRow)};
+}
+
+void addSlots(Node& panel, SquadRow row, int places) {
+    addSprite(panel, "ui-vs_bar.png", {.offset = {kSquadsX, squadY(row)}, .scale = {0.69f, 0.7f}});
+    for (int slot = 0; slot < kMaxSquadSize; ++slot) {
+        const Point offset = slotOffset(row, slot);
+        Sprite& back = addSprite(panel, "ui-se_green.png", {.offset = offset, .scale = 0.88f});
+        if (slot % kSlotsInRow < kSlotsInRow - 1) {
+            addSprite(panel, "ui-se_line.png",
+                      {.offset = offset + Point{kSlotPitch.x / 2, 0}, .scale = 0.5f, .rotation = 90});
+        }
+        if (slot < places) continue;
+        back.setColor(kLockedTint);
+        addSprite(back, "ui-lock.png", {.scale = 0.7f});
+    }
+}
+
+} // namespace
+
+Button& addCornerButton(Node& layer, CornerButton which, std::function<void()> onPress) {
+    const auto& [frame, side, row] = kCorners[static_cast<int>(which)];
+    return addButton(layer, frame, std::move(onPress),
+                     {.at = onWindow(side, 1), .offset = {3 - 6 * side, -30 - 45 * row}, .anchor = {side, 1}});
+}
+
+Place itemSlotPlace(int slot) {
+    return {.at = onWindow(1, 1),
+            .offset = {kItemSlotPitch * (slot - kItemSlots + 0.5f) - 2, -15},
+            .scale = kItemSlotScale,
+            .opacity = 150};
+}
+
+MatchPanel::MatchPanel(const Text& title, std::function<void()> onClose) : Sprite("ui-info_back.png") {
+    setPosition(windowCentre());
+    setScale(uiScale());
+    hide();
+    addLabel(*this, title, {.size = 26, .koreanSize = 20, .color = {250, 209, 73}, .shadow = kTitleOrange},
+             {.offset = {0, 107}});
+    addButton(*this, "ui-close.png", std::move(onClose), {.offset = {166, 109}});
+}
+
+void addSquadSlots(Node& panel, int myPlaces, int theirPlaces) {
+    addSlots(panel, SquadRow::Mine, myPlaces);
+    addSlots(panel, SquadRow::Theirs, theirPlaces);
+    addSprite(panel, "mg-Dotted_line.png", {.offset = {kSquadsX, (kMySquadY + kTheirSquadY) / 2}});
+}
+
+Sprite& addSquadFace(Node& panel, SquadRow row, int slot, std::string_view portrait) {
+    return addSprite(panel, portrait, {.offset = slotOffset(row, slot), .scale = kSquadFaceScale, .z = kSquadFaceZ});
+}
+
+Sprite& addFaceMark(Node& face, std::string_view frame) {
+    return addSprite(face, frame, {.offset = {10, -12}});
+}
+
+Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std::function<void()> onPress) {
+    const Point offset = kFirstCard + Point{kCardPitch.x * (slot % kCardsInRow), -kCardPitch.y * (slot / kCardsInRow)};
+    Button& card = addButton(panel, "mg-1box.png", std::move(onPress), {.offset = offset, .opacity = open ? 255 : 150});
+    card.withPressedScale(1).pressedPicture().setColor(kPressedTint);
+    addSprite(card, open ? "mg-box.png" : "mg-box2.png", {.offset = {0, -7}, .z = 1});
+    if (!open) addSprite(card, "ui-lock.png", {.offset = kFanPortrait, .z = 1});
+    addSprite(card, "ui-se_namebox.png", {.offset = {0, 36}, .scale = {1.75f, 1.3f}, .z = 2});
+    addLabel(card, name, {.size = 11, .fit = {54, 0}}, {.offset = {0, 36}, .z = 2});
+    return card;
+}
+
+Sprite& addFanHead(Node& card, std::string_view frame) {
+    const Size size = pictureSize(frame) * (1 / unit());
+    const float fit = std::min({kPortraitRoom.width / size.width, kPortraitRoom.height / size.height, 0.75f});
+    return addSprite(card, frame, {.offset = kFanPortrait, .scale = fit, .z = 1});
+}
+
+void addFanPrice(Node& card, int gold) {
+    Sprite& plate = addSprite(card, "mg-Price.png", {.offset = {0, -33}, .z = 1});
+    addSprite(plate, "ui-gold.png", {.offset = {-18, 0}, .scale = 0.5f});
+    addLabel(plate, gold, {.size = 12, .fit = {36, 0}}, {.offset = {6, 0}});
+}
+
+Sprite& addFanMark(Node& card) {
+    return addSprite(card, "mg-check.png", {.offset = kFanPortrait, .scale = 1.4f, .z = 2});
+}
+
+} // namespace mv

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/Widgets.h"
+
+// The look and the places of the match's controls, which the first lesson shares: what a newcomer learns there is
+// where he finds it afterwards.
+
+namespace mv {
+
+enum class CornerButton { SelectAll, SwitchPlayer, Fans, Players };
+
+Button& addCornerButton(Node& layer, CornerButton which, std::function<void()> onPress);
+
+inline constexpr int kItemSlots = 5;
+inline constexpr float kItemSlotScale = 0.65f;
+/// Of a skill's icon on its slot.
+inline constexpr float kItemIconScale = 0.85f;
+
+/// The slots for skill items lie in the top right corner, from left to right.
+Place itemSlotPlace(int slot);
+
+/// A panel in the middle of the screen, with a title and a close button. It starts hidden.
+class MatchPanel : public Sprite {
+public:
+    MatchPanel(const Text& title, std::function<void()> onClose);
+};
+
+// --- The players' panel. Offsets are in units from its middle.
+
+inline constexpr Text kPlayersTitle{"선수명단", "PLAYERS"};
+inline constexpr Point kTrashOffset{160, -35};
+inline constexpr Place kAllInPlace{.offset = {160, 46}, .scale = 0.92f};
+inline constexpr Color kLockedTint{100, 100, 100};
+inline constexpr float kSquadFaceScale = 0.6f;
+inline constexpr float kLiftedFaceScale = 0.8f;
+inline constexpr float kHungryBinScale = 1.3f;
+inline constexpr int kSquadFaceZ = 5;
+inline constexpr int kLiftedFaceZ = 10;
+
+enum class SquadRow { Mine, Theirs };
+
+/// The slots of both squads, of which so many are open.
+void addSquadSlots(Node& panel, int myPlaces, int theirPlaces);
+Sprite& addSquadFace(Node& panel, SquadRow row, int slot, std::string_view portrait);
+Sprite& addFaceMark(Node& face, std::string_view frame);
+
+// --- The fans' panel
+
+inline constexpr Text kFansTitle{"광팬소환", "SUMMONS"};
+
+/// Where a card has its portrait, its mark or its lock.
+inline constexpr Point kFanPortrait{0, 5};
+
+/// One of the ten cards, with its name. One that is not `open` is pale and wears a lock.
+Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std::function<void()> onPress);
+/// The head is shrunk to fit.
+Sprite& addFanHead(Node& card, std::string_view frame);
+void addFanPrice(Node& card, int gold);
+Sprite& addFanMark(Node& card);
+
+} // namespace mv
