@@ -28,6 +28,7 @@
 #include "training/TrainPlayerScene.h"
 #include "training/TrainScene.h"
 #include "training/TrainSelectScene.h"
+#include "tutorial/lesson/TutorialGameScene.h"
 #include "ui/Screen.h"
 
 namespace mv::app {
@@ -58,6 +59,7 @@ constexpr RouteEntry kRoutes[] = {
 
     // The match.
     {route::MainGameLayer, buildScene<match::MainGameLayer>},
+    {route::TutorialGameScene, buildScene<tutorial::TutorialGameScene>},
 
     // Betting.
     {route::BetVsScene, buildScene<betting::BetVsScene>},

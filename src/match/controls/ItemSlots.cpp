@@ -9,7 +9,8 @@ namespace mv::match {
 
 ItemSlots::ItemSlots(Brawl& brawl, std::function<bool()> admits) : m_brawl(brawl), m_admits(std::move(admits)) {
     for (int slot = 0; slot < kItemSlots; ++slot) {
-        Button& button = addButton(*this, "mg-up_0.png", [this, slot] { use_Skill(slot); }, itemSlotPlace(slot));
+        Button& button = addButton(
+            *this, "mg-up_0.png", [this, slot] { use_Skill(slot); }, itemSlotPlace(slot));
         m_pItemSlotIcon[slot] = &addSprite(button, skillIcon(SKILL_DRAGON_PUNCH), {.z = 1, .visible = false});
     }
 }

@@ -34,7 +34,8 @@ PlayerWindow::PlayerWindow(Match& match, std::function<bool()> admits, std::func
     m_myFaces = addSquad(brawl.m_pRoster1, SquadRow::Mine);
     m_enemyFaces = addSquad(brawl.m_pRoster2, SquadRow::Theirs);
 
-    Button& allIn = addButton(*this, "mg-all_button.png", [this] { allin_start(); }, kAllInPlace);
+    Button& allIn = addButton(
+        *this, "mg-all_button.png", [this] { allin_start(); }, kAllInPlace);
     allIn.setVisible(!rules.isSolo());
     m_pAllInLabel = &addLabel(allIn, "", {.size = 11, .fit = {36, 25}}, {.offset = {0, -8}, .z = 1});
 }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view kGroundSheet = "MyGround_1_";
 
-/// Ground and fighters are seen from a little way off, which leaves room for the guide.
+/// Units of the ground that fill the window's height: up to just under the scoreboard.
+constexpr float kGroundShown = 466;
+/// The fighters are seen from a little way off, which leaves room for the guide.
 constexpr float kZoom = 0.7f;
 constexpr int kNoAttack = -1;
 
@@ -45,10 +47,11 @@ int typeOf(Camp camp, int myTeam) {
 
 LessonField::LessonField(int myTeam)
     : m_itemBox(addSprite(*this, "item-box1-1.png", {.at = onWindow(0.5f, 0), .offset = {0, 24}, .scale = kZoom})),
-      m_bat(addSprite(*this, "weapon13-2-1.png", {.at = m_itemBox.position(), .offset = {0, 30}, .scale = kZoom})) {
+      m_bat(addSprite(*this, "weapon13-2-1.png", {.at = m_itemBox.position(), .offset = {0, 21}, .scale = kZoom})) {
     loadSheet(kGroundSheet);
+    const float groundScale = windowSize().height / (kGroundShown * unit());
     addSprite(*this, "ground_1_0.png",
-              {.at = onWindow(0.5f, 0.5f), .anchor = {0.5f, 0.38f}, .scale = kZoom, .z = -1});
+              {.at = onWindow(0.5f, 0), .anchor = kBottomMiddle, .scale = groundScale, .z = -1});
 
     for (int role = 0; role < RoleCount; ++role) {
         const Casting& casting = kCast[role];
@@ -61,6 +64,7 @@ LessonField::LessonField(int myTeam)
         if (casting.camp == Camp::Mine) hero.m_fFacing = 1;
         for (Sprite* gauge : {hero.m_pHpFrame, hero.m_pHpBar, hero.m_pHpIcon}) gauge->hide();
         wait(static_cast<Role>(role));
+        select(static_cast<Role>(role), false);
     }
     animate();
 }

@@ -47,7 +47,7 @@ bool isNear(Point touch, Point target) {
 DismissalPanel::DismissalPanel()
     : MatchPanel(kPlayersTitle, [] {}), m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kTrashOffset})) {
     addSquadSlots(*this, kFaces, kFaces);
-    addSprite(*this, "mg-all_button.png", kAllInPlace);
+    addLabel(addSprite(*this, "mg-all_button.png", kAllInPlace), {"올인", "ALL-IN"}, {.size = 11}, {.offset = {0, -8}});
     for (int slot = 0; slot < kFaces; ++slot) {
         Sprite& head = addSquadFace(*this, SquadRow::Mine, slot, Name("UI_head9-{}-1.png", slot + 1));
         Sprite& mark = addFaceMark(head, slot < kOnTheField ? "mg-check.png" : "mg-2.png");

@@ -41,9 +41,9 @@ constexpr Rhythm kDragSweep{.motion = Motion::Sweep, .counted = BY_FINGER, .cycl
 TutorialGameScene::TutorialGameScene()
     : Screen(BACK_MODE_HOST),
       m_field(add<LessonField>(kFieldZ, game().MyTeam)),
-      m_skillIcon(addSprite(
-          *this, skillIcon(SKILL_RAMPAGE_PUNCH),
-          {.at = m_field.itemBox().position(), .scale = kDroppedIconScale, .z = kIconZ, .visible = false})),
+      m_skillIcon(
+          addSprite(*this, skillIcon(SKILL_RAMPAGE_PUNCH),
+                    {.at = m_field.itemBox().position(), .scale = kDroppedIconScale, .z = kIconZ, .visible = false})),
       m_players(add<DismissalPanel>(kPanelZ)),
       m_fans(add<SummonsPanel>(kPanelZ)),
       m_guide(add<Guide>(kGuideZ)) {
@@ -55,7 +55,7 @@ TutorialGameScene::TutorialGameScene()
 
     m_guide.standAtEdge(1);
     OwnerMoveRight();
-    pointAt(kChoosePlayer, m_field.middleOf(PlayerA) + units(15, 0), 0);
+    pointAcross(kChoosePlayer, m_field.middleOf(PlayerA) + units(15, 0));
     openDoor();
     schedule(&TutorialGameScene::scheduleCtrl);
 }
@@ -169,7 +169,7 @@ void TutorialGameScene::fetchBat() {
         m_field.pickUpBat(PlayerA);
         m_field.face(PlayerA, 1);
         m_field.wait(PlayerB);
-        pointAt(kAttackAgain, m_field.middleOf(Opponent2) - units(15, 0), 0);
+        pointAcross(kAttackAgain, m_field.middleOf(Opponent2) - units(15, 0));
     });
 }
 
@@ -300,6 +300,10 @@ void TutorialGameScene::say(const Line& line, Gesture gesture) {
     m_guide.OwnerSay(line, std::move(gesture));
 }
 
+void TutorialGameScene::pointAcross(const Line& line, Point aim) {
+    say(line, {.rhythm = kPoint, .aim = aim, .angle = 0});
+}
+
 void TutorialGameScene::pointAt(const Line& line, Aim aim, float angle) {
     say(line, {.rhythm = kPoint, .aim = std::move(aim), .angle = angle, .handStays = true});
 }
@@ -307,10 +311,10 @@ void TutorialGameScene::pointAt(const Line& line, Aim aim, float angle) {
 void TutorialGameScene::pointAt(const Line& line, CornerButton which) {
     Button& button = *m_buttons[static_cast<int>(which)];
     const float innerEdge = button.x() < windowCentre().x ? 0.9f : 0.1f;
-    say(line, {.rhythm = kPoint,
-               .aim = Aim(button, {innerEdge, 0.4f}),
-               .handStays = true,
-               .onPose = [&button](int pose) { button.setColor(pose == 0 ? kWhite : kGreen); }});
+    say(line,
+        {.rhythm = kPoint, .aim = Aim(button, {innerEdge, 0.4f}), .handStays = true, .onPose = [&button](int pose) {
+             button.setColor(pose == 0 ? kWhite : kGreen);
+         }});
 }
 
 void TutorialGameScene::OwnerMoveLeft() {

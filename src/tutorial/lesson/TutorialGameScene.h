@@ -75,6 +75,8 @@ private:
     void pickFan(Point touch);
 
     void say(const Line& line, Gesture gesture = {});
+    /// Unlike the others, this takes the hand back in the end.
+    void pointAcross(const Line& line, Point aim);
     void pointAt(const Line& line, Aim aim, float angle);
     void pointAt(const Line& line, CornerButton which);
     void OwnerMoveLeft();
