@@ -48,10 +48,10 @@ TutorialGameScene::TutorialGameScene()
       m_fans(add<SummonsPanel>(kPanelZ)),
       m_guide(add<Guide>(kGuideZ)) {
     for (int slot = 0; slot < kItemSlots; ++slot) m_slots[slot] = &addSprite(*this, "mg-up_0.png", itemSlotPlace(slot));
-    addButtonFor(CornerButton::SwitchPlayer, SwitchPlayer, &TutorialGameScene::switchPlayer);
-    addButtonFor(CornerButton::SelectAll, SelectAll, &TutorialGameScene::selectAll);
-    addButtonFor(CornerButton::Players, OpenPlayers, &TutorialGameScene::openPlayers);
-    addButtonFor(CornerButton::Fans, OpenFans, &TutorialGameScene::openFans);
+    addButtonFor(CornerButton::SwitchPlayer, SwitchPlayer, &TutorialGameScene::menu2);
+    addButtonFor(CornerButton::SelectAll, SelectAll, &TutorialGameScene::menu1);
+    addButtonFor(CornerButton::Players, OpenPlayers, &TutorialGameScene::menu4);
+    addButtonFor(CornerButton::Fans, OpenFans, &TutorialGameScene::menu3);
 
     m_guide.standAtEdge(1);
     OwnerMoveRight();
@@ -155,45 +155,56 @@ void TutorialGameScene::choosePlayer() {
 void TutorialGameScene::attackFirst() {
     m_iStep = FetchBat;
     m_guide.lowerHand();
-    m_field.runTo(PlayerA, m_field.feetOf(Opponent1) - units(kStrikingDistance, 5), kRunSeconds, [this] {
-        m_field.dashAttack(PlayerA);
-        m_field.flyOff(Opponent1);
-        pointAt(kGetBat, m_field.bat().position() - units(8, 0), 0);
-    });
+    m_field.runTo(PlayerA, m_field.feetOf(Opponent1) - units(kStrikingDistance, 5), kRunSeconds, [this] { aniRun1(); });
+}
+
+/// Arrival at the first opponent.
+void TutorialGameScene::aniRun1() {
+    m_field.dashAttack(PlayerA);
+    m_field.flyOff(Opponent1);
+    pointAt(kGetBat, m_field.bat().position() - units(8, 0), 0);
 }
 
 void TutorialGameScene::fetchBat() {
     m_iStep = AttackSecond;
     m_field.face(PlayerA, -1);
-    m_field.runTo(PlayerA, m_field.bat().position(), kRunSeconds, [this] {
-        m_field.pickUpBat(PlayerA);
-        m_field.face(PlayerA, 1);
-        m_field.wait(PlayerB);
-        pointAcross(kAttackAgain, m_field.middleOf(Opponent2) - units(15, 0));
-    });
+    m_field.runTo(PlayerA, m_field.bat().position(), kRunSeconds, [this] { aniRun2(); });
+}
+
+/// Arrival at the bat.
+void TutorialGameScene::aniRun2() {
+    m_field.pickUpBat(PlayerA);
+    m_field.face(PlayerA, 1);
+    m_field.wait(PlayerB);
+    pointAcross(kAttackAgain, m_field.middleOf(Opponent2) - units(15, 0));
 }
 
 void TutorialGameScene::attackSecond() {
     m_iStep = Swinging;
     m_field.face(PlayerA, 1);
-    m_field.runTo(PlayerA, m_field.feetOf(Opponent2) - units(kStrikingDistance, 0), kRunSeconds, [this] {
-        m_field.swingBat(PlayerA);
-        m_field.wait(PlayerB);
-        m_field.flyOff(Opponent2);
-        pointAt(kSwitchPlayer, CornerButton::SwitchPlayer);
-        m_guide.standAtEdge(1);
-        OwnerMoveRight();
-    });
+    m_field.runTo(PlayerA, m_field.feetOf(Opponent2) - units(kStrikingDistance, 0), kRunSeconds, [this] { aniRun3(); });
 }
 
-void TutorialGameScene::switchPlayer() {
+/// Arrival at the second opponent.
+void TutorialGameScene::aniRun3() {
+    m_field.swingBat(PlayerA);
+    m_field.wait(PlayerB);
+    m_field.flyOff(Opponent2);
+    pointAt(kSwitchPlayer, CornerButton::SwitchPlayer);
+    m_guide.standAtEdge(1);
+    OwnerMoveRight();
+}
+
+/// The switch-player button.
+void TutorialGameScene::menu2() {
     m_iStep = SelectAll;
     pointAt(kSelectAll, CornerButton::SelectAll);
     m_field.select(PlayerA, false);
     m_field.select(PlayerB, true);
 }
 
-void TutorialGameScene::selectAll() {
+/// The select-all button.
+void TutorialGameScene::menu1() {
     m_iStep = AttackBox;
     m_field.select(PlayerA, true);
     m_field.select(PlayerB, true);
@@ -225,26 +236,32 @@ void TutorialGameScene::breakBox() {
 void TutorialGameScene::takeSkill() {
     m_iStep = UseSkill;
     m_field.select(PlayerA, false);
-    m_field.runTo(PlayerB, {m_skillIcon.x(), 0}, 0.01f, [this] {
-        m_field.wait(PlayerB);
-        audio().playEffect("skill-get.mp3");
-        m_skillIcon.run(act::moveTo(0.2f, m_slots.front()->position()));
-        m_skillIcon.run(act::scaleTo(0.2f, kItemSlotScale * kItemIconScale * uiScale()));
-        m_slots.front()->hide();
-        pointAt(kUseSkill, Aim(*m_slots.front(), {0.1f, 0.1f}), -45);
-    });
+    m_field.runTo(PlayerB, {m_skillIcon.x(), 0}, 0.01f, [this] { aniRun6(); });
+}
+
+/// Arrival at the skill.
+void TutorialGameScene::aniRun6() {
+    m_field.wait(PlayerB);
+    audio().playEffect("skill-get.mp3");
+    m_skillIcon.run(act::moveTo(0.2f, m_slots.front()->position()));
+    m_skillIcon.run(act::scaleTo(0.2f, kItemSlotScale * kItemIconScale * uiScale()));
+    m_slots.front()->hide();
+    pointAt(kUseSkill, Aim(*m_slots.front(), {0.1f, 0.1f}), -45);
 }
 
 void TutorialGameScene::useSkill() {
     m_iStep = PoweringUp;
     audio().playEffect("skill-use.mp3");
-    m_field.runTo(PlayerB, m_field.feetOf(Opponent3) - units(kStrikingDistance, 0), 0.2f, [this] {
-        audio().playEffect("big-bat.mp3");
-        m_skillIcon.hide();
-        m_slots.front()->show();
-        m_field.face(PlayerB, 1);
-        m_field.specialAttack(PlayerB, ATK_POWER_UP);
-    });
+    m_field.runTo(PlayerB, m_field.feetOf(Opponent3) - units(kStrikingDistance, 0), 0.2f, [this] { aniRun7(); });
+}
+
+/// Arrival at the third opponent.
+void TutorialGameScene::aniRun7() {
+    audio().playEffect("big-bat.mp3");
+    m_skillIcon.hide();
+    m_slots.front()->show();
+    m_field.face(PlayerB, 1);
+    m_field.specialAttack(PlayerB, ATK_POWER_UP);
 }
 
 void TutorialGameScene::punch() {
@@ -255,7 +272,8 @@ void TutorialGameScene::punch() {
     if (++m_punches == kTellingPunch) m_field.flyOff(Opponent3);
 }
 
-void TutorialGameScene::openPlayers() {
+/// The players button.
+void TutorialGameScene::menu4() {
     m_iStep = Dismiss;
     say(kDragToTrash, {.rhythm = kDragSweep,
                        .aim = m_players.spareFaces() - units(0, 8),
@@ -272,7 +290,8 @@ void TutorialGameScene::closePlayers() {
     pointAt(kCallFans, CornerButton::Fans);
 }
 
-void TutorialGameScene::openFans() {
+/// The fans button.
+void TutorialGameScene::menu3() {
     m_iStep = PickFans;
     say(kCallFans, {.rhythm = kSweep,
                     .aim = m_fans.cardPlace(3),

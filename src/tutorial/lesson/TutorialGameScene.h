@@ -57,21 +57,26 @@ private:
     void followBlows();
     void followRampage();
 
-    // The script, in order.
+    // The script, in order. `aniRun` is the arrival that ends a run, `menu` a corner button.
     void choosePlayer();
     void attackFirst();
+    void aniRun1();
     void fetchBat();
+    void aniRun2();
     void attackSecond();
-    void switchPlayer();
-    void selectAll();
+    void aniRun3();
+    void menu2();
+    void menu1();
     void attackBox();
     void breakBox();
     void takeSkill();
+    void aniRun6();
     void useSkill();
+    void aniRun7();
     void punch();
-    void openPlayers();
+    void menu4();
     void closePlayers();
-    void openFans();
+    void menu3();
     void pickFan(Point touch);
 
     void say(const Line& line, Gesture gesture = {});
