@@ -52,6 +52,7 @@ void BetVsScene::touchesBegan(Touches touches) {
         m_board.press(touch);
     } else if (m_pWindow->isOpen() && !m_pWindow->isChoosingStake() && !m_pWindow->panelContains(touch)) {
         Close_Judge();
+        m_tutor.tell(tutorial::Event::OfferClosed);
     }
 }
 
@@ -64,7 +65,7 @@ void BetVsScene::touchesEnded(Touches touches) {
     const std::optional<Character> tapped = m_board.release(touch);
     if (m_playerCard.isOpen()) {
         if (!m_playerCard.panelContains(touch)) m_playerCard.colse_window();
-    } else if (tapped && !m_pWindow->isOpen()) {
+    } else if (tapped && !m_pWindow->isOpen() && !m_tutor.isTeaching()) {
         m_playerCard.show_window(tapped->team, tapped->id);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tutorial/Scripts.h"
 #include "ui/Screen.h"
 
 namespace mv {
@@ -41,6 +42,7 @@ private:
     Button& m_pBettingBt;
     BetWindow* m_pWindow = nullptr;
     team::InfoLayer& m_playerCard;
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::bet::kScript);
 };
 
 } // namespace mv::betting

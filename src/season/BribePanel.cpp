@@ -84,6 +84,7 @@ void BribePanel::Start_Offer() {
 
 void BribePanel::Start_Judge() {
     m_screen.stopKeptEffect();
+    if (onPressed) onPressed();
     if (m_refused) return Close_Judge();
     audio().playEffect("button.mp3");
     if (!spendJewels(game(), price())) {
@@ -107,7 +108,9 @@ void BribePanel::Start_Judge() {
 void BribePanel::Char_Ctrl() {
     for (aniHero& actor : m_actors) actor.Play_Animation();
     const aniHero& hero = m_actors.front();
-    if (hero.m_iEventMode == EVENT_JUDGE && hero.m_iFrame == 0) Close_Judge();
+    if (hero.m_iEventMode != EVENT_JUDGE || hero.m_iFrame != 0) return;
+    Close_Judge();
+    if (onSceneOver) onSceneOver();
 }
 
 void BribePanel::Close_Judge() {

@@ -16,7 +16,9 @@ public:
     /// It hides the screen's top bar while it is open. `refusalTitle` heads the warning about too few jewels.
     BribePanel(Screen& screen, Text refusalTitle);
 
+    std::function<void()> onPressed; ///< the judge's button, whatever comes of it
     std::function<void()> onClosed;
+    std::function<void()> onSceneOver; ///< after `onClosed`, when the bribe was watched to its end
 
     /// No bribe is running, so the screens may offer one.
     static bool isOnOffer();

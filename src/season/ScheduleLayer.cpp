@@ -70,6 +70,7 @@ void ScheduleLayer::addCalendarHead() {
 
 void ScheduleLayer::scheduleCtrl() {
     m_calendar.setVisible(!isListOpen());
+    m_tutor.tell(m_dayWindow.isOpen() ? tutorial::Event::DayOpened : tutorial::Event::DayClosed);
 }
 
 bool ScheduleLayer::isListOpen() const {
@@ -123,7 +124,8 @@ void ScheduleLayer::Temp_Stats() {
 // The day window.
 
 void ScheduleLayer::show_window(Date date) {
-    if (isAnythingOpen()) return;
+    if (isAnythingOpen() || !m_tutor.allows(tutorial::schedule::kMayOpenToday)) return;
+    if (m_tutor.isTeaching() && date != today(game())) return;
     audio().playEffect("button.mp3");
     m_dayWindow.showDay(date);
 }

@@ -3,6 +3,7 @@
 #include "season/DayWindow.h"
 #include "season/WeekView.h"
 #include "state/Calendar.h"
+#include "tutorial/Scripts.h"
 #include "ui/Screen.h"
 
 namespace mv::notices {
@@ -62,6 +63,7 @@ private:
     notices::RankLayer& m_standings;
     team::StatsLayer& m_players;
     notices::NoticeQueue& m_notices;
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::schedule::kScript);
     std::optional<float> m_fTouchStartX; ///< of a touch that may become a swipe
 };
 

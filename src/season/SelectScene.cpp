@@ -1,5 +1,7 @@
 #include "season/SelectScene.h"
 
+#include <algorithm>
+
 #include "season/Lineup.h"
 #include "state/Levels.h"
 
@@ -30,9 +32,28 @@ SelectScene::SelectScene() : BoardScreen(SCENE_MAIN_MENU, openSlots()) {
         }
     }
     m_board.reset_injury();
+
+    m_board.onDrop = [this] { reportLineup(); };
+    m_tutor.onDeed = [this](tutorial::Deed) { reportLineup(); };
+    m_tutor.screensPlace = [this] { return firstEmptySlot(); };
+}
+
+void SelectScene::reportLineup() {
+    m_tutor.tell(m_board.emptySlots() == 0 ? tutorial::Event::LineupFull : tutorial::Event::LineupShort);
+}
+
+Point SelectScene::firstEmptySlot() const {
+    const std::vector<Character> lineup = m_board.lineup();
+    const auto empty = std::ranges::find(lineup, CHAR_NONE, &Character::id);
+    return m_board.slotPosition(empty == lineup.end() ? 0 : static_cast<int>(empty - lineup.begin()));
+}
+
+void SelectScene::infoVisible(Character character) {
+    if (!m_tutor.isTeaching()) BoardScreen::infoVisible(character);
 }
 
 void SelectScene::game_start() {
+    if (!m_tutor.allows(tutorial::lineup::kMayStart)) return;
     GameData& data = game();
     storeLineup();
     data.NextScene = SCENE_MATCH;
@@ -45,6 +66,7 @@ void SelectScene::game_start() {
 }
 
 void SelectScene::start_BackBt() {
+    if (m_tutor.isTeaching()) return;
     goBack(game().GameKind == MATCH_R2B2 ? route::MainMenuScene : route::ScheduleLayer);
 }
 

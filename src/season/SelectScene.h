@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tutorial/Scripts.h"
 #include "season/BoardScreen.h"
 
 namespace mv::season {
@@ -12,6 +13,12 @@ public:
 private:
     void game_start() override;
     void start_BackBt() override;
+    void infoVisible(Character character) override;
+    /// Tells the tutor whether every open slot is taken.
+    void reportLineup();
+    Point firstEmptySlot() const;
+
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::lineup::kScript);
 };
 
 } // namespace mv::season

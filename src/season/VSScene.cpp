@@ -21,7 +21,10 @@ VSScene::VSScene()
     m_board.allowReordering();
     m_board.onRevealed = [this] { m_bReady = true; };
     m_board.onIntroEnd = [this] { show_StartBt(); };
-    m_bribe.onClosed = [this] { m_offerButton.setVisible(BribePanel::isOnOffer() && !m_bribe.wasRefused()); };
+    m_board.onSwap = [this] { m_tutor.tell(tutorial::Event::OrderChanged); };
+    m_bribe.onPressed = [this] { m_tutor.tell(tutorial::Event::JudgePressed); };
+    m_bribe.onClosed = [this] { afterOffer(); };
+    m_bribe.onSceneOver = [this] { m_tutor.tell(tutorial::Event::BribeSceneOver); };
 }
 
 void VSScene::firstFrame() {
@@ -64,19 +67,27 @@ void VSScene::touchesEnded(Touches touches) {
     const std::optional<Character> tapped = m_board.release(touch);
     if (m_playerCard.isOpen()) {
         if (!m_playerCard.panelContains(touch)) m_playerCard.colse_window();
-    } else if (tapped && !m_bribe.isOpen()) {
+    } else if (tapped && !m_bribe.isOpen() && !m_tutor.isTeaching()) {
         m_playerCard.show_window(tapped->team, tapped->id);
     }
 }
 
 void VSScene::Start_Offer() {
-    if (isCovered()) return;
+    if (isCovered() || !m_tutor.allows(tutorial::versus::kMayOffer)) return;
     m_offerButton.hide();
     m_bribe.Start_Offer();
+    m_tutor.tell(tutorial::Event::OfferOpened);
+}
+
+void VSScene::afterOffer() {
+    using enum tutorial::Event;
+    m_offerButton.setVisible(BribePanel::isOnOffer() && !m_bribe.wasRefused());
+    if (m_bribe.wasBought()) return m_tutor.tell(JudgeBought);
+    m_tutor.tell(m_bribe.wasRefused() ? JudgeRefused : OfferClosed);
 }
 
 void VSScene::Start_Game() {
-    if (!isReady() || isCovered()) return;
+    if (!isReady() || isCovered() || !m_tutor.allows(tutorial::versus::kMayStart)) return;
     audio().playEffect("button.mp3");
     storeMyLineup(game(), m_board.upperOrder());
     if (game().seasonStartSig == 0) game().seasonStartSig = -1;
@@ -84,7 +95,7 @@ void VSScene::Start_Game() {
 }
 
 void VSScene::start_BackBt() {
-    if (isCovered()) return;
+    if (isCovered() || m_tutor.isTeaching()) return;
     storeMyLineup(game(), m_board.upperOrder());
     audio().playEffect("back-button.mp3");
     leaveTo(route::SelectScene);

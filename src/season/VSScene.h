@@ -3,6 +3,7 @@
 #include "season/BribePanel.h"
 #include "ui/Screen.h"
 #include "ui/VersusBoard.h"
+#include "tutorial/Scripts.h"
 #include "ui/Widgets.h"
 
 namespace mv::team {
@@ -27,6 +28,7 @@ private:
 
     bool isCovered() const;
     void Start_Offer();
+    void afterOffer();
     void Start_Game();
     void start_BackBt() override;
     void plus_Bts() override;
@@ -37,6 +39,7 @@ private:
     Button& m_offerButton;
     BribePanel& m_bribe;
     team::InfoLayer& m_playerCard;
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::versus::kScript);
 };
 
 } // namespace mv::season

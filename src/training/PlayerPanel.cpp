@@ -54,6 +54,10 @@ PlayerPanel::PlayerPanel(const Session& session)
     for (size_t i = 0; i < m_stats.size(); ++i) m_stats[i] = addRow(2 + i, kFacilities[i].bar, kFacilities[i].icon);
 }
 
+Point PlayerPanel::conditionPlace() const {
+    return m_condition.amount->worldBox().centre();
+}
+
 PlayerPanel::Row PlayerPanel::addRow(int line, std::string_view bar, std::string_view icon) {
     Node& row = addGroup(m_contents, {.offset = {kBarsX, 66 - 14.6f * line}});
     addSprite(row, icon, {.offset = {-9, 0}, .scale = 0.75f});

@@ -18,6 +18,8 @@ public:
     void show_info(const PlayerStrt_& player);
     /// Refreshes the figures and leaves the puppet as it is.
     void resetLabel(const PlayerStrt_& player);
+    /// The middle of the condition bar, in the window.
+    Point conditionPlace() const;
     void cheer() { m_pHero.AniStatus(ATK_HURRAY_DANCE); }
 
 private:

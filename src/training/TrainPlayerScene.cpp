@@ -30,6 +30,7 @@ TrainPlayerScene::TrainPlayerScene()
     addTiledBackground(*this);
     m_pInfoPanel.setPosition(windowCentre() + kPanelPlace * unit());
     m_list.onPick = [this](int id) { openCard(id); };
+    m_tutor.screensPlace = [this] { return m_pInfoPanel.conditionPlace(); };
     addButtons();
 }
 
@@ -54,6 +55,7 @@ void TrainPlayerScene::openCard(int id) {
     audio().playEffect(kClick);
     m_list.highlight(id);
     m_pInfoPanel.show_info(openPlayer());
+    m_tutor.tell(tutorial::Event::CardOpened);
 }
 
 PlayerStrt_ TrainPlayerScene::openPlayer() const {
@@ -95,7 +97,7 @@ void TrainPlayerScene::selectStart() {
         audio().playEffect(kClick);
         return;
     }
-    if (!isReady() || !m_bPicked) return;
+    if (!isReady() || !m_bPicked || !m_tutor.allows(tutorial::trainee::kMayStart)) return;
 
     if (const Refusal refusal = checkStart(game(), openPlayer()); refusal != Refusal::None) {
         audio().playEffect(kClick);

@@ -3,6 +3,7 @@
 #include "training/PlayerList.h"
 #include "training/PlayerPanel.h"
 #include "ui/Popup.h"
+#include "tutorial/Scripts.h"
 #include "ui/Screen.h"
 
 namespace mv::training {
@@ -32,6 +33,7 @@ private:
     PlayerPanel& m_pInfoPanel;
     MessagePopup& m_pRedBallPopup;
     MessagePopup& m_pMessagePopup;
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::trainee::kScript);
     TextLabel* m_pRedBallCount = nullptr;
     bool m_bPicked = false; ///< the record's `TrainPlayerId` was chosen on this visit
 };

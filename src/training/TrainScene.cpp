@@ -67,6 +67,7 @@ void TrainScene::addFacility(const Facility& facility, int index) {
 }
 
 void TrainScene::enterFacility(FacilityCode facility) {
+    if (!m_tutor.allows(tutorial::hall::kMayChoose)) return;
     game().PrevScene = SCENE_TRAIN;
     game().NextScene = facility;
     audio().playEffect("button.mp3");

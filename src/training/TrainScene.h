@@ -1,6 +1,7 @@
 #pragma once
 
 #include "training/Sessions.h"
+#include "tutorial/Scripts.h"
 #include "ui/Screen.h"
 
 namespace mv::training {
@@ -16,6 +17,7 @@ private:
     void start_BackBt() override;
     void plus_Bts() override;
     void BackPressed() override;
-};
+
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::hall::kScript);};
 
 } // namespace mv::training

@@ -5,6 +5,7 @@
 #include "training/Sessions.h"
 #include "training/UpgradeWindow.h"
 #include "ui/Carousel.h"
+#include "tutorial/Scripts.h"
 #include "ui/Screen.h"
 
 namespace mv::training {
@@ -19,7 +20,7 @@ public:
     void touchesEnded(Touches touches) override;
 
 private:
-    bool isBrowsing() const { return !m_pPopup.isOpen() && !m_pUpgradeWindow.isOpen(); }
+    bool isBrowsing() const;
     bool mayLeave() const;
 
     /// The front card was tapped.
@@ -37,6 +38,7 @@ private:
     Carousel& m_carousel;
     UpgradeWindow& m_pUpgradeWindow;
     MessagePopup& m_pPopup;
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::sessions::kScript);
     std::optional<float> m_fTouchStartX; ///< while the touch can still become a tap on the front card
 };
 

@@ -67,7 +67,7 @@ void Guide::OwnerSay(const Line& line, Gesture gesture) {
     silence();
     m_iOwnerVoiceId = play(line.sound);
     m_pOwnerLabel.setText(line.text);
-    m_pOwnerLabel.setSize(isKorean() && line.koreanSize > 0 ? line.koreanSize : line.size);
+    m_pOwnerLabel.setSize(isKorean() ? line.koreanSize : line.size);
 
     m_iOwnerMood = line.mood;
     m_gesture = std::move(gesture);
@@ -98,7 +98,7 @@ void Guide::standAtEdge(float share) {
 }
 
 Point Guide::fingertip() const {
-    return Aim(m_pOwnerLeftHand, kFingertip)();
+    return *Aim(m_pOwnerLeftHand, kFingertip)();
 }
 
 void Guide::OwnerAni() {
@@ -120,8 +120,10 @@ void Guide::setFace(Face face) {
 void Guide::takePose(int pose) {
     const bool sweeps = m_gesture.rhythm.motion == Motion::Sweep;
     const float progress = sweeps ? static_cast<float>(pose) / kLastSweepPose : 0;
-    Point target = m_gesture.aim();
-    if (sweeps) target += (m_gesture.end() - target) * progress;
+    const std::optional<Point> from = m_gesture.aim();
+    const std::optional<Point> to = sweeps ? m_gesture.end() : from;
+    if (!from || !to) return;
+    const Point target = *from + (*to - *from) * progress;
 
     Sprite& hand = m_pOwnerLeftHand;
     hand.setFrame(kFinger);

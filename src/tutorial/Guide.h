@@ -15,8 +15,8 @@ enum class Sound { Voice, Laugh, Yell, None };
 /// Something that the guide says. A text that is too large for the balloon shrinks.
 struct Line {
     Text text;
-    float size = 15;      ///< in units
-    float koreanSize = 0; ///< where it differs
+    float size = 20; ///< in units
+    float koreanSize = 15;
     Sound sound = Sound::Voice;
     Face mood = Face::Normal; ///< his face when the gesture is over
 };
@@ -28,12 +28,13 @@ public:
     Aim(Point inWindow) : m_place([inWindow] { return inWindow; }) {}
     /// By shares of the node's box. The node must outlive the gesture.
     Aim(const Node& node, Point share = {0.5f, 0.5f});
-    explicit Aim(std::function<Point()> place) : m_place(std::move(place)) {}
+    /// While this gives nothing the hand stays where it is.
+    explicit Aim(std::function<std::optional<Point>()> place) : m_place(std::move(place)) {}
 
-    Point operator()() const { return m_place(); }
+    std::optional<Point> operator()() const { return m_place(); }
 
 private:
-    std::function<Point()> m_place;
+    std::function<std::optional<Point>()> m_place;
 };
 
 /// What he does while he says it. Angles are those of the finger: 0 is the way he faces, -90 up, 90 down.

@@ -128,6 +128,7 @@ TEST(HubRules, EachButtonHasItsOwnGuards) {
         unsigned obstacles;
         int stage;
         bool sounds, acts;
+        int subStep = 0;
     };
     constexpr Case kCases[] = {
         {HubButton::Start, BY_OPENING, TUTORIAL_OFF, false, false},
@@ -137,11 +138,16 @@ TEST(HubRules, EachButtonHasItsOwnGuards) {
         {HubButton::Players, 0, TUTORIAL_WELCOME, true, false},
         {HubButton::Players, 0, TUTORIAL_STATUS, true, true},
         {HubButton::OtherMarket, 0, TUTORIAL_FIRST_MATCH, false, false},
-        {HubButton::Recruit, 0, TUTORIAL_FIRST_MATCH, true, true},
+        {HubButton::Recruit, 0, TUTORIAL_FIRST_MATCH, true, false},
+        {HubButton::Recruit, 0, TUTORIAL_FIRST_MATCH, true, true, 1},
+        {HubButton::Start, 0, TUTORIAL_WELCOME, false, false, 1},
+        {HubButton::Start, 0, TUTORIAL_WELCOME, true, true, 2},
+        {HubButton::Start, 0, TUTORIAL_STATUS, false, false, 2},
+        {HubButton::Training, 0, TUTORIAL_SCHEDULE, false, false, 2},
     };
     for (const Case& row : kCases) {
         SCOPED_TRACE(&row - kCases);
-        const Verdict verdict = judgePress(row.button, row.obstacles, row.stage);
+        const Verdict verdict = judgePress(row.button, row.obstacles, row.stage, row.subStep);
         EXPECT_EQ(!verdict.sound.empty(), row.sounds);
         EXPECT_EQ(verdict.acts, row.acts);
     }

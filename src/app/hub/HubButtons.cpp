@@ -53,7 +53,7 @@ Popup& MainMenuScene::addChallengePopup() {
 }
 
 bool MainMenuScene::press(HubButton button) {
-    const Verdict verdict = judgePress(button, obstacles(), game().tutorialStage);
+    const Verdict verdict = judgePress(button, obstacles(), game().tutorialStage, m_tutor.subStep());
     if (!verdict.sound.empty()) audio().playEffect(verdict.sound);
     if (verdict.endsLesson) ++game().tutorialStage;
     return verdict.acts;
@@ -70,7 +70,9 @@ void MainMenuScene::RankLayer_Bt() {
 }
 
 void MainMenuScene::StatsLayer_Bt() {
-    if (press(HubButton::Players)) m_pStatsLayer.show_stats();
+    if (!press(HubButton::Players)) return;
+    m_pStatsLayer.show_stats();
+    m_tutor.tell(tutorial::Event::StatusOpened);
 }
 
 void MainMenuScene::Start_Bt() {
@@ -89,7 +91,9 @@ void MainMenuScene::Market_Bt(SceneCode market) {
 
 void MainMenuScene::SelectionPlayer_Bt() {
     if (!press(HubButton::Recruit)) return;
-    game().Market_Refresh > 0 ? refuse(kMarketStillOpen) : m_pRecruitPopup.open();
+    if (game().Market_Refresh > 0) return refuse(kMarketStillOpen);
+    m_pRecruitPopup.open();
+    m_tutor.tell(tutorial::Event::RecruitOpened);
 }
 
 void MainMenuScene::Player_Lawyer() {
@@ -101,6 +105,7 @@ void MainMenuScene::Player_Lawyer() {
     if (m_ticker) m_ticker->hide();
     m_pRecruitPopup.close();
     m_menu.showClerk(true);
+    m_tutor.tell(tutorial::Event::Recruited);
 }
 
 void MainMenuScene::close_Player_Dialog() {

@@ -6,6 +6,7 @@
 #include "state/Loans.h"
 #include "state/Market.h"
 #include "state/TeamValue.h"
+#include "tutorial/Scripts.h"
 #include "state/Wallet.h"
 
 namespace mv::app {
@@ -18,14 +19,20 @@ constexpr std::string_view kDepart = "menu-select.mp3";
 /// What a button does in the stages of the tutorial that are not about it.
 enum class InTutorial { Silent, Clicks, Works };
 
+/// When the tutorial asks for a button.
+struct Lesson {
+    TutorialStage stage = TUTORIAL_OFF;
+    int fromSubStep = 0;
+    bool endsStage = true;
+};
+
 struct Guard {
     HubButton button;
     std::string_view sound;
     unsigned silencedBy;
     unsigned stoppedBy = 0; ///< after the sound
     InTutorial inTutorial = InTutorial::Silent;
-    std::array<int, 2> endsLessons{};
-    int worksAtStage = 0; ///< without ending it
+    Lesson lesson{};
 };
 
 constexpr unsigned kBusy = BY_OPENING | BY_POPUP;
@@ -39,10 +46,10 @@ using enum InTutorial;
 constexpr Guard kGuards[] = {
     {Standings, kClick, kBusy | kPanels | BY_ANY_FUND},
     {Players, kClick, kBusy | kPanels | BY_ANY_FUND, 0, Clicks, {TUTORIAL_STATUS}},
-    {Start, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_WELCOME, TUTORIAL_STATUS}},
-    {Training, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_SCHEDULE}},
-    {PlayerMarket, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_FIRST_MATCH}},
-    {Recruit, kClick, kBusy | kPanels, 0, Clicks, {}, TUTORIAL_FIRST_MATCH},
+    {Start, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_WELCOME, tutorial::hub::kMayStart}},
+    {Training, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_SCHEDULE, tutorial::hub::kMayTrain}},
+    {PlayerMarket, kDepart, kBusy | kPanels, 0, Silent, {TUTORIAL_FIRST_MATCH, tutorial::hub::kMayEnterMarket}},
+    {Recruit, kClick, kBusy | kPanels, 0, Clicks, {TUTORIAL_FIRST_MATCH, tutorial::hub::kMayRecruit, false}},
     {OtherMarket, kDepart, kBusy | kPanels},
     {Trophy, kClick, kPanels, BY_POPUP},
     {BuyGems, kClick, kBusy | kNotices | BY_CHALLENGE},
@@ -58,15 +65,22 @@ constexpr Guard kGuards[] = {
 
 } // namespace
 
-Verdict judgePress(HubButton button, unsigned obstacles, int tutorialStage) {
+Verdict judgePress(HubButton button, unsigned obstacles, int tutorialStage, int subStep) {
     const Guard& guard = *std::ranges::find(kGuards, button, &Guard::button);
     const bool learning = tutorialStage >= TUTORIAL_WELCOME;
-    const bool endsLesson = learning && std::ranges::count(guard.endsLessons, tutorialStage) > 0;
-    const bool allowed = !learning || endsLesson || guard.inTutorial == Works || guard.worksAtStage == tutorialStage;
+    const bool askedFor = learning && tutorialStage == guard.lesson.stage && subStep >= guard.lesson.fromSubStep;
+    const bool allowed = !learning || askedFor || guard.inTutorial == Works;
 
     if ((obstacles & guard.silencedBy) || (!allowed && guard.inTutorial == Silent)) return {};
     if ((obstacles & guard.stoppedBy) || !allowed) return {.sound = guard.sound};
-    return {.acts = true, .sound = guard.sound, .endsLesson = endsLesson};
+    return {.acts = true, .sound = guard.sound, .endsLesson = askedFor && guard.lesson.endsStage};
+}
+
+void endTutorial(GameData& data, Host& host) {
+    data.tutorialStage = TUTORIAL_OFF;
+    if (host.logincheck1() != 1) return;
+    host.sendScore(Calc_Team_Price(data, data.MyTeam));
+    host.showachi(ACHI_TUTORIAL_END);
 }
 
 void bookHubEntry(GameData& data, Host& host) {

@@ -54,7 +54,9 @@ struct Verdict {
     bool endsLesson = false; ///< the press is the one that this stage of the tutorial teaches
 };
 
-Verdict judgePress(HubButton button, unsigned obstacles, int tutorialStage);
+/// `subStep` is how far the guide has come with the stage's lesson.
+Verdict judgePress(HubButton button, unsigned obstacles, int tutorialStage, int subStep);
+void endTutorial(GameData& data, Host& host);
 
 /// What every visit books: the kind of the next match, the score, a facility upgrade and the day's interest.
 void bookHubEntry(GameData& data, Host& host);

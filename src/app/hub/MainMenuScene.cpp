@@ -52,6 +52,7 @@ MainMenuScene::MainMenuScene()
     m_notices.showTeamValue = [this] { m_pValueLayer.show_value(); };
     m_pValueLayer.onFundDetail = [this] { showRequestedFundReport(); };
     m_notices.fundReport().onClose = [this] { m_bFundReportOpen = false; };
+    hookUpTutor();
 
     schedule(&MainMenuScene::Char_Ctrl);
     scheduleOnce(&MainMenuScene::start_Player_On, kOpeningSeconds);
@@ -105,6 +106,27 @@ unsigned MainMenuScene::obstacles() const {
         if (present) found |= obstacle;
     }
     return found;
+}
+
+void MainMenuScene::hookUpTutor() {
+    m_notices.seasonNotice().onClose = [this] {
+        if (game().tutorialStage == TUTORIAL_WELCOME) host().showachi(ACHI_TUTORIAL_START);
+        m_tutor.tell(tutorial::Event::NoticeClosed);
+    };
+    m_tutor.onDeed = [this](tutorial::Deed deed) {
+        deed == tutorial::Deed::EndTutorial ? Tut_Ctrl5_4() : m_pStatsLayer.close_stats();
+    };
+    // With players on offer already there is nobody to recruit.
+    if (hasMarketOffers(game())) m_tutor.tell(tutorial::Event::Recruited);
+    if (game().tutorialStage == TUTORIAL_SCHEDULE) {
+        game().tutorialStage = TUTORIAL_TRAINING;
+        m_tutor.tell(tutorial::Event::Opened);
+    }
+}
+
+void MainMenuScene::Tut_Ctrl5_4() {
+    m_tutor.dismiss();
+    endTutorial(game(), host());
 }
 
 void MainMenuScene::BackPressed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/hub/HubRules.h"
+#include "tutorial/Scripts.h"
 #include "ui/Screen.h"
 
 namespace mv {
@@ -40,6 +41,10 @@ private:
     /// Whether none of the lists, the recruit offer and the message is open.
     bool sigCheck() const;
     unsigned obstacles() const;
+
+    // The tutorial (MainMenuScene.cpp).
+    void hookUpTutor();
+    void Tut_Ctrl5_4();
 
     // Closing popups (MainMenuScene.cpp).
     void BackPressed() override;
@@ -85,6 +90,7 @@ private:
     Node& m_pOverlay;
     notices::ValueLayer& m_pValueLayer;
     notices::NoticeQueue& m_notices;
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::hub::kScript);
     Node* m_ticker = nullptr;
 
     bool m_bButtonsOn = false;
