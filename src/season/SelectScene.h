@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tutorial/Scripts.h"
 #include "season/BoardScreen.h"
+#include "tutorial/Scripts.h"
 
 namespace mv::season {
 

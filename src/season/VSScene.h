@@ -1,9 +1,9 @@
 #pragma once
 
 #include "season/BribePanel.h"
+#include "tutorial/Scripts.h"
 #include "ui/Screen.h"
 #include "ui/VersusBoard.h"
-#include "tutorial/Scripts.h"
 #include "ui/Widgets.h"
 
 namespace mv::team {

@@ -2,8 +2,8 @@
 
 #include "training/PlayerList.h"
 #include "training/PlayerPanel.h"
-#include "ui/Popup.h"
 #include "tutorial/Scripts.h"
+#include "ui/Popup.h"
 #include "ui/Screen.h"
 
 namespace mv::training {

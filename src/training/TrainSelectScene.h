@@ -4,8 +4,8 @@
 
 #include "training/Sessions.h"
 #include "training/UpgradeWindow.h"
-#include "ui/Carousel.h"
 #include "tutorial/Scripts.h"
+#include "ui/Carousel.h"
 #include "ui/Screen.h"
 
 namespace mv::training {

@@ -80,7 +80,9 @@ void Guide::OwnerSay(const Line& line, Gesture gesture) {
 void Guide::OwnerMove(const Spot& spot) {
     const float facing = spot.mirrored ? -1 : 1;
     m_pOwnerBody.setScaleX(facing * m_pOwnerBody.scaleY());
-    m_pOwnerBalloon.setScaleX(facing * m_pOwnerBalloon.scaleY());
+    const float upright = spot.tailUp ? -1 : 1;
+    m_pOwnerBalloon.setScale(facing * kBalloonScale * uiScale(), upright * kBalloonScale * uiScale());
+    m_pOwnerLabel.setPosition(kAboveTail * (upright * unit()));
     m_pOwnerBody.stopAllActions();
     m_pOwnerBody.run(act::moveTo(kSlideSeconds, {fromBottomMiddle({spot.x, 0}).x, m_pOwnerBody.y()}));
     moveBalloon(spot.balloon);

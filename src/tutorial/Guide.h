@@ -53,6 +53,7 @@ struct Spot {
     float x = 0;
     Point balloon{};       ///< its centre
     bool mirrored = false; ///< he faces left
+    bool tailUp = false;   ///< for a balloon that lies lower than his mouth
 };
 
 /// The team's owner, who teaches a new player the game: a figure with a balloon, hidden until his first line.

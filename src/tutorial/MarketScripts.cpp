@@ -10,7 +10,10 @@ constexpr Rhythm kSlowPoint{.motion = Motion::Point, .counted = BY_POSE, .poseFr
 constexpr Step Tut_Ctrl1_1{
     .line = {{"플레이어\n마켓을 클릭해", "CLICK\nPLAYER\nMAKET!!"}}, .act = {kWave}, .spot = kRight, .seconds = 5};
 constexpr Step kGoToMarket{.line = {{"플레이어\n마켓으로 가라", "GO TO\nPLAYER\nMARKET"}},
-                           .act = {kSlowPoint, {"mk-player.png", {0.7f, 0.4f}}, -45}, .spot = kRight, .seconds = 5, .then = &Tut_Ctrl1_1};
+                           .act = {kSlowPoint, {"mk-player.png", {0.7f, 0.4f}}, -45},
+                           .spot = kRight,
+                           .seconds = 5,
+                           .then = &Tut_Ctrl1_1};
 
 constexpr Rule kRules[] = {{TUTORIAL_STATUS, Event::Opened, kGoToMarket}};
 
@@ -23,12 +26,19 @@ namespace {
 
 constexpr Act kAtBack{kPoint, {"ui-backbt.png", {0.8f, 0.3f}}, -55};
 
-constexpr Step Tut_Ctrl1_2{
-    .line = {{"메인 메뉴로 돌아가", "BACK TO\nMAIN MENU"}}, .act = kAtBack, .spot = kRightBalloonHigh, .subStep = kMayLeave};
+constexpr Step Tut_Ctrl1_2{.line = {{"메인 메뉴로 돌아가", "BACK TO\nMAIN MENU"}},
+                           .act = kAtBack,
+                           .spot = kRightBalloonHigh,
+                           .subStep = kMayLeave};
 constexpr Step kBought{.line = {{"좋아!\n메인 메뉴로 돌아가", "GOOD!\nGO BACK TO\nMAIN MENU"}},
-                       .act = kAtBack, .spot = kRightBalloonHigh, .subStep = kMayLeave, .then = &Tut_Ctrl1_2};
-constexpr Step Tut_Ctrl1_1{.line = {{"그 놈을 사", "BUY!\nHIM!"}}, .act = {kPoint, {"mk-button_1.png", {0.08f, 0.4f}}},
-                           .spot = kLeftBalloonHigh, .subStep = 1};
+                       .act = kAtBack,
+                       .spot = kRightBalloonHigh,
+                       .subStep = kMayLeave,
+                       .then = &Tut_Ctrl1_2};
+constexpr Step Tut_Ctrl1_1{.line = {{"그 놈을 사", "BUY!\nHIM!"}},
+                           .act = {kPoint, {"mk-button_1.png", {0.08f, 0.4f}}},
+                           .spot = kLeftBalloonHigh,
+                           .subStep = 1};
 
 constexpr Rule kRules[] = {
     {TUTORIAL_STATUS, Event::Opened, Tut_Ctrl1_1},

@@ -80,7 +80,7 @@ using Script = std::span<const Rule>;
 // The places where he stands. They differ in what the balloon leaves free.
 inline constexpr Spot kLeft{-178, {-68, 140}};
 inline constexpr Spot kLeftBalloonHigh{-178, {-156, 186}};
-inline constexpr Spot kLeftBalloonLow{-178, {-48, 56}};
+inline constexpr Spot kLeftBalloonLow{.x = -178, .balloon = {-56, 54}, .tailUp = true};
 inline constexpr Spot kRight{178, {68, 140}, true};
 inline constexpr Spot kRightBalloonHigh{178, {156, 186}, true};
 

@@ -6,8 +6,8 @@
 #include "state/Loans.h"
 #include "state/Market.h"
 #include "state/TeamValue.h"
-#include "tutorial/Scripts.h"
 #include "state/Wallet.h"
+#include "tutorial/Scripts.h"
 
 namespace mv::app {
 
