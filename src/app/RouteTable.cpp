@@ -9,11 +9,16 @@
 #include "betting/BetVsScene.h"
 #include "betting/BettingResult.h"
 #include "match/MainGameLayer.h"
+#include "minigames/CanonGame.h"
 #include "minigames/ColorLineGame.h"
+#include "minigames/DeadBall.h"
 #include "minigames/MiniColorFinder.h"
 #include "minigames/MiniMemoryGame.h"
 #include "minigames/MiniTeamGame.h"
 #include "minigames/Mini_CountGame.h"
+#include "minigames/Mini_DropGame.h"
+#include "minigames/Mini_JumpGame.h"
+#include "minigames/MoleGame.h"
 #include "minigames/StrikeZoneGame.h"
 #include "season/EventSelectScene.h"
 #include "season/GetXPScene.h"
@@ -87,6 +92,11 @@ constexpr RouteEntry kRoutes[] = {
     {route::Mini_CountGame, buildScene<minigames::Mini_CountGame>},
     {route::MiniMemoryGame, buildScene<minigames::MiniMemoryGame>},
     {route::MiniColorFinder, buildScene<minigames::MiniColorFinder>},
+    {route::MoleGame, buildScene<minigames::MoleGame>},
+    {route::CanonGame, buildScene<minigames::CanonGame>},
+    {route::Mini_JumpGame, buildScene<minigames::Mini_JumpGame>},
+    {route::DeadBall, buildScene<minigames::DeadBall>},
+    {route::Mini_DropGame, buildScene<minigames::Mini_DropGame>},
 };
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "minigames/CanonGame.h"
+
+#include "minigames/FieldScenery.h"
+#include "state/GameData.h"
+
+namespace mv::minigames {
+
+namespace {
+
+constexpr std::string_view kBallFrame = "mg1_mg3_ball2.png";
+
+Puppet& addGunner(Node& parent) {
+    Puppet& gunner = addPuppet(parent, {.id = CHAR_MERCENARY_5, .team = game().MyTeam, .side = 2},
+                               {.at = CanonModel::kGunner * unit(), .z = 4});
+    gunner.hero().getObject(OBJ_MACHINEGUN, 1, 1);
+    return gunner;
+}
+
+CanonModel::Sizes measure(Puppet& gunner) {
+    return {.fieldWidth = windowSize().width / unit(),
+            .muzzleHeight = gunner.hero().m_pBody->height() * uiScale() / unit(),
+            .ball = pictureSize(kBallFrame) * (1 / unit())};
+}
+
+} // namespace
+
+CanonGame::CanonGame()
+    : MiniGame(Backdrop::Sky, Booking::AtBanner), m_pHero(addGunner(*this)), m_model(gameRandom(), measure(m_pHero)) {
+    addLandscape(*this, 0);
+    addGroundTiles(*this, 1);
+    for (Sprite*& ball : m_balls) ball = &addSprite(*this, kBallFrame, {.z = 2, .visible = false});
+    addTimeGauge(30);
+    addScorePlate();
+    schedule(&CanonGame::Count);
+}
+
+void CanonGame::Count() {
+    aniHero& gunner = m_pHero.hero();
+    if (m_model.step()) {
+        gunner.reset_Animation();
+        gunner.m_iAniCode = ATK_GUN;
+        audio().playEffect("bat-gun.mp3");
+    }
+    gunner.Play_Animation(); // on top of the puppet's own step: he moves at double speed
+
+    for (int i = 0; i < CanonModel::kBallCount; ++i) {
+        m_balls[i]->setVisible(m_model.balls()[i].flying);
+        m_balls[i]->setPosition(m_model.balls()[i].position * unit());
+    }
+}
+
+void CanonGame::touchesBegan(Touches touches) {
+    for (Point hit : m_model.bat(touches.front().location / unit())) {
+        audio().playEffect("bat-hit.mp3");
+        m_flashes.addEffect(hit * unit());
+    }
+    setScore(m_model.score());
+}
+
+} // namespace mv::minigames

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "minigames/DropModel.h"
+#include "minigames/FlashPool.h"
+#include "minigames/MiniGame.h"
+#include "ui/Puppet.h"
+
+namespace mv::minigames {
+
+/// Bottles rain from the stands: hop to a lane with no arrow over it and no spiked box on it.
+class Mini_DropGame : public MiniGame {
+public:
+    Mini_DropGame();
+
+    const DropModel& model() const { return m_model; }
+
+private:
+    struct LanePictures {
+        Sprite* bottle;
+        Sprite* box;
+        Sprite* arrow;
+    };
+
+    void SetBg();
+    void Setting();
+    void addButtons();
+
+    void step();
+    void announceWave();
+    void smashBottles();
+    void showField();
+
+    DropModel m_model;
+    Puppet& m_pHero;
+    FlashPool& m_flashes;
+    std::array<LanePictures, DropModel::kLaneCount> m_lanes{};
+};
+
+} // namespace mv::minigames

@@ -1,0 +1,118 @@
+#include "minigames/Mini_JumpGame.h"
+
+#include "minigames/FieldScenery.h"
+#include "minigames/Trainee.h"
+
+namespace mv::minigames {
+
+namespace {
+
+/// Small enough to leave the next tile's cactus in sight.
+constexpr float kJumperScale = 0.7f;
+/// Shoes and cacti stand this deep in the grass.
+constexpr float kSink = 3;
+
+constexpr float kHopHeights[JumpModel::kLongestHop] = {32, 60, 65};
+constexpr float kHopSeconds = 0.038f;
+
+// The flight after a hit: every frame he goes a little further than in the last, along a parabola.
+constexpr float kFallGain = 0.5f;
+constexpr float kFallSlope = 1.3621f;
+constexpr float kFallCurve = 0.9914f;
+constexpr float kFallAngle = 80;
+constexpr float kGoneBelow = -300;
+
+} // namespace
+
+Mini_JumpGame::Mini_JumpGame()
+    : MiniGame(Backdrop::Sky, Booking::AtEnd),
+      m_pHero(addTrainee(*this, {.at = Point{JumpModel::kStartTile * m_szTile.width, m_szTile.height},
+                                 .offset = {0, -kSink},
+                                 .scale = kJumperScale,
+                                 .z = 3})) {
+    m_pHero.hero().m_iAniCode = ANI_BREATH_CARRY;
+    addLandscape(*this, 0);
+    addGround();
+    addHopGauge();
+    addButtons();
+    addTimeGauge(60);
+    addScorePlate();
+    schedule(&Mini_JumpGame::player_Collision);
+}
+
+void Mini_JumpGame::addGround() {
+    for (Plot& plot : m_arrTile) {
+        plot.ground = &addGroup(*this, {.at = Point{0, m_szTile.height}, .z = 1});
+        addSprite(*plot.ground, "mg1_mg2_tile.png", {.anchor = kTopMiddle});
+        plot.cactus = &addSprite(*plot.ground, "mg1_mg4_cactus.png", {.offset = {0, -kSink}, .anchor = kBottomMiddle});
+    }
+    showGround();
+}
+
+void Mini_JumpGame::addHopGauge() {
+    Node& gauge = addGroup(*this, {.at = units(24, 205), .z = 2});
+    addSprite(gauge, "mg1_mg4_gauge_back.png", {.anchor = kBottomMiddle});
+    m_pJumpBar = &addSprite(gauge, "mg1_mg4_gauge.png", {.anchor = kBottomMiddle});
+    addSprite(gauge, "mg1_mg4_gauge_frame.png", {.offset = {-12, -12}, .anchor = {0, 0}});
+    m_pJumpBall = &addSprite(gauge, "mg1_mg4_jgauge_ball.png");
+    showHopLength();
+}
+
+void Mini_JumpGame::addButtons() {
+    const Point hop = onWindow(1, 0) + units(-45, 36);
+    const Point length = units(45, 36);
+    addButton(*this, "mg1_mg2_1xbt.png", [this] { playCall(); }, {.at = hop, .z = 6});
+    addButton(*this, "mg1_mg4_1xbt.png", [this] { Jumplevel(); }, {.at = length, .z = 6});
+    bindKey("Right", hop);
+    bindKey("Left", length);
+}
+
+void Mini_JumpGame::playCall() {
+    if (!m_model.jump()) return;
+    audio().playEffect("ball-throw.mp3");
+    m_pHero.run(act::jumpBy(kHopSeconds, {}, kHopHeights[m_model.hopLength() - 1] * unit()));
+}
+
+void Mini_JumpGame::Jumplevel() {
+    m_model.Jumplevel();
+    showHopLength();
+}
+
+void Mini_JumpGame::player_Collision() {
+    const bool hit = m_model.step();
+    setScore(m_model.score());
+    showGround();
+    if (!hit) return;
+
+    audio().playEffect("hit2.mp3");
+    End();
+    schedule(&Mini_JumpGame::player_Dead);
+}
+
+void Mini_JumpGame::player_Dead() {
+    m_fFall += kFallGain;
+    m_pHero.moveBy(units(m_fFall, m_fFall * (kFallSlope - kFallCurve * m_fFall)));
+    m_pHero.setRotation(kFallAngle);
+    if (m_pHero.y() < kGoneBelow * unit()) unschedule(&Mini_JumpGame::player_Dead);
+}
+
+void Mini_JumpGame::End() {
+    if (!isEnding()) show_Result(kOutBanner);
+}
+
+void Mini_JumpGame::showGround() {
+    const float scrolled = m_model.position() - JumpModel::kStartTile;
+    int tile = static_cast<int>(scrolled);
+    for (const Plot& plot : m_arrTile) {
+        plot.ground->setX((tile - scrolled) * m_szTile.width);
+        plot.cactus->setVisible(m_model.hasCactus(tile++));
+    }
+}
+
+void Mini_JumpGame::showHopLength() {
+    const float share = (m_model.hopLength() - 1.0f) / (JumpModel::kLongestHop - 1);
+    m_pJumpBar->setScaleY(share * m_pJumpBar->scaleX());
+    m_pJumpBall->setY(share * pictureSize("mg1_mg4_gauge_back.png").height);
+}
+
+} // namespace mv::minigames

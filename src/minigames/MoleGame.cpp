@@ -1,0 +1,74 @@
+#include "minigames/MoleGame.h"
+
+#include <algorithm>
+
+#include "state/GameData.h"
+
+namespace mv::minigames {
+
+namespace {
+
+constexpr std::string_view kGroundSheet = "MyGround_1_";
+constexpr float kGroundScale = 0.6f;
+constexpr float kRunnerScale = 0.5f;
+constexpr int kShadowOpacity = 85;
+/// A little higher than the rows are apart, so that no tap falls between two of them.
+constexpr Size kHitBox{98, 70};
+
+void addGround(Node& parent) {
+    loadSheet(kGroundSheet);
+    const float scale = std::max(kGroundScale, windowSize().width / pictureSize("ground_1_0.png").width);
+    addSprite(parent, "ground_1_0.png", {.at = onWindow(0.5f, 0), .anchor = kBottomMiddle, .scale = scale});
+}
+
+} // namespace
+
+MoleGame::MoleGame() : MiniGame(Backdrop::None, Booking::AtOnce), m_model(gameRandom(), kHitBox) {
+    addGround(*this);
+    addTimeGauge(50);
+    addScorePlate();
+    showPack();
+    schedule(&MoleGame::Game_Cont);
+}
+
+/// Fresh runners take the place of the last round's runners and tombstones.
+MoleGame::Pack MoleGame::raisePack() {
+    m_field.removeAllChildren();
+    Pack pack{};
+    for (int i = 0; i < MoleModel::kPackSize; ++i) {
+        pack[i] = &addPuppet(m_field, {.id = CHAR_MERCENARY_3, .team = game().MyTeam, .side = 2},
+                             {.scale = kRunnerScale, .z = i % MoleModel::kRows});
+        pack[i]->hero().m_iAniCode = MOVE_RUN;
+        pack[i]->hero().m_pShadow->show();
+        pack[i]->hero().m_pShadow->setOpacity(kShadowOpacity);
+    }
+    return pack;
+}
+
+void MoleGame::Game_Cont() {
+    const MoleModel::Events events = m_model.step();
+    if (events.cheer) audio().playEffect("Crowd-go.mp3");
+    if (events.restart) m_runners = raisePack();
+    showPack();
+}
+
+void MoleGame::showPack() {
+    for (int i = 0; i < MoleModel::kPackSize; ++i) {
+        const MoleModel::Mole& mole = m_model.pack()[i];
+        m_runners[i]->setPosition(mole.feet * unit());
+        if (mole.down) m_runners[i]->hero().m_iAniCode = ACT_DEAD;
+    }
+}
+
+void MoleGame::touchesBegan(Touches touches) {
+    if (m_model.tap(touches.front().location / unit()) == 0) return;
+    audio().playEffect("hit1.mp3");
+    setScore(m_model.score());
+}
+
+void MoleGame::Next_Round() {
+    unloadSheet(kGroundSheet);
+    MiniGame::Next_Round();
+}
+
+} // namespace mv::minigames

@@ -1,0 +1,130 @@
+// The mole, cannon, jump, dead-ball and drop games, from the hall to the hub by input alone.
+
+#include <gtest/gtest.h>
+
+#include "minigames/CanonGame.h"
+#include "minigames/DeadBall.h"
+#include "minigames/Mini_DropGame.h"
+#include "minigames/Mini_JumpGame.h"
+#include "minigames/MoleGame.h"
+#include "minigames/TrainingRun.h"
+
+namespace mv::minigames {
+namespace {
+
+/// No bot presses more than five times a second.
+constexpr int kPause = 10;
+
+/// Waits like a player between two presses, but never into the result screen.
+class Bot {
+public:
+    Bot(TrainingCode code, PixelSize window) : run(code, {.size = window}) {}
+
+    /// `act` says whether it has pressed anything.
+    int play(const std::function<bool()>& act) {
+        int rest = 0;
+        return run.play([&] {
+            if (--rest <= 0 && act()) rest = kPause;
+        });
+    }
+
+    /// Taps a point, given in units, if it is well inside the window.
+    bool tapIfInSight(Point point) {
+        const Rect sight{130 * unit(), 0, windowSize().width - 130 * unit(), windowSize().height};
+        if (!sight.contains(point * unit())) return false;
+        run.tap(point * unit());
+        return true;
+    }
+
+    TrainingRun run;
+};
+
+class ReflexGames : public testing::TestWithParam<PixelSize> {};
+
+TEST_P(ReflexGames, WhackingThePackEarnsTheTopGrade) {
+    Bot bot(TRAIN_POWER_2, GetParam());
+    const MoleModel& model = bot.run.find<MoleGame>().model();
+    const auto whack = [&] {
+        // From the front of the pack, and between two rows, where a tap takes both.
+        for (auto mole = model.pack().rbegin(); mole != model.pack().rend(); ++mole) {
+            if (!mole->down && bot.tapIfInSight(mole->feet + Point{0, 30})) return true;
+        }
+        return false;
+    };
+    EXPECT_EQ(bot.play(whack), 3) << bot.run.score();
+    EXPECT_EQ(bot.run.timesPlayed("Crowd-go.mp3"), 7) << "once a round; the seventh starts with the banner";
+}
+
+TEST_P(ReflexGames, BattingEveryBallEarnsTheTopGrade) {
+    Bot bot(TRAIN_POWER_3, GetParam());
+    const CanonModel& model = bot.run.find<CanonGame>().model();
+    const auto bat = [&] {
+        return std::ranges::any_of(model.balls(),
+                                   [&](const auto& ball) { return ball.flying && bot.tapIfInSight(ball.position); });
+    };
+    EXPECT_EQ(bot.play(bat), 3) << bot.run.score();
+}
+
+TEST_P(ReflexGames, ClearingTheCactiEarnsTheTopGrade) {
+    Bot bot(TRAIN_HEALTH_1, GetParam());
+    const JumpModel& model = bot.run.find<Mini_JumpGame>().model();
+    const auto hop = [&] {
+        bot.run.key(model.hasCactus(model.tile() + model.hopLength()) ? "Left" : "Right");
+        return true;
+    };
+    EXPECT_EQ(bot.play(hop), 3) << bot.run.score();
+    EXPECT_EQ(bot.run.timesPlayed("hit2.mp3"), 0);
+}
+
+TEST_P(ReflexGames, DodgingEveryPitchEarnsTheTopGrade) {
+    Bot bot(TRAIN_DODGE_2, GetParam());
+    const DeadBallModel& model = bot.run.find<DeadBall>().model();
+    const auto dodge = [&] {
+        if (!model.isInZone() || std::abs(model.marker()) > 12 * unit()) return false;
+        bot.run.key("Space");
+        return true;
+    };
+    EXPECT_EQ(bot.play(dodge), 3) << bot.run.score();
+}
+
+TEST_P(ReflexGames, DodgingEveryBottleEarnsTheTopGrade) {
+    Bot bot(TRAIN_DODGE_3, GetParam());
+    const DropModel& model = bot.run.find<Mini_DropGame>().model();
+    int lane = 4;
+    const auto dodge = [&] {
+        // Makes for the last lane, over the boxes, whenever the bottles are still high.
+        const int last = DropModel::kLaneCount - 1;
+        if (lane == last || model.bottleAt(0).y < 200) return false;
+        const int hop = lane + 2 <= last && !model.lanes()[lane + 2].box ? 2 : 1;
+        bot.run.key(hop == 2 ? "K" : "J");
+        lane += hop;
+        return true;
+    };
+    EXPECT_EQ(bot.play(dodge), 3) << bot.run.score();
+    EXPECT_EQ(bot.run.score(), bot.run.timesPlayed("bottle-fall.mp3")) << "the banner's point does not count";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReflexGames, testing::Values(PixelSize{960, 640}, PixelSize{1920, 1080}),
+                         [](const auto& test) { return std::to_string(test.param.width); });
+
+TEST(IdleReflexGames, EarnTheLowestGrade) {
+    const std::pair<TrainingCode, int> scores[] = {
+        {TRAIN_POWER_2, 1}, {TRAIN_POWER_3, 1}, {TRAIN_HEALTH_1, 0}, {TRAIN_DODGE_2, 0}};
+    for (const auto& [code, score] : scores) {
+        TrainingRun run(code);
+        EXPECT_EQ(run.idle(), 0) << code;
+        EXPECT_EQ(run.score(), score) << code;
+    }
+    EXPECT_EQ(TrainingRun(TRAIN_DODGE_3).idle(), 0);
+}
+
+TEST(JumpGame, LandingOnACactusEndsItAtOnceAndKeepsThePoints) {
+    TrainingRun run(TRAIN_HEALTH_1);
+    run.run(R"(key Right; wait 5; key Left; key Left; key Right; wait 5; key Left; key Left; key Right; wait 5)");
+    run.run(R"(expect "OUT!!")");
+    run.play([] {}, 70);
+    EXPECT_EQ(run.score(), 2);
+}
+
+} // namespace
+} // namespace mv::minigames
