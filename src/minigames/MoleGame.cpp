@@ -40,7 +40,6 @@ MoleGame::Pack MoleGame::raisePack() {
                              {.scale = kRunnerScale, .z = i % MoleModel::kRows});
         pack[i]->hero().m_iAniCode = MOVE_RUN;
         pack[i]->hero().m_pShadow->show();
-        pack[i]->hero().m_pShadow->setOpacity(kShadowOpacity);
     }
     return pack;
 }
@@ -56,7 +55,9 @@ void MoleGame::showPack() {
     for (int i = 0; i < MoleModel::kPackSize; ++i) {
         const MoleModel::Mole& mole = m_model.pack()[i];
         m_runners[i]->setPosition(mole.feet * unit());
-        if (mole.down) m_runners[i]->hero().m_iAniCode = ACT_DEAD;
+        aniHero& runner = m_runners[i]->hero();
+        if (mole.down) runner.m_iAniCode = ACT_DEAD;
+        runner.m_pShadow->setOpacity(mole.down ? 255 : kShadowOpacity); // the shadow turns into the tombstone
     }
 }
 
