@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "drive/Session.h"
+#include "drive/Sight.h"
+#include "engine/Random.h"
+#include "state/GameData.h"
+#include "state/TeamValue.h"
+#include "tutorial/Tutor.h"
+#include "ui/Metrics.h"
+
+namespace mv::tutorial {
+namespace {
+
+constexpr const char* kOnTheRoad = "new-game 3; set seasonStartSig 0; set tutorialStage 2; set CurrentEnemy 5; ";
+constexpr const char* kAtVersus = R"(open SelectScene; wait 5
+    drag "ui-box.png" #4 "ui-se_green.png" #20; drag "ui-box.png" #3 "ui-se_green.png" #19
+    tap "ui-se_start.png"; until VSScene; wait 120; )";
+constexpr const char* kSwapFaces = R"(drag "ui-se_green.png" #40 "ui-se_green.png" #39; wait 2; )";
+
+/// A player who knows nothing but where the finger points, and who may fidget in between.
+class Pupil : public drive::Session {
+public:
+    explicit Pupil(int seed)
+        : Session({.size = seed % 2 ? PixelSize{} : PixelSize{1920, 1080}, .seed = seed}), m_whim(seed) {}
+
+    void fidget() {
+        const auto anywhere = [this] { return onWindow(m_whim(100) / 100.0f, m_whim(100) / 100.0f); };
+        const std::string where = screen();
+        for (int i = 0; i < 25 && screen() == where; ++i) {
+            const int choice = m_whim(10);
+            if (choice == 0) back();
+            if (choice == 1) drag(anywhere(), anywhere());
+            if (choice == 2) wait(m_whim(100));
+            if (choice > 2) tap(anywhere());
+        }
+    }
+
+    void obey() {
+        if (sees("ui-mm-bt_6.png")) return tap("ui-mm-bt_6.png"); // a message's OK
+        wait(20);
+        std::vector<Point> trail;
+        for (int frame = 0; frame < 40; ++frame, wait(1)) {
+            if (!sees("tu-left-hands-2.png")) return;
+            trail.push_back(find<Guide>().fingertip());
+        }
+        const auto [left, right] = std::ranges::minmax(trail, {}, &Point::x);
+        if (distance(left, right) > 30 * unit()) return drag(left, right);
+        const bool standsLeft = drive::locate("tu-body.png").x < windowCentre().x;
+        tap(standsLeft ? right : left);
+    }
+
+private:
+    static bool sees(std::string_view frame) { return !drive::lookFor(frame).empty(); }
+
+    Random m_whim;
+};
+
+TEST(Tutor, TheFingerLeadsOnWhateverElseIsTouched) {
+    struct Leg {
+        std::string start;
+        std::string_view goal;
+        int stage;
+    };
+    const Leg legs[] = {
+        {"set tutorialStage 1; set seasonStartSig 1; open MainMenuScene", "TutorialGameScene", TUTORIAL_FIRST_MATCH},
+        {"set tutorialStage 3; open MainMenuScene", "TrainPlayerScene", TUTORIAL_TRAINING},
+    };
+    for (const Leg& leg : legs) {
+        for (int seed = 0; seed < 6; ++seed) {
+            SCOPED_TRACE(leg.start + ", seed " + std::to_string(seed));
+            Pupil pupil(seed);
+            pupil.run(kOnTheRoad + leg.start);
+            for (int turn = 0; turn < 400 && pupil.screen() != leg.goal; ++turn) {
+                seed > 1 && turn % 5 == 0 ? pupil.fidget() : pupil.obey();
+            }
+            EXPECT_EQ(pupil.screen(), leg.goal);
+            EXPECT_EQ(game().tutorialStage, leg.stage);
+        }
+    }
+}
+
+TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
+    const std::string scripts[] = {
+        R"(open ScheduleLayer; wait 340; tap "ui-box1.png" #7; expect no "ui-sc_start.png"; wait 20
+           tap "ui-box1.png" #6; expect no "ui-close.png"; tap "ui-box1.png" #7; expect "ui-sc_start.png")",
+        R"(open SelectScene; wait 5; drag "ui-box.png" #4 "ui-se_green.png" #20; wait 400
+           tap "ui-se_start.png"; tap "ui-backbt.png"; wait 5; expect SelectScene
+           drag "ui-box.png" #3 "ui-se_green.png" #19; expect "GAME START"
+           drag "ui-se_green.png" #19 150 100; expect "DRAG!!"; tap "ui-se_start.png"; wait 5; expect SelectScene)",
+        std::string(kAtVersus) + R"(tap "ui-vs_offer.png"; expect no "OFFER"; )" + kSwapFaces +
+            R"(tap "ui-vs_offer.png"; expect "SO WEEK"; tap "ui-close.png"; expect "CLICK IT"
+           tap "ui-vs_start.png"; wait 60; expect VSScene)",
+        R"(set tutorialStage 5; open TrainScene; wait 160; tap "tr-helth.png"; wait 20; expect TrainScene
+           tap "tr-helth.png"; until TrainSelectScene; wait 340; tap "tr-train-3-1.png"; wait 20
+           expect TrainSelectScene; tap "tr-train-3-1.png"; until TrainPlayerScene; wait 5
+           tap "ui-box.png"; wait 340; tap "ui-pl_startgamebt.png"; tap "ui-box.png" #2; wait 20
+           expect TrainPlayerScene; expect "START!!")",
+    };
+    for (const std::string& script : scripts) drive::Session().run(kOnTheRoad + script);
+}
+
+TEST(Tutor, ABribeThatCannotBePaidIsSkipped) {
+    drive::Session().run(std::string(kOnTheRoad) + "set MyJewel 0; " + kAtVersus + kSwapFaces + R"(
+        tap "ui-vs_offer.png"; tap "ui-mm-bt_5.png"; tap "OK"; expect "hhh"; until "START GAME!!" 181
+        tap "ui-vs_start.png"; until BridgeScene; expect JudgeBuySig 0)");
+}
+
+TEST(Tutor, TheFarewellEndsTheTutorialAndReportsItIfSignedIn) {
+    for (const bool signedIn : {true, false}) {
+        drive::Session session;
+        session.host().signedIn = signedIn;
+        session.run(std::string(kOnTheRoad) + R"(set tutorialStage 5; open MainMenuScene; wait 950
+            expect tutorialStage 5; wait 20; expect tutorialStage -1; wait 400; expect no "tu-Balloon.png")");
+        EXPECT_EQ(std::ranges::count(session.host().unlocked, ACHI_TUTORIAL_END), signedIn);
+        EXPECT_EQ(std::ranges::count(session.host().scores, Calc_Team_Price(game(), game().MyTeam)), signedIn);
+    }
+}
+
+TEST(Tutor, TheScreensOffTheRouteHaveTheirScriptsToo) {
+    drive::Session().run(std::string(kOnTheRoad) + R"(set WatchTeam 1; open BetVsScene; wait 120; expect "CHANGE IT"
+        tap "ui-vs_betting.png"; wait 20; tap 5 5; expect "CLICK IT"; until "CHANGE IT" 181
+        set tutorialStage -1; open BetVsScene; wait 5; expect no "tu-body.png")");
+}
+
+} // namespace
+} // namespace mv::tutorial
