@@ -8,6 +8,9 @@
 #include "app/hub/MainMenuScene.h"
 #include "betting/BetVsScene.h"
 #include "betting/BettingResult.h"
+#include "economy/MaketWeaponScene.h"
+#include "economy/MarketPlayerScene.h"
+#include "economy/MarketScene.h"
 #include "match/MainGameLayer.h"
 #include "minigames/CanonGame.h"
 #include "minigames/ColorLineGame.h"
@@ -75,6 +78,9 @@ constexpr RouteEntry kRoutes[] = {
     {route::TrophyScene, buildScene<team::TrophyScene>},
 
     // Markets and bank.
+    {route::MarketScene, buildScene<economy::MarketScene>},
+    {route::MarketPlayerScene, buildScene<economy::MarketPlayerScene>},
+    {route::MaketWeaponScene, buildScene<economy::MaketWeaponScene>},
 
     // Training.
     {route::TrainScene, buildScene<training::TrainScene>},

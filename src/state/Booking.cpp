@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "state/Collecting.h"
 #include "state/EventRosters.h"
 #include "state/Growth.h"
 #include "state/Levels.h"
@@ -66,8 +67,7 @@ void storeMyResult(GameData& data, int gameNo, bool onSideB, int stars) {
 void grantAchievements(const GameData& data, Host& host) {
     if (data.myTeamData().lv == kMaxLevel) {
         host.showachi(ACHI_TEAM_LV10);
-        const auto wasOwned = [](const PlayerStrt_& player) { return player.name > 0; };
-        if (std::ranges::all_of(data.My_Players, wasOwned)) host.showachi(ACHI_FULL_ROSTER_LV10);
+        if (hasCollectedEveryone(data)) host.showachi(ACHI_FULL_ROSTER_LV10);
     }
     if (data.StrghtWin >= 5) host.showachi(ACHI_WIN_STREAK_5);
     if (data.StrghtWin >= 20) host.showachi(ACHI_WIN_STREAK_20);

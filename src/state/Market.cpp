@@ -1,5 +1,7 @@
 #include "state/Market.h"
 
+#include <algorithm>
+
 #include "state/Levels.h"
 
 namespace mv {
@@ -109,6 +111,10 @@ void Rare_Refresh_Market(GameData& data, Random& random) {
     } else {
         Refresh_Must_Have_Market(data, random, CHAR_MERCENARY_2 + random(kRareChoices[level - 1]));
     }
+}
+
+bool hasMarketOffers(const GameData& data) {
+    return std::ranges::any_of(data.Market_Sell_Player, &PlayerStrt_::exists);
 }
 
 void Format_Market(GameData& data) {

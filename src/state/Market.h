@@ -11,6 +11,7 @@ void Refresh_Market(GameData& data, Random& random);
 void Refresh_Must_Have_Market(GameData& data, Random& random, int id);
 /// The paid refresh: every second time the first offer is sure to be a mercenary.
 void Rare_Refresh_Market(GameData& data, Random& random);
+bool hasMarketOffers(const GameData& data);
 /// Withdraws all offers.
 void Format_Market(GameData& data);
 

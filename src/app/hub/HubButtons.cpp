@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "notices/RankLayer.h"
 #include "notices/ValueLayer.h"
+#include "state/Market.h"
 #include "team/StatsLayer.h"
 
 namespace mv::app {

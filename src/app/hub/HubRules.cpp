@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/Characters.h"
+#include "state/Collecting.h"
 #include "state/Loans.h"
 #include "state/Market.h"
 #include "state/TeamValue.h"
@@ -97,20 +98,12 @@ void bookHubEntry(GameData& data, Host& host) {
 }
 
 std::vector<AchievementId> standingAchievements(const GameData& data) {
-    constexpr std::pair<int, AchievementId> kForOwning[] = {{CHAR_MERCENARY_1, ACHI_OWN_2022},
-                                                            {CHAR_MERCENARY_3, ACHI_OWN_2024},
-                                                            {CHAR_MERCENARY_5, ACHI_OWN_2026},
-                                                            {CHAR_ROBOT, ACHI_OWN_2031}};
     std::vector<AchievementId> earned;
     if (data.FacilityLv >= 3) earned.push_back(ACHI_FACILITY_LV3);
-    for (const auto& [character, achievement] : kForOwning) {
+    for (const auto& [character, achievement] : kPrizedCharacters) {
         if (std::ranges::count(data.My_Players, character, &PlayerStrt_::name) > 0) earned.push_back(achievement);
     }
     return earned;
-}
-
-bool hasMarketOffers(const GameData& data) {
-    return std::ranges::any_of(data.Market_Sell_Player, &PlayerStrt_::exists);
 }
 
 std::optional<Text> recruitPlayers(GameData& data, Random& random) {

@@ -66,7 +66,6 @@ std::vector<AchievementId> standingAchievements(const GameData& data);
 inline constexpr int kRecruitPrice = 45; ///< jewels
 inline constexpr Text kMarketStillOpen{"마켓에 이미 선수가 있다", "PLAYERS ALREADY\nIN MARKET"};
 
-bool hasMarketOffers(const GameData& data);
 /// Refills the player market for jewels, with the day's special character first. Gives the reason for a refusal.
 std::optional<Text> recruitPlayers(GameData& data, Random& random);
 

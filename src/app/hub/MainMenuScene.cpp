@@ -6,6 +6,7 @@
 #include "notices/RankLayer.h"
 #include "notices/ValueLayer.h"
 #include "state/Characters.h"
+#include "state/Market.h"
 #include "team/StatsLayer.h"
 #include "ui/Backdrops.h"
 #include "ui/Header.h"

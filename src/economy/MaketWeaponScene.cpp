@@ -1,0 +1,114 @@
+#include "economy/MaketWeaponScene.h"
+
+#include <algorithm>
+
+#include "economy/Goods.h"
+#include "economy/PriceButton.h"
+#include "ui/Backdrops.h"
+#include "ui/Flourishes.h"
+
+namespace mv::economy {
+
+namespace {
+
+constexpr std::string_view kCardBack = "mk-back_3.png";
+constexpr float kFiguresY = -34;
+
+constexpr Text kTooLittleGold{"파산하것다\n너 골드가 별로 없어.", "YOU DON'T\nHAVE ENOUGH GOLD"};
+constexpr Text kTooFewJewels{"파산하것다\n너 보석이 별로 없어.", "YOU DON'T\nHAVE ENOUGH JEWEL"};
+
+Carousel::Setup carouselSetup() {
+    return {.count = kGoods.size(), .pitch = pictureSize(kCardBack).width, .y = -18, .dotsY = -143};
+}
+
+/// The match's pictures come in all sizes. Each fills the card's window; bats lean and bottles stand up.
+void addShowpiece(Node& face, const Good& good) {
+    constexpr Size kRoom{116, 72};
+    const bool isBat = good.object >= OBJ_BASIC_BAT && good.object <= OBJ_MECHA_BAT;
+    const bool isBottle = good.object == OBJ_SOJU_BOTTLE || good.object == OBJ_BEER_BOTTLE;
+    const Size size = pictureSize(good.picture) * (1 / unit());
+    const float scale =
+        isBottle ? kRoom.height / size.width : std::min({kRoom.width / size.width, kRoom.height / size.height, 2.0f});
+    addSprite(face, good.picture, {.offset = {0, 29}, .scale = scale, .rotation = isBottle ? 90.f : isBat ? 25.f : 0});
+}
+
+void addDescription(Node& face, const Good& good) {
+    if (!good.isWeapon()) {
+        const Text benefit = good.kind == Good::Kind::RedBall ? Text{"컨디션 회복한다", "RECOVER CONDITION"}
+                                                              : Text{"더 많은 경험치를 얻는다", "GET MORE EXP"};
+        addLabel(face, benefit, {.size = 15, .koreanSize = 12, .fit = {122, 0}}, {.offset = {0, kFiguresY}});
+        return;
+    }
+    addSprite(face, "ui-powericon.png", {.offset = {-48, kFiguresY}});
+    addLabel(face, good.power, {.size = 16}, {.offset = {-36, kFiguresY}, .anchor = kLeftMiddle});
+    addSprite(face, "ui-comboicon.png", {.offset = {22, kFiguresY}});
+    addLabel(face, good.combo, {.size = 16}, {.offset = {35, kFiguresY}, .anchor = kLeftMiddle});
+}
+
+Words ownedLine(const Good& good) {
+    const int count = good.owned(game());
+    if (good.kind == Good::Kind::Booster) return {fmt::format("{} 일", count), fmt::format("{} Days left", count)};
+    return {fmt::format("{} 개", count), fmt::format("I HAVE {}", count)};
+}
+
+} // namespace
+
+MaketWeaponScene::MaketWeaponScene() : Screen(SCENE_WEAPON_MARKET), m_carousel(add<Carousel>(1, carouselSetup())) {
+    closeBannerUnlessTutorial();
+    addTiledBackground(*this);
+    for (int index = 0; index < std::ssize(kGoods); ++index) addCard(index);
+    m_carousel.isLocked = [this] { return m_popup.isOpen(); };
+}
+
+void MaketWeaponScene::addCard(int index) {
+    const Good& good = kGoods[index];
+    Node& face = addGroup(m_carousel.card(index));
+    addSprite(face, kCardBack);
+    addLabel(face, good.name, {.size = 20, .fit = {126, 0}}, {.offset = {0, 88}});
+    addShowpiece(face, good);
+    addDescription(face, good);
+    TextLabel& owned =
+        addLabel(face, ownedLine(good), {.size = 15, .koreanSize = 13, .color = kTitleYellow}, {.offset = {0, -56}});
+    addPriceButton(m_carousel.controls(index), good.isWeapon() ? "ui-gold.png" : "ui-jewel.png", good.price(),
+                   [this, index] { MenuSelect(index); }, {0, -83});
+    m_cards.push_back({&face, &owned});
+}
+
+void MaketWeaponScene::MenuSelect(int index) {
+    audio().playEffect("button.mp3");
+    if (m_popup.isOpen()) return;
+
+    const Good& good = kGoods[index];
+    if (!buyGood(game(), host(), good)) {
+        m_popup.say({.text = good.isWeapon() ? kTooLittleGold : kTooFewJewels, .onOk = [this] { selectPopOK(); }});
+        return;
+    }
+    audio().playEffect("recover.mp3");
+    reset_gold();
+    const Card& card = m_cards[index];
+    card.owned->setText(ownedLine(good));
+    card.face->stopAllActions();
+    card.face->run(act::wobble(1, 0.05f));
+}
+
+void MaketWeaponScene::selectPopOK() {
+    m_advert.show_ad(notices::Advert::Loan);
+}
+
+void MaketWeaponScene::start_BackBt() {
+    if (m_popup.isOpen()) return;
+    audio().playEffect("back-button.mp3");
+    leaveByTransit(SCENE_MAIN_MENU_FROM_MARKET);
+}
+
+void MaketWeaponScene::BackPressed() {
+    if (!m_popup.isOpen()) return start_BackBt();
+    audio().playEffect("touch-start.mp3");
+    m_popup.close();
+}
+
+void MaketWeaponScene::plus_Bts() {
+    if (!m_popup.isOpen()) Screen::plus_Bts();
+}
+
+} // namespace mv::economy

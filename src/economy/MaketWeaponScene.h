@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "notices/AdLayer.h"
+#include "ui/Carousel.h"
+#include "ui/Popup.h"
+#include "ui/Screen.h"
+
+namespace mv::economy {
+
+/// The shop: weapons for gold, red balls and the experience booster for jewels.
+class MaketWeaponScene : public Screen {
+public:
+    MaketWeaponScene();
+
+private:
+    struct Card {
+        Node* face;
+        TextLabel* owned;
+    };
+
+    void addCard(int index);
+    void MenuSelect(int index);
+    void selectPopOK();
+
+    void start_BackBt() override;
+    void BackPressed() override;
+    void plus_Bts() override;
+
+    Carousel& m_carousel;
+    std::vector<Card> m_cards;
+    MessagePopup& m_popup = add<MessagePopup>(300);
+    notices::AdLayer& m_advert = addSibling<notices::AdLayer>(TAG_AD_LAYER, *this);
+};
+
+} // namespace mv::economy

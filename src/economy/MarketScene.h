@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/Popup.h"
+#include "ui/Screen.h"
+
+namespace mv::economy {
+
+/// The lobby: three stalls that lead to the player market, the shop and the bank.
+class MarketScene : public Screen {
+public:
+    MarketScene();
+
+private:
+    void PlayerSelect();
+    void visit(Route stall);
+
+    void start_BackBt() override;
+    void BackPressed() override;
+    void plus_Bts() override;
+
+    MessagePopup& m_popup = add<MessagePopup>(100);
+};
+
+} // namespace mv::economy
