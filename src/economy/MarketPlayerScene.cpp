@@ -1,6 +1,9 @@
 #include "economy/MarketPlayerScene.h"
 
+#include <algorithm>
+
 #include "economy/Signing.h"
+#include "state/Prices.h"
 #include "ui/Backdrops.h"
 
 namespace mv::economy {
@@ -13,8 +16,8 @@ constexpr Text kTooManyMercenaries{"당신은 용병을 두명이상\n 소유 �
 constexpr Text kTooLittleGold{"너 골드 좀 사야겠다", "YOU DON'T HAVE\nENOUGH GOLD"};
 constexpr Text kTooFewJewels{"너 보석 좀 사야겠다", "YOU DON'T HAVE\nENOUGH JEWEL"};
 
-bool isMarketLesson() {
-    return game().tutorialStage == TUTORIAL_STATUS;
+bool canSign(const PlayerStrt_& offer) {
+    return offer.exists() && Player_Price(offer) <= game().MyGold && !game().findPlayer(game().MyTeam, offer.name);
 }
 
 Carousel::Setup carouselSetup() {
@@ -25,10 +28,7 @@ Carousel::Setup carouselSetup() {
 
 } // namespace
 
-MarketPlayerScene::MarketPlayerScene()
-    : Screen(SCENE_PLAYER_MARKET),
-      m_carousel(add<Carousel>(1, carouselSetup())),
-      m_awaitsFirstSigning(isMarketLesson()) {
+MarketPlayerScene::MarketPlayerScene() : Screen(SCENE_PLAYER_MARKET), m_carousel(add<Carousel>(1, carouselSetup())) {
     closeBannerUnlessTutorial();
     game().MarketNew = 0;
     addTiledBackground(*this);
@@ -58,18 +58,24 @@ void MarketPlayerScene::scheduleCtrl() {
 
 void MarketPlayerScene::MenuSelect(int card) {
     audio().playEffect("button.mp3");
-    if (m_pMsgPopup.isOpen() || (isMarketLesson() && !m_awaitsFirstSigning)) return;
+    if (m_pMsgPopup.isOpen() || m_tutor.subStep() >= tutorial::market::kMayLeave) return;
 
     switch (signPlayer(game(), host(), game().Market_Sell_Player[card])) {
         case Signing::AlreadyOwned: return m_pMsgPopup.say({.text = kAlreadyOwned});
         case Signing::TooManyMercenaries: return m_pMsgPopup.say({.text = kTooManyMercenaries});
-        case Signing::TooLittleGold: return refuseAndAdvertise(kTooLittleGold);
+        case Signing::TooLittleGold: return refuseForGold();
         case Signing::Done: return welcome(card);
     }
 }
 
+void MarketPlayerScene::refuseForGold() {
+    refuseAndAdvertise(kTooLittleGold);
+    // The first match may have eaten the gold, and the guide must not insist on the impossible.
+    if (std::ranges::none_of(game().Market_Sell_Player, canSign)) m_tutor.tell(tutorial::Event::NobodyAffordable);
+}
+
 void MarketPlayerScene::welcome(int card) {
-    m_awaitsFirstSigning = false;
+    m_tutor.tell(tutorial::Event::PlayerBought);
     reset_gold();
     m_cards[card].celebrate();
 
@@ -81,7 +87,7 @@ void MarketPlayerScene::welcome(int card) {
 }
 
 void MarketPlayerScene::MenuSelectRefresh() {
-    if (isMarketLesson() || m_pMsgPopup.isOpen()) return;
+    if (m_tutor.isTeaching() || m_pMsgPopup.isOpen()) return;
     audio().playEffect("button.mp3");
     m_pMsgPopup.say({.text = {"정말로 목록을 바꿀것인가?", "ARE YOU SURE?\nREFRESH LIST"},
                      .buttons = Message::Buttons::OkAndNo,
@@ -97,11 +103,11 @@ void MarketPlayerScene::selectPopOK1() {
 
 void MarketPlayerScene::refuseAndAdvertise(const Text& text) {
     m_pMsgPopup.say({.text = text});
-    m_advert.show_ad(notices::Advert::Loan);
+    if (!m_tutor.isTeaching()) m_advert.show_ad(notices::Advert::Loan);
 }
 
 void MarketPlayerScene::start_BackBt() {
-    if (!m_awaitsFirstSigning && !m_pMsgPopup.isOpen()) leaveForHub();
+    if (m_tutor.allows(tutorial::market::kMayLeave) && !m_pMsgPopup.isOpen()) leaveForHub();
 }
 
 void MarketPlayerScene::BackPressed() {

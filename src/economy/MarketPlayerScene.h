@@ -4,6 +4,7 @@
 
 #include "economy/OfferCard.h"
 #include "notices/AdLayer.h"
+#include "tutorial/Scripts.h"
 #include "ui/Carousel.h"
 #include "ui/Popup.h"
 #include "ui/Screen.h"
@@ -21,6 +22,7 @@ private:
 
     void MenuSelect(int card);
     void welcome(int card);
+    void refuseForGold();
     void MenuSelectRefresh();
     void selectPopOK1();
     void refuseAndAdvertise(const Text& text);
@@ -34,7 +36,7 @@ private:
     std::vector<OfferCard> m_cards;
     MessagePopup& m_pMsgPopup = add<MessagePopup>(300); ///< also asks about the refresh
     notices::AdLayer& m_advert = addSibling<notices::AdLayer>(TAG_AD_LAYER, *this);
-    bool m_awaitsFirstSigning; ///< the tutorial has asked for one
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::market::kScript);
 };
 
 } // namespace mv::economy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tutorial/Scripts.h"
 #include "ui/Popup.h"
 #include "ui/Screen.h"
 
@@ -19,6 +20,7 @@ private:
     void plus_Bts() override;
 
     MessagePopup& m_popup = add<MessagePopup>(100);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::lobby::kScript);
 };
 
 } // namespace mv::economy

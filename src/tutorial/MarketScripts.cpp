@@ -43,6 +43,7 @@ constexpr Step Tut_Ctrl1_1{.line = {{"그 놈을 사", "BUY!\nHIM!"}},
 constexpr Rule kRules[] = {
     {TUTORIAL_STATUS, Event::Opened, Tut_Ctrl1_1},
     {TUTORIAL_STATUS, Event::PlayerBought, kBought},
+    {TUTORIAL_STATUS, Event::NobodyAffordable, Tut_Ctrl1_2},
 };
 
 } // namespace

@@ -33,6 +33,7 @@ enum class Event {
     BribeSceneOver,
     // Market and training.
     PlayerBought,
+    NobodyAffordable,
     CardOpened,
 };
 

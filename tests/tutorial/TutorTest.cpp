@@ -65,7 +65,8 @@ TEST(Tutor, TheFingerLeadsOnWhateverElseIsTouched) {
     };
     const Leg legs[] = {
         {"set tutorialStage 1; set seasonStartSig 1; open MainMenuScene", "TutorialGameScene", TUTORIAL_FIRST_MATCH},
-        {"set tutorialStage 3; open MainMenuScene", "TrainPlayerScene", TUTORIAL_TRAINING},
+        {"open MainMenuScene", "TrainPlayerScene", TUTORIAL_TRAINING},
+        {"set MyGold 0; open MainMenuScene", "TrainPlayerScene", TUTORIAL_TRAINING},
     };
     for (const Leg& leg : legs) {
         for (int seed = 0; seed < 6; ++seed) {
@@ -121,7 +122,8 @@ TEST(Tutor, TheFarewellEndsTheTutorialAndReportsItIfSignedIn) {
 TEST(Tutor, TheScreensOffTheRouteHaveTheirScriptsToo) {
     drive::Session().run(std::string(kOnTheRoad) + R"(set WatchTeam 1; open BetVsScene; wait 120; expect "CHANGE IT"
         tap "ui-vs_betting.png"; wait 20; tap 5 5; expect "CLICK IT"; until "CHANGE IT" 181
-        set tutorialStage -1; open BetVsScene; wait 5; expect no "tu-body.png")");
+        set tutorialStage 3; open MarketScene; wait 40; expect "GO TO"; until "MAKET!!" 300
+        set tutorialStage -1; open MarketScene; wait 5; expect no "tu-body.png")");
 }
 
 } // namespace
