@@ -17,10 +17,12 @@
 #include "minigames/DeadBall.h"
 #include "minigames/MiniColorFinder.h"
 #include "minigames/MiniMemoryGame.h"
+#include "minigames/MiniSpeedTrainGame.h"
 #include "minigames/MiniTeamGame.h"
 #include "minigames/Mini_CountGame.h"
 #include "minigames/Mini_DropGame.h"
 #include "minigames/Mini_JumpGame.h"
+#include "minigames/Mini_RunGame.h"
 #include "minigames/MoleGame.h"
 #include "minigames/StrikeZoneGame.h"
 #include "season/EventSelectScene.h"
@@ -90,6 +92,8 @@ constexpr RouteEntry kRoutes[] = {
     {route::MiniResultScene, buildScene<training::MiniResultScene>},
 
     // Mini-games.
+    {route::MiniSpeedTrainGame, buildScene<minigames::MiniSpeedTrainGame>},
+    {route::Mini_RunGame, buildScene<minigames::Mini_RunGame>},
     {route::Mini_BaseBallGame_9, buildScene<minigames::Mini_BaseBallGame_9>},
     {route::Mini_BaseBallGame_16, buildScene<minigames::Mini_BaseBallGame_16>},
     {route::MiniTeamGame, buildScene<minigames::MiniTeamGame>},

@@ -1,0 +1,136 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "minigames/Mini_RunGame.h"
+#include "minigames/TrainingRun.h"
+
+namespace mv::minigames {
+namespace {
+
+using Brawler = RunCourse::Brawler;
+
+constexpr RunSizes kSizes{480, {320, 110}, {40, 40}, {98, 60}, 2};
+
+bool isAhead(Point thing, float reach) {
+    return thing.y > RunCourse::kParked.y && thing.x > 100 && thing.x < 100 + reach;
+}
+
+/// The key that a good player presses now, if any.
+std::string_view bestKey(const RunModel& run) {
+    const RunCourse& course = run.course();
+    for (const Point banner : course.m_arrBanner) {
+        if (isAhead(banner, 70)) return "Down";
+    }
+    for (const RunCourse::Box& box : course.m_arrBox) {
+        if (isAhead(box.at, 54)) return "Up";
+    }
+    for (const RunCourse::Tile& tile : course.m_arrTile) {
+        if (isAhead(tile.at, 80) && course.top(tile) > run.position().y + 20) return "Up";
+    }
+    for (const Brawler& brawler : course.m_arrRunner) {
+        if (brawler.state != Brawler::State::Flying && isAhead(brawler.at, 100)) return "Right";
+        if (brawler.bottle == Brawler::Bottle::Thrown && isAhead(brawler.bottleAt, 95)) return "Right";
+    }
+    return {};
+}
+
+TEST(BrawlRunner, AGoodPlayerEarnsTheTopGrade) {
+    TrainingRun run(TRAIN_POWER_1);
+    const auto player = [&] {
+        const RunModel& model = run.find<Mini_RunGame>().model();
+        if (model.isOut() || model.score() == RunModel::kBestScore) return;
+        if (const std::string_view key = bestKey(model); !key.empty()) run.key(key);
+    };
+    EXPECT_EQ(run.play(player), 3);
+    EXPECT_EQ(run.score(), RunModel::kBestScore);
+    EXPECT_GT(run.timesPlayed("bottlehit.mp3"), 0);
+}
+
+TEST(BrawlRunner, AnIdlePlayerRunsIntoTheFirstBrawler) {
+    TrainingRun run(TRAIN_POWER_1);
+    EXPECT_EQ(run.idle(), 0);
+    EXPECT_EQ(run.score(), 0);
+    EXPECT_EQ(run.timesPlayed("deadm.mp3"), 1);
+}
+
+TEST(BrawlRunner, ASwipeMustBeLongAndOnTheLeft_AndTakesBackTheStrikeThatItCutsShort) {
+    TrainingRun run(TRAIN_POWER_1);
+    const Mini_RunGame& game = run.find<Mini_RunGame>();
+    run.run("drag 200 300 200 340 2; press 200 300; move 600 300; move 200 500; release 200 500");
+    EXPECT_EQ(game.model().state(), RunModel::State::Running);
+
+    for (const auto& [swipe, code] : {std::pair{"drag 200 300 200 360 2", +ACT_JUMP}, {"key Down", +ATK_SPIN_DASH}}) {
+        run.tap({800, 300});
+        EXPECT_EQ(game.player().m_iPunchPhase, 2);
+        run.run(swipe);
+        EXPECT_EQ(game.player().m_iAniCode, code);
+        EXPECT_EQ(game.player().m_iPunchPhase, 6);
+        run.wait(32);
+    }
+}
+
+TEST(BrawlRunner, APunchOnTopOfABoxDoesNotStayOut) {
+    TrainingRun run(TRAIN_POWER_1);
+    const Mini_RunGame& game = run.find<Mini_RunGame>();
+    const RunModel& model = game.model();
+    run.until("landing on a box", 600, [&] {
+        if (model.position().y > 100 && !model.isInTheAir()) return true;
+        if (const std::string_view key = bestKey(model); !key.empty()) run.key(key);
+        return false;
+    });
+    run.key("Right");
+    EXPECT_EQ(run.timesPlayed("bodyfall.mp3"), 0);
+    EXPECT_EQ(game.player().m_iAniCode, MOVE_RUN);
+    EXPECT_EQ(game.player().m_iPunchPhase, 6);
+    EXPECT_NE(game.player().m_iHitNow, 1);
+}
+
+TEST(BrawlRunner, EachThingOnTheTrackKnocksOutWhoIgnoresIt) {
+    const std::pair<const char*, void (*)(RunCourse&)> hazards[] = {
+        {"box",
+         [](RunCourse& course) {
+             course.m_arrBox[0] = {{200, 90}, false};
+         }},
+        {"banner",
+         [](RunCourse& course) {
+             course.m_arrBanner[0] = {300, 90};
+         }},
+        {"step",
+         [](RunCourse& course) {
+             course.m_arrTile[0].at = {-70, -60}, course.m_arrTile[1].at.x = 250;
+         }},
+        {"bottle",
+         [](RunCourse& course) {
+             course.m_arrRunner[1] = {.bottle = Brawler::Bottle::Thrown, .bottleAt = {300, 145}};
+         }},
+    };
+    for (const auto& [name, put] : hazards) {
+        Random random;
+        RunModel run(kSizes, random);
+        put(run.course());
+        for (int frame = 0; frame < 40; ++frame) run.step({});
+        EXPECT_TRUE(run.isOut()) << name;
+    }
+}
+
+TEST(BrawlRunner, TheTrackNeverHasAHole) {
+    for (const float windowWidth : {480.0f, 640.0f}) {
+        Random random;
+        RunSizes sizes = kSizes;
+        sizes.windowWidth = windowWidth;
+        RunCourse course(sizes, random);
+        for (int frame = 0; frame < 20'000; ++frame) {
+            course.scroll();
+            course.Rotate_subway();
+            const auto reachesTheEdge = [&](const RunCourse::Tile& tile) {
+                return tile.at.x <= windowWidth + 1 && tile.at.x + sizes.tile.width >= windowWidth;
+            };
+            ASSERT_TRUE(std::ranges::any_of(course.m_arrTile, reachesTheEdge)) << frame;
+        }
+        EXPECT_FLOAT_EQ(course.m_fScrollSpeed, 2.7f);
+    }
+}
+
+} // namespace
+} // namespace mv::minigames
