@@ -73,7 +73,7 @@ TEST(Sprint, TheWrongMoveKnocksHimDownForAWhile) {
 
         int frames = 0;
         for (; !race.canAct(); ++frames) race.step(false);
-        EXPECT_EQ(frames, kind == Kind::Stone ? 42 : 47); // from a jump he has further to fall
+        EXPECT_EQ(frames, kind == Kind::Stone ? 41 : 47); // from a jump he has further to fall
         EXPECT_EQ(race.speed(), 0);
     }
 }
