@@ -9,6 +9,7 @@
 #include "betting/BetVsScene.h"
 #include "betting/BettingResult.h"
 #include "economy/MaketWeaponScene.h"
+#include "economy/MarketPaymentScene.h"
 #include "economy/MarketPlayerScene.h"
 #include "economy/MarketScene.h"
 #include "match/MainGameLayer.h"
@@ -82,6 +83,7 @@ constexpr RouteEntry kRoutes[] = {
     // Markets and bank.
     {route::MarketScene, buildScene<economy::MarketScene>},
     {route::MarketPlayerScene, buildScene<economy::MarketPlayerScene>},
+    {route::MarketPaymentScene, buildScene<economy::MarketPaymentScene>},
     {route::MaketWeaponScene, buildScene<economy::MaketWeaponScene>},
 
     // Training.

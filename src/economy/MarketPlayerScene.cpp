@@ -22,7 +22,7 @@ bool canSign(const PlayerStrt_& offer) {
 
 Carousel::Setup carouselSetup() {
     return {.count = static_cast<int>(game().Market_Sell_Player.size()),
-            .pitch = pictureSize(OfferCard::kBack).width,
+            .pitch = 0.85f * pictureSize(OfferCard::kBack).width, // so that the neighbours peep in
             .y = -10};
 }
 

@@ -61,11 +61,16 @@ void addWords(Node& page, const Poster& poster) {
     addLabel(badge, poster.badge, {.size = 25, .color = {255, 0, 0}, .fit = {88, 0}});
 }
 
-/// She stands still, with both hands thrown up.
-void addModel(Node& page, int look) {
+void addBanknotes(Node& page) {
+    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{-52, 114}, .scale = 1.2f});
+    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{62, 116}, .scale = 1.2f, .rotation = -45});
+}
+
+} // namespace
+
+void addModel(Node& parent, int look, const Place& place) {
     // A figure's kind counts the types as it does the teams.
-    Puppet& model =
-        addPuppet(page, {.id = look, .team = TYPE_MODEL - teamType(0)}, {.offset = kModelFeet, .scale = 1.9f});
+    Puppet& model = addPuppet(parent, {.id = look, .team = TYPE_MODEL - teamType(0)}, place);
     model.unscheduleAll();
     model.hero().reset_Animation();
     model.hero().Play_Animation();
@@ -75,13 +80,6 @@ void addModel(Node& page, int look) {
         hand.moveBy(Point{5 + 9 * outwards, -8} * unitIn(*hand.parent()));
     }
 }
-
-void addBanknotes(Node& page) {
-    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{-52, 114}, .scale = 1.2f});
-    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{62, 116}, .scale = 1.2f, .rotation = -45});
-}
-
-} // namespace
 
 AdLayer::AdLayer(Screen& screen) : m_screen(screen), m_poster(addGroup(*this, {.z = 1})) {
     add<ColorLayer>(0, kWhite);
@@ -103,7 +101,7 @@ void AdLayer::show_ad(Advert advert) {
     addRays(m_poster, {.offset = kModelFeet + Point{0, 150}, .scale = 3.5f, .tint = Color{255, 207, 63}});
     addSprite(m_poster, poster.banner,
               {.offset = {0, kBannerY}, .scale = poster.bannerScale, .tint = poster.bannerTint});
-    addModel(m_poster, poster.modelLook);
+    addModel(m_poster, poster.modelLook, {.offset = kModelFeet, .scale = 1.9f});
     if (advert == Advert::Fund) addBanknotes(m_poster);
     addWords(m_poster, poster);
     show();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ui/Place.h"
 #include "ui/Screen.h"
 
 namespace mv::notices {
+
+/// One of the bank's two models. She stands still, with both hands thrown up.
+void addModel(Node& parent, int look, const Place& place);
 
 enum class Advert { Loan, Fund };
 

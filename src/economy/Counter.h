@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ui/Widgets.h"
+
+namespace mv::economy {
+
+/// The banker beside six boxes to choose from, and the button that closes the deal.
+class Counter : public Node {
+public:
+    struct Ware {
+        std::string picture;
+        int amount;
+    };
+
+    Counter(std::span<const Ware> wares, const Text& dealCaption);
+
+    std::optional<int> selected() const { return m_iSelected; }
+    /// Lights that box alone.
+    void select(std::optional<int> box);
+
+    std::function<void(int box)> onBox;
+    std::function<void()> onDeal;
+
+private:
+    std::vector<Button*> m_boxes;
+    std::optional<int> m_iSelected;
+};
+
+} // namespace mv::economy

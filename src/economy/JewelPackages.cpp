@@ -1,0 +1,26 @@
+#include "economy/JewelPackages.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "state/Saving.h"
+#include "state/Wallet.h"
+
+namespace mv::economy {
+
+void requestPurchasing(GameData& data, Host& host, int jewels) {
+    if (data.MyJewel > kMaxMoney - jewels) return;
+    data.requestedJewels = jewels;
+    host.requestPurchasing(fmt::format("jewel{}", jewels));
+}
+
+Delivery collectPurchase(GameData& data, Host& host, SaveFolder& folder) {
+    if (host.CheckItem() != 1 || data.requestedJewels == 0) return Delivery::None;
+    creditJewels(data, std::exchange(data.requestedJewels, 0));
+    const bool saved = saveFile_Money(folder, data);
+    host.InitItem();
+    return saved ? Delivery::Saved : Delivery::Unsaved;
+}
+
+} // namespace mv::economy
