@@ -17,7 +17,7 @@ constexpr std::string_view kRosterNames[kTeamCount][23]{
      "TOAST",  "PRETZEL", "CAPER",    "NUGGET", "GRAVY",     "STOCKPOT", "BIG SUPPER"},
     {"ZIPPY",    "GUST",    "THUNDER", "HAIL",  "FOGBANK",  "BREEZE",   "DRIZZLE",  "FLURRY",
      "PUDDLE",   "TWISTER", "LEVEE",   "WHIFF", "SLEET",    "SNOWBALL", "MONSOON",  "SQUALL",
-     "OVERCAST", "MISTY",   "DEWDROP", "SLUSH", "MUDSLIDE", "SANDBAG",  "KID COMET"},
+     "OVERCAST", "MISTY",   "DEWDROP", "SLUSH", "MUDSLIDE", "SANDBAG",  "KID BUZZ"},
     {"FERRET", "MAGPIE", "WALRUS",   "BISON",   "HIPPO",    "COYOTE", "HERON",     "GNAT",
      "GOPHER", "COBRA",  "TORTOISE", "MINNOW",  "WEASEL",   "WOMBAT", "MANATEE",   "BADGER",
      "POSSUM", "STORK",  "TADPOLE",  "HAMSTER", "BULLFROG", "CLAM",   "LONG CRANE"},
