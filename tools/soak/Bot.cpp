@@ -1,0 +1,192 @@
+#include "soak/Bot.h"
+
+#include <array>
+#include <tuple>
+
+#include <fmt/core.h>
+
+#include "drive/Sight.h"
+#include "engine/FrameTime.h"
+#include "season/CardBoardView.h"
+#include "state/Levels.h"
+#include "state/SaveFolder.h"
+
+namespace mv::soak {
+
+namespace {
+
+constexpr int kLongestDay = 60 * 60 * kFramesPerSecond;
+constexpr int kActsInAShop = 25;
+constexpr int kActsBeforeGivingUp = 30; // on a training or a line-up that will not start
+constexpr int kTriesBeforeDropping = 2;
+
+constexpr std::array kFacilities{"tr-speed.png", "tr-power.png", "tr-helth.png", "tr-dodge.png", "tr-combo.png", "tr-team.png"};
+
+auto date() {
+    const GameData& data = game();
+    return std::tuple(data.CurrentSeason, data.CurrentSeasonType, data.CurrentWeek, data.CurrentDay);
+}
+
+bool isShown(std::string_view frameOrText) {
+    return !drive::lookFor(frameOrText).empty();
+}
+
+} // namespace
+
+void Bot::playSeason() {
+    const int season = game().CurrentSeason;
+    while (game().CurrentSeason == season) playDay();
+}
+
+void Bot::playDay() {
+    m_errandsLeft = m_random(3);
+    m_trainingTries = m_matchTries = 0;
+
+    const auto morning = date();
+    const int64_t start = director().frameCount();
+    while (date() == morning) {
+        if (director().frameCount() - start > kLongestDay) {
+            throw drive::Failure(fmt::format("cannot end day {} of week {}; the screen is {}", game().CurrentDay, game().CurrentWeek, m_session.screen()));
+        }
+        act();
+    }
+}
+
+void Bot::act() {
+    static const std::map<std::string_view, void (Bot::*)()> kHabits{
+        {"MainMenuScene", &Bot::onHub},         {"ScheduleLayer", &Bot::onSchedule},  {"SelectScene", &Bot::onLineup},
+        {"EventSelectScene", &Bot::onLineup},   {"VSScene", &Bot::onVersus},          {"BetVsScene", &Bot::onBetting},
+        {"MainGameLayer", &Bot::onMatch},       {"TrainScene", &Bot::onTrainingHall}, {"TrainSelectScene", &Bot::onSessions},
+        {"TrainPlayerScene", &Bot::onTrainee},
+    };
+
+    const std::string screen = m_session.screen();
+    if (std::exchange(m_scene, director().sceneCount()) != m_scene) {
+        ++m_visits[screen];
+        m_actsOnScreen = 0;
+        m_session.wait(3);
+        return;
+    }
+    ++m_actsOnScreen;
+
+    if (const auto habit = kHabits.find(screen); habit != kHabits.end()) {
+        (this->*habit->second)();
+    } else if (screen.starts_with("Market") || screen.starts_with("Maket")) {
+        onShop();
+    } else {
+        onAnyOther();
+    }
+    m_session.wait(12);
+}
+
+void Bot::onHub() {
+    if (saveFolder().isBehind()) throw drive::Failure("a save failed");
+    if (isShown("RECUIRT PLAYER") && m_actsOnScreen % 2 == 0 && tapAny({"mm-recuirt-bt1.png"})) return;
+    if (dismissPopup()) return;
+
+    if (m_errandsLeft > 0) {
+        --m_errandsLeft;
+        tapAny({std::array{"mm-bt2-1.png", "mm-bt2-2.png", "mm-bt2-3.png", "ui-money-buygems_bt.png"}[m_random(4)]});
+    } else if (game().TrainCnt > 0 && (m_trainingTries == 0 || game().TrainCnt == 5) && m_random(5) != 0) {
+        ++m_trainingTries;
+        tapAny({"ui-weights.png"});
+    } else if (const auto bigButtons = drive::lookFor("mm-bt1.png"); !bigButtons.empty()) {
+        m_session.tap(std::ranges::max(bigButtons, {}, [](const auto& button) { return button.box.y; }).box.centre());
+    }
+    m_session.wait(40);
+}
+
+void Bot::onSchedule() {
+    constexpr int kActsBeforeTheHub = 12; // the day may be asking for a training first
+    if (m_actsOnScreen > kActsBeforeTheHub) return m_session.back();
+    if (tapAny({"ui-mm-bt_6.png"})) return;
+
+    if (m_matchTries < kTriesBeforeDropping && tapAny({"ui-sc_start.png", "ui-betting.png"})) {
+        ++m_matchTries;
+    } else if (!tapAny({"ui-drop.png", "ui-sc_skip.png"}) && !dismissPopup() && isShown("ui-sc_today.png")) {
+        const Rect marker = drive::lookFor("ui-sc_today.png").front().box;
+        m_session.tap(marker.centre() - Point{0, 2 * marker.height});
+    }
+}
+
+void Bot::onLineup() {
+    if (m_actsOnScreen > kActsBeforeGivingUp) return m_session.back();
+    if (tapAny({"ui-mm-bt_6.png", "item-skill13-1.png"})) return;
+
+    // The top card of the column goes to each open slot in turn; a slot that is taken sends it back.
+    auto& board = m_session.find<season::CardBoardView>();
+    const int slot = m_actsOnScreen - 1;
+    const auto cards = drive::lookFor("ui-box.png");
+    if (slot < MAX_SLOT_CNT(game().myTeamData().lv) && !cards.empty()) {
+        const Rect top = std::ranges::max(cards, {}, [](const auto& card) { return card.box.y; }).box;
+        m_session.drag(top.centre(), board.slotPosition(slot));
+    } else {
+        tapAny({"ui-se_start.png"});
+    }
+}
+
+void Bot::onVersus() {
+    tapAny({"ui-vs_start.png"});
+}
+
+void Bot::onBetting() {
+    if (m_actsOnScreen > kActsBeforeGivingUp) return m_session.back();
+    if (isShown("CLOSE|닫기")) return m_monkey.fumble();
+    if (!tapAny({"START"}) && !tapOneOf("mm-recuirt-bt1.png")) tapAny({"ui-vs_betting.png"});
+}
+
+void Bot::onMatch() {
+    if (tapAny({"ui-mg-skip-bt.png", "ui-close.png"})) return;
+    m_random(4) == 0 ? m_monkey.fumble() : m_session.wait(60);
+    if (isShown("TIME-OUT!")) m_session.back();
+}
+
+void Bot::onTrainingHall() {
+    if (m_actsOnScreen > 1 || m_visits["TrainScene"] % 3 == 0) return m_session.back();
+    m_session.wait(60);
+    tapAny({kFacilities[m_random(kFacilities.size())]});
+    m_session.wait(40);
+}
+
+void Bot::onSessions() {
+    if (m_actsOnScreen > 1 || m_visits["TrainSelectScene"] % 4 == 0) return m_session.back();
+    m_session.tap(director().windowSize().centre());
+    m_session.wait(40);
+}
+
+void Bot::onTrainee() {
+    if (m_actsOnScreen > 6) return m_session.back();
+    if (tapAny({"ui-mm-bt_6.png"})) return;
+    tapOneOf("ui-box.png");
+    m_session.wait(20);
+    tapAny({"ui-pl_startgamebt.png"});
+    m_session.wait(40);
+}
+
+void Bot::onShop() {
+    if (m_actsOnScreen > kActsInAShop) return m_session.back();
+    if (m_random(2) == 0 || !tapAny({"ui-mm-bt_6.png"})) m_monkey.fumble();
+}
+
+/// Result screens have a way on; mini-games end by themselves, however they are played.
+void Bot::onAnyOther() {
+    if (!tapAny({"ui-mm-bt_6.png", "re-next.png"})) m_monkey.fumble();
+}
+
+bool Bot::tapAny(std::initializer_list<std::string_view> choices) {
+    const auto shown = std::ranges::find_if(choices, isShown);
+    if (shown != choices.end()) m_session.tap(*shown);
+    return shown != choices.end();
+}
+
+bool Bot::tapOneOf(std::string_view frameOrText) {
+    const int count = static_cast<int>(drive::lookFor(frameOrText).size());
+    if (count > 0) m_session.tap(drive::locate(frameOrText, m_random(count)));
+    return count > 0;
+}
+
+bool Bot::dismissPopup() {
+    return tapAny({"ui-mm-bt_6.png", "ui-close.png"});
+}
+
+} // namespace mv::soak

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "soak/Monkey.h"
+
+namespace mv::soak {
+
+/// Plays whole seasons by touch and key alone, from an empty save folder's first hub on: it trains, shops, borrows,
+/// bets and fights its matches. It reads the record to know what is due, and never writes it.
+class Bot {
+public:
+    Bot(drive::Session& session, int seed) : m_session(session), m_random(seed), m_monkey(session, seed) {}
+
+    /// Until the next season has begun. Throws a `drive::Failure` when a day cannot be ended.
+    void playSeason();
+
+    /// How often each screen was entered.
+    const std::map<std::string, int64_t>& visits() const { return m_visits; }
+
+private:
+    void playDay();
+    void act();
+
+    void onHub();
+    void onSchedule();
+    void onLineup();
+    void onVersus();
+    void onBetting();
+    void onMatch();
+    void onTrainingHall();
+    void onSessions();
+    void onTrainee();
+    void onShop();
+    void onAnyOther();
+
+    /// Taps the first of these that is shown; false when none is.
+    bool tapAny(std::initializer_list<std::string_view> choices);
+    bool tapOneOf(std::string_view frameOrText);
+    bool dismissPopup();
+
+    drive::Session& m_session;
+    Random m_random;
+    Monkey m_monkey;
+    std::map<std::string, int64_t> m_visits;
+
+    int m_scene = 0;
+    int m_actsOnScreen = 0;
+    int m_errandsLeft = 0;
+    int m_trainingTries = 0;
+    int m_matchTries = 0;
+};
+
+} // namespace mv::soak

@@ -1,0 +1,139 @@
+#include "soak/Monkey.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "drive/Sight.h"
+#include "engine/FrameTime.h"
+#include "state/Booking.h"
+#include "state/SaveFolder.h"
+#include "state/SaveFormat.h"
+#include "state/Saving.h"
+#include "season/DayRules.h"
+
+namespace mv::soak {
+
+namespace {
+
+constexpr int kMinute = 60 * kFramesPerSecond;
+constexpr int kLife = 8 * kMinute;
+constexpr int kPatience = 45 * kMinute; // a brawl that keeps being paused takes long
+
+constexpr std::array kKeys{"Left", "Right", "Up", "Down", "Space", "A", "S", "D", "W", "J", "K", "1", "2", "3", "4"};
+
+} // namespace
+
+void Monkey::play(int64_t frames) {
+    int64_t lifeLeft = 0;
+    int64_t onThisScreen = 0;
+    while (frames > 0 || onThisScreen > kLife) {
+        // A life ends only where a screen does, so that every screen has to let the monkey out.
+        if (lifeLeft <= 0 && onThisScreen == 0) {
+            beginLife();
+            lifeLeft = kLife;
+        }
+
+        const std::string screen = m_session.screen();
+        const int scene = director().sceneCount();
+        const int64_t start = director().frameCount();
+        meddle();
+        m_session.wait(m_random(4) == 0 ? m_random(40) : m_random(4));
+
+        const int64_t spent = director().frameCount() - start;
+        m_visits[screen] += spent;
+        frames -= spent;
+        lifeLeft -= spent;
+        onThisScreen = director().sceneCount() == scene ? onThisScreen + spent : 0;
+        if (onThisScreen > kPatience) throw drive::Failure(fmt::format("cannot leave {}", screen));
+        if (m_session.screen() == "MainMenuScene" && saveFolder().isBehind()) throw drive::Failure("a save failed");
+    }
+}
+
+void Monkey::meddle() {
+    const int choice = m_random(100);
+    if (choice < 2) return m_session.back();
+    if (choice > 2) return fumble();
+
+    director().input().press(1, anywhere());
+    m_session.wait(m_random(2));
+    m_session.background();
+    m_session.wait(m_random(5));
+    m_session.foreground();
+}
+
+void Monkey::fumble() {
+    const int choice = m_random(100);
+    if (choice < 35) {
+        m_session.tap(somethingShown(true));
+    } else if (choice < 55) {
+        m_session.tap(somethingShown(false));
+    } else if (choice < 68) {
+        m_session.tap(anywhere());
+    } else if (choice < 88) {
+        const Point from = somethingShown(false);
+        const Point to = somethingShown(false);
+        m_session.drag(from, to, 1 + m_random(8));
+    } else if (choice < 94) {
+        m_session.key(kKeys[m_random(kKeys.size())]);
+    } else {
+        // Two fingers at once, on two buttons.
+        const Point second = somethingShown(true);
+        director().input().press(1, second);
+        director().input().release(1, second);
+        m_session.tap(somethingShown(true));
+    }
+}
+
+void Monkey::beginLife() {
+    m_session.host().videos = m_random(2);
+    m_session.host().reward = m_random(2);
+    m_session.restart();
+    switch (m_random(6)) {
+        case 0: break; // from the title, with whatever is saved
+        case 1: // a new player's first start
+            for (const SaveFile& file : saveFiles()) std::filesystem::remove(m_session.saveFolder() / file.name);
+            m_session.restart();
+            break;
+        default: beginMidSeason();
+    }
+}
+
+/// Left to itself a monkey would hardly see a second week, or afford anything.
+void Monkey::beginMidSeason() {
+    m_session.newGame(1 + m_random(kTeamCount));
+    GameData& data = game();
+    for (int day = m_random(100); day > 0; --day) {
+        const bool mine = season::whoes_game(season::gameOfTheDay(data, season::today(data)), data.MyTeam) == season::DayKind::MyGame;
+        (mine ? dropDay : skipDay)(data, gameRandom(), host());
+    }
+
+    constexpr std::array kPurses{0, 40, 5'000, 300'000, 999'999'999};
+    data.MyGold = kPurses[m_random(kPurses.size())];
+    data.MyJewel = kPurses[m_random(kPurses.size())];
+    data.FacilityLv = 1 + m_random(3);
+    data.myTeamData().lv = 1 + m_random(10);
+    data.myTeamData().Xp = 0;
+    if (!saveGame(saveFolder(), data)) throw drive::Failure("cannot save the game that the monkey starts with");
+    m_session.open("MainMenuScene");
+}
+
+Point Monkey::anywhere() {
+    const Size window = director().windowSize();
+    const float x = m_random(1001) / 1000.0f;
+    const float y = m_random(1001) / 1000.0f;
+    return {x * window.width, y * window.height};
+}
+
+Point Monkey::somethingShown(bool buttonsOnly) {
+    std::vector<drive::Sighting> seen = drive::look();
+    const Rect window = Rect::around(director().windowSize().centre(), director().windowSize());
+    const bool spareTheWayBack = m_random(4) != 0; // or it would never get far in
+    std::erase_if(seen, [&](const drive::Sighting& each) {
+        if (spareTheWayBack && (each.name == "ui-backbt.png" || each.name == "ui-Chargebt.png")) return true;
+        return !window.contains(each.box.centre()) || (buttonsOnly && each.kind != drive::Sighting::Kind::Button);
+    });
+    return seen.empty() ? anywhere() : seen[m_random(static_cast<int>(seen.size()))].box.centre();
+}
+
+} // namespace mv::soak
