@@ -95,12 +95,6 @@ void patchUpComputerTeams(GameData& data) {
     }
 }
 
-bool everythingAtTopLevel(const GameData& data) {
-    return data.myTeamData().lv == kMaxLevel && std::ranges::all_of(data.My_Players, [](const PlayerStrt_& player) {
-               return !isCharacter(player.name) || player.lv == kMaxLevel;
-           });
-}
-
 } // namespace
 
 void Refresh_All_Time_Stuff(GameData& data, Random& random, Host& host) {
@@ -120,7 +114,7 @@ void Refresh_All_Time_Stuff(GameData& data, Random& random, Host& host) {
     if (data.TodaySpecial == CHAR_ROBOT) data.R2B2Sig = 0; // it cannot be for sale and in the ring
     finishFacilityUpgrade(data);
 
-    if (everythingAtTopLevel(data)) host.showachi(ACHI_ALL_MAX_LEVEL);
+    if (isEveryoneAtTheTop(data)) host.showachi(ACHI_ALL_MAX_LEVEL);
 }
 
 } // namespace mv

@@ -20,7 +20,8 @@ constexpr int kActsInAShop = 25;
 constexpr int kActsBeforeGivingUp = 30; // on a training or a line-up that will not start
 constexpr int kTriesBeforeDropping = 2;
 
-constexpr std::array kFacilities{"tr-speed.png", "tr-power.png", "tr-helth.png", "tr-dodge.png", "tr-combo.png", "tr-team.png"};
+constexpr std::array kFacilities{"tr-speed.png", "tr-power.png", "tr-helth.png",
+                                 "tr-dodge.png", "tr-combo.png", "tr-team.png"};
 
 auto date() {
     const GameData& data = game();
@@ -46,7 +47,8 @@ void Bot::playDay() {
     const int64_t start = director().frameCount();
     while (date() == morning) {
         if (director().frameCount() - start > kLongestDay) {
-            throw drive::Failure(fmt::format("cannot end day {} of week {}; the screen is {}", game().CurrentDay, game().CurrentWeek, m_session.screen()));
+            throw drive::Failure(fmt::format("cannot end day {} of week {}; the screen is {}", game().CurrentDay,
+                                             game().CurrentWeek, m_session.screen()));
         }
         act();
     }
@@ -54,9 +56,15 @@ void Bot::playDay() {
 
 void Bot::act() {
     static const std::map<std::string_view, void (Bot::*)()> kHabits{
-        {"MainMenuScene", &Bot::onHub},         {"ScheduleLayer", &Bot::onSchedule},  {"SelectScene", &Bot::onLineup},
-        {"EventSelectScene", &Bot::onLineup},   {"VSScene", &Bot::onVersus},          {"BetVsScene", &Bot::onBetting},
-        {"MainGameLayer", &Bot::onMatch},       {"TrainScene", &Bot::onTrainingHall}, {"TrainSelectScene", &Bot::onSessions},
+        {"MainMenuScene", &Bot::onHub},
+        {"ScheduleLayer", &Bot::onSchedule},
+        {"SelectScene", &Bot::onLineup},
+        {"EventSelectScene", &Bot::onLineup},
+        {"VSScene", &Bot::onVersus},
+        {"BetVsScene", &Bot::onBetting},
+        {"MainGameLayer", &Bot::onMatch},
+        {"TrainScene", &Bot::onTrainingHall},
+        {"TrainSelectScene", &Bot::onSessions},
         {"TrainPlayerScene", &Bot::onTrainee},
     };
 

@@ -6,11 +6,11 @@
 
 #include "drive/Sight.h"
 #include "engine/FrameTime.h"
+#include "season/DayRules.h"
 #include "state/Booking.h"
 #include "state/SaveFolder.h"
 #include "state/SaveFormat.h"
 #include "state/Saving.h"
-#include "season/DayRules.h"
 
 namespace mv::soak {
 
@@ -91,7 +91,7 @@ void Monkey::beginLife() {
     m_session.restart();
     switch (m_random(6)) {
         case 0: break; // from the title, with whatever is saved
-        case 1: // a new player's first start
+        case 1:        // a new player's first start
             for (const SaveFile& file : saveFiles()) std::filesystem::remove(m_session.saveFolder() / file.name);
             m_session.restart();
             break;
@@ -104,7 +104,8 @@ void Monkey::beginMidSeason() {
     m_session.newGame(1 + m_random(kTeamCount));
     GameData& data = game();
     for (int day = m_random(100); day > 0; --day) {
-        const bool mine = season::whoes_game(season::gameOfTheDay(data, season::today(data)), data.MyTeam) == season::DayKind::MyGame;
+        const bool mine =
+            season::whoes_game(season::gameOfTheDay(data, season::today(data)), data.MyTeam) == season::DayKind::MyGame;
         (mine ? dropDay : skipDay)(data, gameRandom(), host());
     }
 

@@ -63,10 +63,13 @@ void run(const Plan& plan) {
 
 int main(int argc, char** argv) {
     mv::soak::Plan plan;
-    CLI::App commandLine("Plays Morvantle for a long time, without a display. A failure leaves soak-SEED.png.", "morvantle-soak");
-    commandLine.add_option("--seed", plan.options.seed, "Decides all chance, and the bot's team")->check(CLI::PositiveNumber);
+    CLI::App commandLine("Plays Morvantle for a long time, without a display. A failure leaves soak-SEED.png.",
+                         "morvantle-soak");
+    commandLine.add_option("--seed", plan.options.seed, "Decides all chance, and the bot's team")
+        ->check(CLI::PositiveNumber);
     commandLine.add_option("--lang", plan.options.language, "The language")->check(CLI::IsMember({"en", "ko"}));
-    commandLine.add_option("--save-dir", plan.options.saveFolder, "The save folder, which is overwritten; by default a temporary one");
+    commandLine.add_option("--save-dir", plan.options.saveFolder,
+                           "The save folder, which is overwritten; by default a temporary one");
     auto* player = commandLine.add_option_group("player");
     player->add_option("--seasons", plan.seasons, "A bot plays so many seasons")->check(CLI::PositiveNumber);
     player->add_option("--monkey", plan.monkeyFrames, "Random input for so many frames");
