@@ -1,6 +1,10 @@
 // Where the stadium's moving pieces stand on its picture (assets/art/MyGround_1), and what each group of them plays.
 
+#include <algorithm>
+
+#include "match/brawl/Brawl.h"
 #include "match/stadium/CtrlGround.h"
+#include "ui/Metrics.h"
 #include "ui/Widgets.h"
 
 namespace mv::match {
@@ -32,6 +36,7 @@ enum Frame : int {
     FOAM_FINGER = 21,
     PLACARD = 22,
     MEGAPHONE = 23,
+    CLOCK_BOARD = 24,
     FLASH = 25,
     BANNER = 26,
     STAR = 27,
@@ -67,6 +72,15 @@ constexpr int kWheelSpokes = 10;
 constexpr int kRibbon[] = {RIBBON_TEETH,    RIBBON_DIAMONDS, RIBBON_TEETH,   RIBBON_STAR,
                            RIBBON_DIAMONDS, RIBBON_TEETH,    RIBBON_DIAMONDS};
 
+/// The view spans the stadium's width, so a wide window ends lower. This is how far the clock and the motto must
+/// come down to stay clear of the status bar, short of reaching the field's wall.
+float lostHeadroom() {
+    constexpr float kNeededHeight = 672;
+    constexpr float kMost = 90;
+    const float shownHeight = kStadiumSize.width * windowSize().height / windowSize().width;
+    return std::clamp(kNeededHeight - shownHeight, 0.0f, kMost);
+}
+
 void append(std::vector<Sprite*>& group, const std::vector<Sprite*>& more) {
     group.insert(group.end(), more.begin(), more.end());
 }
@@ -101,13 +115,19 @@ CtrlGround::Group CtrlGround::addRow(int frame, int count, Point first, Point pi
 }
 
 void CtrlGround::buildScoreBoard() {
+    // Where the top of the board is out of sight, the motto takes the equaliser's place.
+    const bool cropped = lostHeadroom() > 40;
+    const Point mottoShift{0, cropped ? -78.0f : 0.0f};
+
     Group letters;
-    for (const Letter& letter : kName) letters.emplace_back(addPiece(letter.frame, letter.at))->setScale(0.8f);
+    for (const Letter& letter : kName)
+        letters.emplace_back(addPiece(letter.frame, letter.at + mottoShift))->setScale(0.8f);
     m_shows.emplace_back(kNameRow, letters);
 
     Group bars;
     for (const float x : kEqualiserX) append(bars, addRow(EQUALISER_BAR, kEqualiserLevels, {x, 486}, {0, 4.5f}));
-    m_shows.emplace_back(kEqualiser, switchedOff(bars));
+    switchedOff(bars);
+    if (!cropped) m_shows.emplace_back(kEqualiser, bars);
 
     Group spotlights;
     for (const auto& [x, angle] : {std::pair{416.0f, 80.0f}, {498.0f, 90.0f}, {580.0f, 100.0f}}) {
@@ -135,11 +155,19 @@ void CtrlGround::buildNeonBorder() {
 }
 
 void CtrlGround::buildClock() {
+    const Point shift{0, -lostHeadroom()};
+    const auto addInFront = [&](Frame frame, Point at) {
+        Sprite* piece = addPiece(frame, at + shift);
+        piece->setZ(2);
+        return piece;
+    };
+
+    addInFront(CLOCK_BOARD, {770, 492});
     for (int row = 0; row < kClockRows; ++row) {
         for (int column = 0; column < kClockColumns; ++column) {
             const float gap = column < kClockColumns / 2 ? 0 : 4;
             const Point at{742.0f + 11 * column - row + gap, 510.0f + 3 * column + 13 * row};
-            m_clockLamps.push_back(addPiece(CLOCK_LAMP, at));
+            m_clockLamps.push_back(addInFront(CLOCK_LAMP, at));
         }
     }
 }
