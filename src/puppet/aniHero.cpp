@@ -73,6 +73,7 @@ void aniHero::set_HeroInit(Node& layer, int image, int grade, int kind, int atta
     m_fImageScale = game().uiScale;
     m_iPunchPhase = 6;
     m_bDeadDone = false;
+    m_bHolding = false;
     becomeCharacter(image, grade, isMercenary(image) ? characterType(image, team) : teamType(kind), team);
 
     buildSprites(layer, kBatchZ, attach != SCENE_STATS && attach != SCENE_INFO && attach != SCENE_TRAIN_PLAYER);

@@ -57,12 +57,12 @@ void Figure::hold(int kind, int pictureOf) {
     m_iHeldObject = kind;
     ObjFile(pictureOf, *m_pWeapon);
     m_pWeapon->setVisible(true);
+    m_pBottleFlame->setVisible(kind == OBJ_FIRE_BOTTLE);
 }
 
 void Figure::receive(int kind) {
     const bool wasShown = m_pWeapon->isVisible();
     hold(kind, kind);
-    if (kind == OBJ_FIRE_BOTTLE) m_pBottleFlame->setVisible(true);
 
     // The head umpire takes a bribe in his left hand; his second never gets to see it.
     if (m_iEventGroup == EVENT_JUDGE && m_iType == TYPE_JUDGE) {
@@ -76,7 +76,7 @@ void Figure::receive(int kind) {
 }
 
 void Figure::MissObj() {
-    if (m_iHeldObject == OBJ_FIRE_BOTTLE) m_pBottleFlame->setVisible(false);
+    m_pBottleFlame->setVisible(false);
     m_bHolding = false;
     m_bThrowing = false;
     m_pWeapon->setVisible(false);

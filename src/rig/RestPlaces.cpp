@@ -134,14 +134,14 @@ Point capLayerPlace(const Figure& figure) {
     const Point plain = placeOf(figure.m_iType, kCapLayers, {38, 0});
     if (figure.m_iClass != CLASS_HERO) return plain;
 
-    const bool isFirstTeam = figure.m_iTeam == 1;
+    const bool isFirstTeam = figure.m_iType == TYPE_TEAM_1;
     switch (figure.m_iGrade) {
         case 4: return isFirstTeam ? Point{41, 10} : Point{35, 0};
         case 6: return isFirstTeam ? Point{45, 20} : Point{plain.x, 13};
         case 7: return {plain.x, isFirstTeam ? -5.0f : -11.0f};
         case 9: return isFirstTeam ? Point{44, 7} : Point{38, -1};
         case kMaxLevel: return kTopHeroMasks[figure.m_iType - TYPE_TEAM_1];
-        default: return figure.m_iType == TYPE_TEAM_1 ? Point{44, 10} : plain;
+        default: return isFirstTeam ? Point{44, 10} : plain;
     }
 }
 

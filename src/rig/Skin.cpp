@@ -89,8 +89,10 @@ Name badgeFrame(const Figure& figure, int slot, const Profile& profile) {
         return Name("cap{}-{}.png", isPlain ? TYPE_TEAM_1 : figure.m_iType, grade - 1);
     }
     if (figure.MercenCheck()) {
-        const int ownSheet = profile.hiredBadgeShowsTeam ? TYPE_TEAM_8 + figure.m_iTeam : figure.m_iType;
-        return Name("cap{}-{}.png", isPlain ? TYPE_JUDGE : ownSheet, grade - 1);
+        // The first hired type's number is also that of the last team's badges, so he borrows the next type's.
+        const int ownSheet = std::max<int>(figure.m_iType, TYPE_MERCENARY_9);
+        const int grandSheet = profile.hiredBadgeShowsTeam ? TYPE_TEAM_8 + figure.m_iTeam : ownSheet;
+        return Name("cap{}-{}.png", isPlain ? TYPE_JUDGE : grandSheet, grade - 1);
     }
     return {};
 }

@@ -57,6 +57,13 @@ TEST_F(Puppet, BuildingAgainReplacesTheSprites) {
     EXPECT_EQ(layer.children().size(), 1u);
 }
 
+TEST_F(Puppet, BuildingAgainEmptiesTheHands) {
+    puppet->skillObject(OBJ_BAT);
+    puppet->set_HeroInit(layer, CHAR_MERCENARY_3, 1, 1, 1, 1);
+    EXPECT_FALSE(puppet->m_bHolding);
+    EXPECT_EQ(puppet->m_ptPose[rig::SLOT_RHAND], Point{});
+}
+
 TEST_F(Puppet, APlayerKeepsAnObjectOnlyUnderACodeThatUsesOne) {
     puppet->getObject(OBJ_BARBELL);
     EXPECT_FALSE(puppet->m_bHolding);

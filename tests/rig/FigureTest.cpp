@@ -38,6 +38,7 @@ TEST(Skin, FollowsClassGradeAndSide) {
         {{TYPE_TEAM_3, CHAR_TEAM_HERO, 2}, SLOT_EXTRA_B, "cap5-1-2.png"},
         {{TYPE_MERCENARY_3, CHAR_MERCENARY_3, 5}, SLOT_EXTRA_A, "cap13-4.png"},
         {{TYPE_MERCENARY_3, CHAR_MERCENARY_3, 9, 1, 4}, SLOT_EXTRA_A, "cap16-8.png", "cap24-8.png"},
+        {{TYPE_MERCENARY_7, CHAR_MERCENARY_7, 9, 1, 4}, SLOT_EXTRA_A, "cap16-8.png", "cap21-8.png"},
         {{TYPE_MERCENARY_3, CHAR_MERCENARY_3}, SLOT_CAP, ""},
         {{TYPE_ROBOT, CHAR_ROBOT, 1}, SLOT_CAP, ""},
         {{TYPE_ROBOT, CHAR_ROBOT, 5}, SLOT_HEAD, "head33-2.png"},
@@ -181,6 +182,11 @@ TEST_P(BothRigs, TheFlameGoesWithTheFireBottle) {
     figure.MissObj();
     figure.getObject(OBJ_BAT);
     EXPECT_EQ(shown(*figure.m_pWeapon), "weapon5-2-1.png");
+    EXPECT_FALSE(figure.m_pBottleFlame->isShown());
+
+    // A skill's weapon takes the bottle's place without its being dropped.
+    figure.getObject(OBJ_FIRE_BOTTLE);
+    figure.skillObject(OBJ_NEEDLE_BAT);
     EXPECT_FALSE(figure.m_pBottleFlame->isShown());
 }
 
