@@ -8,7 +8,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 
 # Table rows name only the fields that they use.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# A newer compiler's new warning must not stop somebody who only wants to play.
+add_compile_options(-Wall -Wextra $<$<BOOL:${MORVANTLE_DEVELOPER}>:-Werror> -Wno-missing-field-initializers)
 
 # Prices and odds are truncated single-precision results: a fused multiply-add would change them.
 add_compile_options(-ffp-contract=off)

@@ -1,8 +1,11 @@
+#include <cerrno>
 #include <filesystem>
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "app/Application.h"
@@ -23,6 +26,15 @@ struct Options {
     std::string saveFolder;
 };
 
+/// A second game would sweep away the files of a save that the first has under way, and mix two saves.
+/// The lock lasts until the process ends; a file system without locks goes without.
+void lockSaveFolder(const std::string& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error(fmt::format("the game is already running with the saves in {}", folder));
+    }
+}
+
 std::string prepareSaveFolder(std::string folder) {
     if (folder.empty()) folder = Platform::userDataFolder();
     if (folder.empty()) throw std::runtime_error("there is no folder for saved games; name one with --save-dir");
@@ -32,6 +44,7 @@ std::string prepareSaveFolder(std::string folder) {
     if (error || access(folder.c_str(), W_OK | X_OK) != 0) {
         throw std::runtime_error(fmt::format("cannot write saved games to {}", folder));
     }
+    lockSaveFolder(folder);
     return folder;
 }
 

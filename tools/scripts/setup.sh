@@ -21,6 +21,11 @@ install_packages() {
 
     echo "Installing: ${missing[*]}"
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "That needs root, and there is no sudo. Run this as root, then try again:" >&2
+            echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
         echo "That needs root, so sudo may ask for your password."
         as_root=(sudo)
     fi
