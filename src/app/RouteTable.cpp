@@ -9,6 +9,7 @@
 #include "betting/BetVsScene.h"
 #include "betting/BettingResult.h"
 #include "economy/MaketWeaponScene.h"
+#include "economy/MarketLoanScene.h"
 #include "economy/MarketPaymentScene.h"
 #include "economy/MarketPlayerScene.h"
 #include "economy/MarketScene.h"
@@ -83,6 +84,7 @@ constexpr RouteEntry kRoutes[] = {
     // Markets and bank.
     {route::MarketScene, buildScene<economy::MarketScene>},
     {route::MarketPlayerScene, buildScene<economy::MarketPlayerScene>},
+    {route::MarketLoanScene, buildScene<economy::MarketLoanScene>},
     {route::MarketPaymentScene, buildScene<economy::MarketPaymentScene>},
     {route::MaketWeaponScene, buildScene<economy::MaketWeaponScene>},
 

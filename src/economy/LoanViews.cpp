@@ -1,0 +1,179 @@
+#include "economy/LoanViews.h"
+
+#include <fmt/format.h>
+
+#include "notices/Collateral.h"
+#include "ui/PlayerTile.h"
+
+namespace mv::economy {
+
+namespace {
+
+constexpr std::string_view kBox = "mk-loan-box.png";
+constexpr Color kBoxBlue{8, 117, 176};
+constexpr Color kBoxRed{223, 92, 106};
+constexpr Color kBoxOrange{255, 133, 0};
+constexpr Color kRowNavy{52, 56, 118};
+constexpr Color kTermsGreen{154, 255, 73};
+
+// In units, from the middle of the window.
+constexpr float kListLeft = -150;
+constexpr float kListTop = 55;
+constexpr float kListWidth = 152;
+constexpr float kRowHeight = 54;
+
+constexpr float kTextLeft = -96;
+constexpr TextStyle kCaption{.size = 15, .koreanSize = 12};
+constexpr TextStyle kGreenCaption{.size = 15, .koreanSize = 12, .color = kTermsGreen};
+
+struct Look {
+    std::string picture;
+    float scale; ///< that makes it as large as a portrait
+    std::string name;
+};
+
+Look lookOf(const Pledge& pledge, std::string_view levelPrefix) {
+    constexpr std::string_view kFacilities[] = {"SPEED", "POWER", "HEALTH", "DODGE", "COMBO", "TOTAL"};
+    switch (pledge.kind) {
+        case LOAN_TROPHY: return {"tu-tophy.png", 0.22f, fmt::format("{}S\nCHAMPION", pledge.number)};
+        case LOAN_CUP: return {"tu-cup.png", 0.22f, fmt::format("{}S\nWINNER", pledge.number)};
+        case LOAN_EQUIPMENT: {
+            const auto [facility, level] = std::div(pledge.collateral, 3);
+            return {fmt::format("mk-train-{}-{}.png", facility + 1, level + 1), 0.68f,
+                    fmt::format("{} {}{}", kFacilities[facility], levelPrefix, level + 1)};
+        }
+        default: {
+            const notices::CollateralLook player = notices::collateralLook(pledge.collateral, game().MyTeam);
+            return {player.picture, 1, player.name};
+        }
+    }
+}
+
+Rect listArea() {
+    const Point topLeft = windowCentre() + units(kListLeft, kListTop);
+    return {topLeft.x, 0, kListWidth * unit(), topLeft.y};
+}
+
+void addEntry(Node& row, const Pledge& pledge) {
+    constexpr float kPictureX = -43;
+    if (pledge.kind == LOAN_PLAYER) {
+        auto& tile = row.add<PlayerTile>(PlayerTile::kRestingZ, Character{pledge.collateral, game().MyTeam},
+                                         PlayerTile::Style::Row);
+        tile.setPosition(units(kPictureX + 4, -1));
+        tile.injury(game().GetPlayerInfo(game().MyTeam, pledge.collateral));
+        return;
+    }
+    const Look look = lookOf(pledge, "Lv ");
+    addSprite(row, look.picture, {.offset = {kPictureX, 0}, .scale = look.scale});
+    addLabel(row, look.name, {.size = 17, .fit = {84, 40}}, {.offset = {26, 0}});
+}
+
+void addLeftLabel(Node& box, const Words& words, const TextStyle& style, Point offset) {
+    addLabel(box, words, style, {.offset = offset, .anchor = kLeftMiddle});
+}
+
+/// A coin and a figure that may run to the end of the box.
+void addGold(Node& box, const Words& figure, float size, Point offset) {
+    addSprite(box, "ui-gold.png", {.offset = offset + Point{8, 0}, .scale = 0.8f});
+    addLeftLabel(box, figure, {.size = size, .koreanSize = 13, .fit = {-kTextLeft - offset.x - 20, 0}},
+                 offset + Point{20, 0});
+}
+
+} // namespace
+
+PledgeList::PledgeList() : ScrollList(listArea()) {
+    addSprite(*this, "ui-pl_rally.png", {.at = Point{width() / 2, height()}, .offset = {0, 16}, .scale = 1.1f, .z = 1});
+    schedule(&PledgeList::scheduleCtrl);
+}
+
+void PledgeList::fill(std::span<const Pledge> pledges) {
+    rows().removeAllChildren();
+    m_entries.clear();
+    for (const Pledge& pledge : pledges) {
+        Node& row = addGroup(rows(), {.offset = {kListWidth / 2, -kRowHeight * (m_entries.size() + 0.5f)}});
+        m_entries.push_back({&row, &addSprite(row, "mk-loan-row.png", {.tint = kRowNavy})});
+        addEntry(row, pledge);
+    }
+    setListHeight(std::max(height(), pledges.size() * kRowHeight * unit()));
+    scrollToTop();
+}
+
+std::optional<int> PledgeList::entryAt(Point touch) const {
+    if (!containsWorldPoint(touch)) return std::nullopt;
+    for (int entry = 0; entry < std::ssize(m_entries); ++entry) {
+        const Sprite& plate = *m_entries[entry].plate;
+        if (plate.isShown() && plate.containsWorldPoint(touch)) return entry;
+    }
+    return std::nullopt;
+}
+
+void PledgeList::select(int entry) {
+    for (int index = 0; const Row& row : m_entries) row.plate->setColor(index++ == entry ? kBoxOrange : kRowNavy);
+}
+
+void PledgeList::scheduleCtrl() {
+    const float limit = y() + height() + 8 * unit();
+    for (const Row& row : m_entries) row.group->setVisible(top() + row.group->y() < limit);
+}
+
+OfferPanel::OfferPanel() : m_contents(addGroup(*this, {.z = 1})) {
+    addSprite(*this, "ui-info_R_back.png", {.scale = {1.13f, 1.16f}});
+}
+
+void OfferPanel::present(const LoanTerms& terms, const Pledge* pledge, bool onCredit) {
+    m_contents.removeAllChildren();
+    if (!onCredit) addCollateral(pledge);
+
+    Node& payout = addBox(onCredit ? 89 : 71, onCredit ? 62 : 32, kBoxRed);
+    addLeftLabel(payout, {"받는금액", "GET"}, {.size = 22, .koreanSize = 15}, {kTextLeft, 0});
+    addGold(payout, terms.received(), 22, {-20, 0});
+
+    addInterest(terms);
+    addPeriod(terms);
+    addSmallPrint();
+}
+
+Node& OfferPanel::addBox(float y, float height, Color tint) {
+    Node& box = addGroup(m_contents, {.offset = {0, y}});
+    addSprite(box, kBox, {.scale = {1, height * unit() / pictureSize(kBox).height}, .tint = tint});
+    return box;
+}
+
+void OfferPanel::addCollateral(const Pledge* pledge) {
+    Node& box = addBox(104, 32, kBoxBlue);
+    addLeftLabel(box, {"담보 : ", "COLLATERAL : "}, kCaption, {kTextLeft, 0});
+    if (!pledge) return;
+    const Look look = lookOf(*pledge, "LV");
+    addSprite(box, look.picture, {.offset = {-6, 0}, .scale = 0.6f * look.scale});
+    addLeftLabel(box, look.name, {.size = 15, .fit = {82, 27}}, {14, 0});
+}
+
+void OfferPanel::addInterest(const LoanTerms& terms) {
+    Node& box = addBox(32, 44, kBoxBlue);
+    const bool offered = terms.amount > 0;
+    const std::string rate = offered ? fmt::format("{}%", terms.rate) : "0 %";
+    addLeftLabel(box, {"이 자 율 : " + rate, "INTEREST RATE : " + rate}, kGreenCaption, {kTextLeft, 10});
+
+    const int total = terms.totalInterest();
+    const int daily = terms.dailyInterest();
+    const Words cost{fmt::format("{} ({} 골드/1일)", total, daily), fmt::format("{} ({} GOLD/1DAY)", total, daily)};
+    addGold(box, offered ? cost : Words{"0 (0골드/0일)", "0 (0GOLD/0DAY)"}, 16, {kTextLeft, -9});
+}
+
+void OfferPanel::addPeriod(const LoanTerms& terms) {
+    Node& box = addBox(-13, 44, kBoxBlue);
+    addLeftLabel(box, {fmt::format("대출기간 : {}일", terms.days), fmt::format("loan period : {}D", terms.days)},
+                 kGreenCaption, {kTextLeft, 10});
+    addLeftLabel(box, {"대 출 금 :", "Principal :"}, kCaption, {kTextLeft, -9});
+    addGold(box, terms.amount, 16, {-34, -9});
+}
+
+void OfferPanel::addSmallPrint() {
+    const Words fee{fmt::format(" !   수 수 료  :  {}%  GOLD", kBankFeePercent),
+                    fmt::format(" !  BANK FEE  :  {}%  GOLD", kBankFeePercent)};
+    addLabel(addBox(-46, 20, kBoxOrange), fee, {.size = 14, .koreanSize = 11});
+    addLabel(m_contents, {"이자연체시 이자율이 상승함", "If you overdue interest payments,\ninterest rate rises."},
+             {.size = 12, .color = {255, 234, 1}, .fit = {200, 28}}, {.offset = {0, -72}});
+}
+
+} // namespace mv::economy

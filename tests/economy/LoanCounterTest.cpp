@@ -1,0 +1,116 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "drive/Session.h"
+#include "economy/Borrowing.h"
+#include "state/Loans.h"
+#include "state/Names.h"
+#include "state/Prices.h"
+#include "state/Wallet.h"
+
+namespace mv::economy {
+namespace {
+
+class LoanCounter : public testing::Test, protected drive::Session {
+protected:
+    LoanCounter() {
+        newGame(3);
+        game().MyGold = 0;
+        game().MyJewel = 0;
+        game().FacilityLv = 1;
+        game().CurrentSeason = 9;
+    }
+
+    void visit(LoanTab tab) {
+        game().LoanTab = tab;
+        open("MarketLoanScene");
+        wait(2);
+    }
+    void pick(std::string_view entry) { run(fmt::format("tap \"{}\"; wait 2", entry)); }
+    void sign() { run(R"(tap "ui-selectbt.png"; wait 20; tap "OK"; wait 20)"); }
+    static const loanStrt_& loan(int slot = 0) { return game().Loan_Array[slot]; }
+};
+
+TEST_F(LoanCounter, EquipmentIsPledgedOnTheTermsShownEvenAfterAScrollFromAnotherEntry) {
+    visit(LOAN_TAB_EQUIPMENT);
+    run(R"(expect no "ui-selectbt.png"; expect no "SPEED Lv 2")");
+    pick("SPEED Lv 1");
+    run(R"x(drag "HEALTH Lv 1" "SPEED Lv 1"; wait 30; expect "SPEED LV1"; expect "250 (10 GOLD/1DAY)")x");
+    sign();
+    EXPECT_EQ(game().MyGold, 2375);
+    EXPECT_EQ(loan(), (loanStrt_{25, 0, 2375, 10, 1, LOAN_EQUIPMENT}));
+    run(R"(expect no "SPEED Lv 1"; expect "POWER Lv 1"; expect no "ui-selectbt.png")");
+}
+
+TEST_F(LoanCounter, APlayerIsPledgedOnce) {
+    const auto before = pledgesOn(game(), LOAN_TAB_PLAYERS);
+    const int id = before.at(0).collateral;
+    visit(LOAN_TAB_PLAYERS);
+    pick(Get_Player_String_Name(3, id));
+    sign();
+    const PlayerStrt_ player = game().GetPlayerInfo(3, id);
+    EXPECT_EQ(player.BankPawn, 1);
+    EXPECT_EQ(game().MyGold, loan_Player_Price(player).price * 95 / 100);
+    EXPECT_EQ(pledgesOn(game(), LOAN_TAB_PLAYERS).size(), before.size() - 1);
+}
+
+TEST_F(LoanCounter, ATitleIsKnownByItsSeasonWhereverItStands) {
+    game().Trophy_Array[0] = 7;
+    game().Cup_Array[0] = 6;
+    game().Cup_Array[1] = 4;
+    visit(LOAN_TAB_TITLES);
+    pick("WINNER");
+    sign();
+    pick("CHAMPION");
+    sign();
+    EXPECT_EQ(loan(0).collateral, 4);
+    EXPECT_EQ(loan(1).collateral, 7);
+
+    game().Trophy_Array[0] = 9;
+    game().Trophy_Array[1] = 7;
+    const auto unpledged = pledgesOn(game(), LOAN_TAB_TITLES);
+    ASSERT_EQ(unpledged.size(), 1u);
+    EXPECT_EQ(unpledged[0].collateral, 9);
+
+    game().MyGold = 0;
+    Calc_Loan(game(), 0);
+    EXPECT_EQ(game().Cup_Array[0], 6);
+    EXPECT_EQ(game().Cup_Array[1], -1);
+}
+
+TEST_F(LoanCounter, CreditNeedsATitleAndIsGivenOnceASeason) {
+    visit(LOAN_TAB_CREDIT);
+    run(R"(expect no "ui-selectbt.png")");
+    game().Cup_Array[0] = 1;
+    visit(LOAN_TAB_CREDIT);
+    sign();
+    EXPECT_EQ(loan().loantype, LOAN_CREDIT);
+    EXPECT_GT(game().MyGold, 0);
+    run(R"(expect no "ui-selectbt.png")");
+    ++game().CurrentSeason;
+    visit(LOAN_TAB_CREDIT);
+    run(R"(expect "ui-selectbt.png")");
+}
+
+TEST_F(LoanCounter, RefusalsChangeNothing) {
+    game().MyGold = kMaxMoney - 2374;
+    visit(LOAN_TAB_EQUIPMENT);
+    GameData before = game();
+    pick("SPEED Lv 1");
+    for (const char* cancel : {"tap \"NO\"", "back", "tap 20 20"}) {
+        run(fmt::format(R"(tap "ui-selectbt.png"; wait 20; {}; wait 2; expect no "ARE YOU SURE?")", cancel));
+    }
+    sign();
+    run(R"(expect "max gold"; tap "OK")");
+    EXPECT_TRUE(game() == before);
+
+    game().MyGold = 0;
+    game().Loan_Array.fill({.offday = 5, .price = 100, .loantype = LOAN_CREDIT});
+    visit(LOAN_TAB_EQUIPMENT);
+    before = game();
+    run(R"(tap "PLAYER"; tap "SPEED Lv 1"; expect "Too many loans"; expect no "ui-selectbt.png")");
+    EXPECT_TRUE(game() == before);
+}
+
+} // namespace
+} // namespace mv::economy
