@@ -19,7 +19,7 @@ void shake(Node& part, float degrees) {
 } // namespace
 
 StreakCheer::StreakCheer(int wins)
-    : m_badge(addGroup(*this, {.offset = {-56, 178}, .scale = 0})),
+    : m_badge(addGroup(*this, {.offset = {-56, 152}, .scale = 0})),
       m_owner(addGroup(*this, {.offset = {kSlide - 56, 26}, .scale = {-0.85f, 0.85f}})) {
     setPosition(onWindow(1, 0));
     addSprite(m_badge, "re-win.png");
