@@ -181,6 +181,7 @@ TEST_F(MatchRoadTest, ADroppedDayIsLostAndTheRestDayTurnsThePage) {
 TEST_F(MatchRoadTest, AWholeYearCanBeSkippedAndDropped) {
     openOn(SEASON_REGULAR, {1, 15});
     const int season = game().CurrentSeason;
+    const int jewels = game().MyJewel;
     int days = 0;
     int visitsToTheHub = 0;
     for (; game().CurrentSeason == season && days < 100; ++days) {
@@ -193,7 +194,8 @@ TEST_F(MatchRoadTest, AWholeYearCanBeSkippedAndDropped) {
         if (m_session.find<notices::NoticeQueue>().isOpen()) m_session.run("back; wait 5");
     }
     EXPECT_EQ(days, (kLastPostWeek + kLastTrainingWeek) * kDaysPerWeek);
-    EXPECT_EQ(visitsToTheHub, 4); // post-season, training, pre-season games, new season
+    EXPECT_EQ(visitsToTheHub, 4);                            // post-season, training, pre-season games, new season
+    EXPECT_EQ(game().MyJewel - jewels, days / kDaysPerWeek); // the weekly salary of a level 1 team
 }
 
 TEST_F(MatchRoadTest, PagingStaysWithinThePhase) {
