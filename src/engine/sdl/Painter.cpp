@@ -1,6 +1,8 @@
 #include "engine/sdl/Painter.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include <SDL_image.h>
@@ -10,7 +12,23 @@
 
 namespace mv::sdl {
 
-Painter::Painter(SDL_Renderer& renderer, Typefaces& typefaces) : m_renderer(renderer), m_letters(renderer, typefaces) {
+namespace {
+
+constexpr float kTilePixels = 256;
+constexpr float kMostTilesPerSide = 64;
+
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Vertex between(const Vertex& from, const Vertex& to, float share) {
+    return {from.position + (to.position - from.position) * share, from.texel + (to.texel - from.texel) * share};
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer& renderer, Typefaces& typefaces) : m_renderer(renderer), m_letters(renderer, typefaces), m_tilesPictures(isSoftware(renderer)) {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -34,7 +52,32 @@ void Painter::clearToBlack() {
 
 void Painter::drawPolygon(const Texture* texture, std::span<const Vertex> corners, Tint tint) {
     if (!texture) return append(nullptr, {1, 1}, corners, tint);
-    if (const Page& page = pageOf(*texture); page.texture) append(page.texture.get(), page.size, corners, tint);
+    const Page& page = pageOf(*texture);
+    if (!page.texture) return;
+    if (m_tilesPictures && corners.size() == 4) return appendInTiles(page, corners, tint);
+    append(page.texture.get(), page.size, corners, tint);
+}
+
+/// Without a graphics driver SDL maps texels in 32-bit integers. A large triangle overflows them, shows the wrong
+/// part of its sheet and may read beyond it.
+void Painter::appendInTiles(const Page& page, std::span<const Vertex> quad, Tint tint) {
+    const auto tilesTowards = [&](const Vertex& corner) {
+        const Point side = corner.position - quad[0].position;
+        const float pixels = std::hypot(side.x * m_pixelsPerUnit.x, side.y * m_pixelsPerUnit.y);
+        return std::clamp(std::ceil(pixels / kTilePixels), 1.0f, kMostTilesPerSide);
+    };
+    const float columns = tilesTowards(quad[1]);
+    const float rows = tilesTowards(quad[3]);
+    const auto at = [&](int column, int row) {
+        const float across = column / columns;
+        return between(between(quad[0], quad[1], across), between(quad[3], quad[2], across), row / rows);
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::array tile{at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)};
+            append(page.texture.get(), page.size, tile, tint);
+        }
+    }
 }
 
 void Painter::drawLetter(Font font, char32_t letter, const Transform& emToWorld, Tint tint) {

@@ -34,11 +34,13 @@ private:
     const Page& pageOf(const Texture& source);
     void addMipmap(SDL_Texture& texture);
     void append(SDL_Texture* texture, Size textureSize, std::span<const Vertex> corners, Tint tint);
+    void appendInTiles(const Page& page, std::span<const Vertex> quad, Tint tint);
     void flush();
     void clearToBlack();
 
     SDL_Renderer& m_renderer;
     LetterAtlas m_letters;
+    bool m_tilesPictures;
     std::unordered_map<const Texture*, Page> m_pages;
 
     SDL_Texture* m_batchTexture = nullptr;
