@@ -11,10 +11,7 @@ namespace mv::app {
 namespace {
 
 constexpr float kTauntStepSeconds = 0.25f;
-
-/// The English size of each taunt.
-constexpr std::array kTauntSizes{14.0f, 9.0f,  11.0f, 10.5f, 9.5f,  9.5f,  10.5f, 9.0f, 14.5f,
-                                 12.0f, 12.0f, 9.5f,  11.5f, 10.5f, 16.0f, 14.0f, 14.5f};
+constexpr int kTauntCount = 17;
 
 Name opponentHead(const GameData& data) {
     switch (data.GameKind) {
@@ -51,10 +48,8 @@ void BridgeScene::addTaunt() {
     Sprite& balloon = addSprite(*this, "tu-Balloon.png", {.at = mouth, .anchor = {1, 0}, .scale = 0.9f, .z = 100});
     balloon.setFlipX(true);
 
-    const int taunt = random(std::ssize(kTauntSizes));
-    const TextStyle style{
-        .size = kTauntSizes[taunt], .koreanSize = 14, .color = kBlack, .shadow = {}, .fit = {104, 60}};
-    addLabel(balloon, Trash_Talk(taunt), style, {.offset = {0, 7}});
+    constexpr TextStyle kStyle{.size = 18, .koreanSize = 14, .color = kBlack, .shadow = {}, .fit = {104, 60}};
+    addLabel(balloon, Trash_Talk(random(kTauntCount)), kStyle, {.offset = {0, 7}});
 
     const char* voice = random(2) == 0 ? "cursing" : "short-lol";
     audio().playEffect(Name("{}{}.mp3", voice, 1 + random(2)));

@@ -62,6 +62,22 @@ TEST_F(ScreenTest, NothingGetsThroughTheClosingDoor) {
     EXPECT_EQ(timesHeard("title-bomb.mp3"), 1);
 }
 
+TEST_F(ScreenTest, LeavingCutsOffOnlyTheScreensOwnSound) {
+    struct Listener : SilentAudio {
+        void stopEffect(SoundId id) override { stopped.push_back(id); }
+        std::vector<SoundId> stopped;
+    } listener;
+    installAudio(&listener);
+    installRoutes(kRoutes);
+    Shop& shop = start<Shop>();
+    const SoundId other = listener.playEffect("button.mp3");
+    shop.playKeptEffect("tu-voice.mp3");
+    shop.leaveByDoor(SCENE_TRAIN);
+    play(35);
+    EXPECT_EQ(listener.stopped, std::vector<SoundId>{other + 1});
+    installAudio(&m_audio);
+}
+
 TEST_F(ScreenTest, ARunOfFailedSavesIsReportedOnce) {
     const auto warnsAfter = [](bool saved) {
         reportSave(saved);

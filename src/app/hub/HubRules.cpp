@@ -81,7 +81,7 @@ void endTutorial(GameData& data, Host& host) {
     data.tutorialStage = TUTORIAL_OFF;
     if (host.logincheck1() != 1) return;
     host.sendScore(Calc_Team_Price(data, data.MyTeam));
-    host.showachi(ACHI_TUTORIAL_END);
+    host.showmyachi(ACHI_TUTORIAL_END);
 }
 
 void bookHubEntry(GameData& data, Host& host) {

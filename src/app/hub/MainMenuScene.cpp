@@ -111,7 +111,7 @@ unsigned MainMenuScene::obstacles() const {
 
 void MainMenuScene::hookUpTutor() {
     m_notices.seasonNotice().onClose = [this] {
-        if (game().tutorialStage == TUTORIAL_WELCOME) host().showachi(ACHI_TUTORIAL_START);
+        if (game().tutorialStage == TUTORIAL_WELCOME) host().showmyachi(ACHI_TUTORIAL_START);
         m_tutor.tell(tutorial::Event::NoticeClosed);
     };
     m_tutor.onDeed = [this](tutorial::Deed deed) {

@@ -28,7 +28,8 @@ Vertex between(const Vertex& from, const Vertex& to, float share) {
 
 } // namespace
 
-Painter::Painter(SDL_Renderer& renderer, Typefaces& typefaces) : m_renderer(renderer), m_letters(renderer, typefaces), m_tilesPictures(isSoftware(renderer)) {
+Painter::Painter(SDL_Renderer& renderer, Typefaces& typefaces)
+    : m_renderer(renderer), m_letters(renderer, typefaces), m_tilesPictures(isSoftware(renderer)) {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
 }
 
