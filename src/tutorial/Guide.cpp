@@ -78,6 +78,8 @@ void Guide::OwnerSay(const Line& line, Gesture gesture) {
 }
 
 void Guide::OwnerMove(const Spot& spot) {
+    setScale(spot.scale);
+    setPosition(fromBottomMiddle({}) * (1 - spot.scale));
     const float facing = spot.mirrored ? -1 : 1;
     m_pOwnerBody.setScaleX(facing * m_pOwnerBody.scaleY());
     const float upright = spot.tailUp ? -1 : 1;

@@ -54,6 +54,7 @@ struct Spot {
     Point balloon{};       ///< its centre
     bool mirrored = false; ///< he faces left
     bool tailUp = false;   ///< for a balloon that lies lower than his mouth
+    float scale = 1;       ///< of everything, these measures too: for a screen that leaves him little room
 };
 
 /// The team's owner, who teaches a new player the game: a figure with a balloon, hidden until his first line.

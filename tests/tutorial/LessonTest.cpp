@@ -90,6 +90,15 @@ TEST(Lesson, FollowingTheFingerLeadsThroughItInEveryWindow) {
         for (const int face : {5, 4, 3}) lesson.bin(face);
         lesson.reach(OpenFans);
         lesson.followFinger();
+        lesson.wait(20);
+        for (int card = 0; card < 10; ++card) {
+            const Point place = lesson.find<SummonsPanel>().cardPlace(card);
+            lesson.find<Guide>().walk(Node::Walk::Shown, [&](const Node& part) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&part);
+                if (!sprite || sprite->frameName().starts_with("tu-left-hands")) return;
+                EXPECT_FALSE(part.worldBox().contains(place)) << sprite->frameName() << " hides card " << card;
+            });
+        }
         for (int pick = 0; pick < 4; ++pick) lesson.tap(lesson.find<SummonsPanel>().cardPlace(pick));
         lesson.untilScreen("MainGameLayer", 240);
     }

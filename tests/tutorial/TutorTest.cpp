@@ -108,6 +108,12 @@ TEST(Tutor, ABribeThatCannotBePaidIsSkipped) {
         tap "ui-vs_start.png"; until BridgeScene; expect JudgeBuySig 0)");
 }
 
+TEST(Tutor, WithPlayersOnOfferAlreadyTheRecruitingIsSkipped) {
+    drive::Session().run(std::string(kOnTheRoad) + R"(open MainMenuScene; until "marketG"
+        tap "mm-bt2-1.png"; wait 20; tap "mm-recuirt-bt1.png"; set MyJewel 0; open MainMenuScene; wait 20
+        expect "GO TO"; tap "mm-bt2-1.png"; until MarketPlayerScene; expect tutorialStage 3)");
+}
+
 TEST(Tutor, TheFarewellEndsTheTutorialAndReportsItIfSignedIn) {
     for (const bool signedIn : {true, false}) {
         drive::Session session;

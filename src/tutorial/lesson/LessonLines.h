@@ -9,8 +9,8 @@ namespace mv::tutorial::lesson_line {
 inline constexpr float kSize = 14;
 inline constexpr float kKoreanSize = 12;
 
-constexpr Line line(std::string_view korean, std::string_view english, Face mood = Face::Normal) {
-    return {.text = {korean, english}, .size = kSize, .koreanSize = kKoreanSize, .mood = mood};
+constexpr Line line(std::string_view korean, std::string_view english) {
+    return {.text = {korean, english}, .size = kSize, .koreanSize = kKoreanSize};
 }
 
 inline constexpr Line kChoosePlayer = line("선수를 선택해", "CHOOSE PLAYER!!");
@@ -28,6 +28,9 @@ inline constexpr Line kOpenPlayers =
          "YOU DON'T\nNEED MORE PLAYER!!\nCLICK THAT BUTTON\nDRAG PLAYER TO TRASH");
 inline constexpr Line kDragToTrash = line("선수를 쓰레기통으로\n드래그해", "DRAG PLAYER TO\nTRASH!!");
 inline constexpr Line kCallFans = line("필요할 때 광팬을\n소환할 수 있어", "CALL THESE\nGROUPIE WHEN\nYOU NEED HELP.");
-inline constexpr Line kBeginSoon = line("금방 시작한다", "BEGIN SOON!!", Face::Smile);
+
+// In larger letters, since he has shrunk to make room for the fans.
+inline constexpr Line kPickFans{kCallFans.text};
+inline constexpr Line kBeginSoon{.text = {"금방 시작한다", "BEGIN SOON!!"}, .mood = Face::Smile};
 
 } // namespace mv::tutorial::lesson_line

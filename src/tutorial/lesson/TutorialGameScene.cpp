@@ -31,6 +31,8 @@ constexpr float kStrikingDistance = 70;
 
 constexpr Spot kLeftSpot{.x = -125, .balloon = {-80, 175}};
 constexpr Spot kRightSpot{.x = 116, .balloon = {-5, 105}, .mirrored = true};
+/// Small and in the corner, clear of the fans' faces.
+constexpr Spot kBesideFans{.x = 345, .balloon = {212, 52}, .mirrored = true, .tailUp = true, .scale = 0.58f};
 constexpr Point kUnderPanel{0, 54};
 
 /// Longer than the wait for the reminder, so that it never stops.
@@ -293,15 +295,14 @@ void TutorialGameScene::closePlayers() {
 /// The fans button.
 void TutorialGameScene::menu3() {
     m_iStep = PickFans;
-    say(kCallFans, {.rhythm = kSweep,
+    say(kPickFans, {.rhythm = kSweep,
                     .aim = m_fans.cardPlace(3),
                     .angle = -90,
                     .end = m_fans.cardPlace(0),
                     .endAngle = -90,
                     .handStays = true});
-    OwnerMoveRight();
+    m_guide.OwnerMove(kBesideFans);
     m_fans.show();
-    WindowMove();
 }
 
 void TutorialGameScene::pickFan(Point touch) {
