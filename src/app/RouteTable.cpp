@@ -9,6 +9,8 @@
 #include "betting/BetVsScene.h"
 #include "betting/BettingResult.h"
 #include "economy/MaketWeaponScene.h"
+#include "economy/MarketBankScene.h"
+#include "economy/MarketExchangeScene.h"
 #include "economy/MarketLoanScene.h"
 #include "economy/MarketPaymentScene.h"
 #include "economy/MarketPlayerScene.h"
@@ -83,6 +85,8 @@ constexpr RouteEntry kRoutes[] = {
 
     // Markets and bank.
     {route::MarketScene, buildScene<economy::MarketScene>},
+    {route::MarketBankScene, buildScene<economy::MarketBankScene>},
+    {route::MarketExchangeScene, buildScene<economy::MarketExchangeScene>},
     {route::MarketPlayerScene, buildScene<economy::MarketPlayerScene>},
     {route::MarketLoanScene, buildScene<economy::MarketLoanScene>},
     {route::MarketPaymentScene, buildScene<economy::MarketPaymentScene>},

@@ -9,12 +9,12 @@ namespace {
 constexpr std::string_view kBox = "mk-money-box1.png";
 constexpr std::string_view kLitBox = "mk-money-box2.png";
 constexpr int kColumns = 3;
-constexpr float kMiddleX = 66;
 constexpr int kBankerLook = 2;
 
-Point boxPlace(int box) {
+Point boxPlace(int box, size_t boxCount) {
+    const float topY = boxCount > kColumns ? 42 : 8;
     const int row = box / kColumns;
-    return {kMiddleX + 106.0f * (box % kColumns - 1), 42 - 90.0f * row};
+    return {Counter::kMiddleX + 106.0f * (box % kColumns - 1), topY - 90.0f * row};
 }
 
 } // namespace
@@ -23,15 +23,21 @@ Counter::Counter(std::span<const Ware> wares, const Text& dealCaption) {
     setPosition(windowCentre());
     addSprite(*this, "ui-base.png", {.offset = {-166, -122}, .scale = 1.4f});
     notices::addModel(*this, kBankerLook, {.offset = {-168, -118}, .scale = 1.3f});
+    addButton(*this, "mk-recuirt-bt1.png", [this] { onDeal(); }, {.offset = {kMiddleX, -123}})
+        .withCaption(dealCaption, {.size = 25, .koreanSize = 20});
+    stock(wares);
+}
 
+void Counter::stock(std::span<const Ware> wares) {
+    m_shelf.removeAllChildren();
+    m_boxes.clear();
+    m_iSelected.reset();
     for (int box = 0; box < std::ssize(wares); ++box) {
-        Button& button = addButton(*this, kBox, [this, box] { onBox(box); }, {.offset = boxPlace(box)});
-        addSprite(button, wares[box].picture, {.offset = {0, 11}, .scale = 0.4f, .z = 1});
+        Button& button = addButton(m_shelf, kBox, [this, box] { onBox(box); }, {.offset = boxPlace(box, wares.size())});
+        addSprite(button, wares[box].picture, {.offset = {0, 11}, .scale = wares[box].pictureScale, .z = 1});
         addLabel(button, wares[box].amount, {.size = 17}, {.offset = {0, -26}, .z = 1});
         m_boxes.push_back(&button);
     }
-    addButton(*this, "mk-recuirt-bt1.png", [this] { onDeal(); }, {.offset = {kMiddleX, -123}})
-        .withCaption(dealCaption, {.size = 25, .koreanSize = 20});
 }
 
 void Counter::select(std::optional<int> box) {

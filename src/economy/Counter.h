@@ -10,15 +10,22 @@
 
 namespace mv::economy {
 
-/// The banker beside six boxes to choose from, and the button that closes the deal.
+/// The banker beside one or two rows of boxes to choose from, and the button that closes the deal.
 class Counter : public Node {
 public:
     struct Ware {
         std::string picture;
         int amount;
+        float pictureScale = 0.4f;
     };
 
+    /// Of the boxes and the button, in units.
+    static constexpr float kMiddleX = 66;
+
     Counter(std::span<const Ware> wares, const Text& dealCaption);
+
+    /// Replaces the boxes; none is chosen.
+    void stock(std::span<const Ware> wares);
 
     std::optional<int> selected() const { return m_iSelected; }
     /// Lights that box alone.
@@ -28,6 +35,7 @@ public:
     std::function<void()> onDeal;
 
 private:
+    Node& m_shelf = addGroup(*this);
     std::vector<Button*> m_boxes;
     std::optional<int> m_iSelected;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "economy/FundPanels.h"
+#include "ui/Header.h"
+#include "ui/Screen.h"
+
+namespace mv::economy {
+
+/// The bank's lobby: it leads to the exchange and the loans, and sells the fund itself.
+class MarketBankScene : public Screen {
+public:
+    MarketBankScene();
+
+private:
+    void wirePanels();
+    /// Whether the lobby, or a panel, takes a press now; if so it clicks.
+    bool MenuSelect();
+    bool acceptPanelPress();
+    bool isPanelOpen() const { return m_form.isOpen() || m_keypad.isOpen() || m_message.isOpen(); }
+
+    void offerFund();
+    /// The form, the keypad or neither.
+    void showPanel(Popup* panel);
+    void number_menu(int amount);
+    void signUp();
+    void refuse(const Words& text);
+
+    void touchesEnded(Touches touches) override;
+    void start_BackBt() override;
+    void BackPressed() override;
+    void plus_Bts() override;
+
+    FundForm& m_form = add<FundForm>(100);
+    FundKeypad& m_keypad = add<FundKeypad>(100);
+    Header& m_fundTitle = add<Header>(101, "FUND", Header::Bands::Two);
+    MessagePopup& m_message = add<MessagePopup>(500);
+    int m_typedAmount = 0;
+    int m_deposit = 0; ///< what the form shows: the typed amount, once it is confirmed
+};
+
+} // namespace mv::economy

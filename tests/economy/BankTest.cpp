@@ -1,0 +1,87 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "drive/Session.h"
+#include "economy/Exchange.h"
+#include "economy/FundSale.h"
+#include "state/Wallet.h"
+
+namespace mv::economy {
+namespace {
+
+class Bank : public testing::Test, protected drive::Session {
+protected:
+    Bank() { newGame(3); }
+
+    void enterDesk(std::string_view picture) {
+        run(fmt::format("open MarketBankScene; wait 2; tap \"{}\"; wait 20", picture));
+    }
+    void type(std::string_view digits) {
+        run(R"(tap "mk-fund-gold-bt.png"; wait 20)");
+        for (const char digit : digits) run(fmt::format("tap \"{}\"", digit));
+        run(R"(tap "OK"; wait 20)");
+    }
+};
+
+TEST_F(Bank, ExchangesBothWaysAndARefusalChangesNothing) {
+    run("set MyGold 21000; set MyJewel 0");
+    enterDesk("mk-ex-bt.png");
+    run(R"(tap "TRADE"; expect MyGold 21000)");
+    run(R"(tap "mk-jewel1.png"; tap "TRADE"; expect MyGold 0; expect MyJewel 200)");
+
+    const GameData before = game();
+    run(R"(tap "TRADE"; wait 20; expect "HAVE ENOUGH"; back; wait 2)");
+    run(R"(tap "mk-money-arrow2.png"; tap "TRADE"; expect no "HAVE ENOUGH")"); // the other tab has nothing chosen
+    run(R"(tap "mk-money2.png"; tap "TRADE"; wait 20; expect "HAVE ENOUGH"; tap "OK")");
+    EXPECT_TRUE(game() == before);
+
+    run(R"(tap "mk-money1.png"; tap "TRADE"; tap "TRADE"; expect MyGold 19000; expect MyJewel 0)");
+    run("back; until MarketBankScene");
+}
+
+TEST_F(Bank, OpensOneFundWithNoMoreThanMyGold) {
+    game().MyGold = 1234;
+    game().CurrentSeasonType = SEASON_REGULAR;
+    game().CurrentWeek = 1;
+    game().my_Fund[0].report[3].get_money[1] = 77; // left by an earlier fund
+    enterDesk("mk-fun-bt.png");
+
+    const GameData before = game();
+    run(R"(tap "OK"; wait 20; expect "Input number"; tap "OK")");
+    type("1235");
+    run(R"(expect "123"; tap "OK"; wait 20; expect "more than 500"; tap "OK")");
+    EXPECT_TRUE(game() == before);
+
+    type("4");
+    run(R"(tap "OK"; expect MyGold 0)");
+    EXPECT_EQ(game().my_Fund[0], (fundStrt_{.leftday = 10, .origin_money = 1234, .current_money = 1234}));
+    run(R"(tap "mk-fun-bt.png"; wait 20; expect "have fund account")");
+}
+
+TEST(FundSale, EndsOnDaySeventeenOfTheRegularSeason) {
+    GameData data;
+    data.CurrentSeasonType = SEASON_REGULAR;
+    data.CurrentWeek = 4;
+    data.CurrentDay = 17;
+    EXPECT_TRUE(isFundOnSale(data));
+    data.CurrentDay = 18;
+    EXPECT_FALSE(isFundOnSale(data));
+    data.CurrentDay = kRestDay; // the lowest number, but the last of the week
+    EXPECT_FALSE(isFundOnSale(data));
+}
+
+TEST(Exchange, FillsAPurseToTheBrimAndNoFurther) {
+    GameData data;
+    data.MyJewel = 100;
+    data.MyGold = 999'990'500;
+    EXPECT_EQ(makeTrade(data, {Direction::SellJewels, 100}), TradeResult::TooMuchGold);
+    --data.MyGold;
+    EXPECT_EQ(makeTrade(data, {Direction::SellJewels, 100}), TradeResult::Done);
+    EXPECT_EQ(data.MyGold, kMaxMoney);
+
+    data.MyJewel = 999'999'000;
+    EXPECT_EQ(makeTrade(data, {Direction::BuyJewels, 1000}), TradeResult::TooManyJewels);
+}
+
+} // namespace
+} // namespace mv::economy
