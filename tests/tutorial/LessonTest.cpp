@@ -126,6 +126,7 @@ TEST(Lesson, WrongTapsChangeNothingAndTheRecordIsLeftAlone) {
 
     lesson.fumble({}, "mg-right_1.png");
     lesson.tap("mg-right_1.png");
+    lesson.run("expect \"MOPS\"");
     lesson.run("tap \"head18-1.png\"; tap \"head18-1.png\"; tap \"head19-1.png\"; tap \"head27-1.png\"; wait 500");
     EXPECT_EQ(lesson.step(), PickFans);
     lesson.run("tap \"head22-1.png\"; wait 150; tap \"head23-1.png\"; wait 40");

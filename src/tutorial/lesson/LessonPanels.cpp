@@ -104,7 +104,7 @@ Point DismissalPanel::spareFaces() const {
 
 SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, [] {}) {
     for (int slot = 0; const ShownFan& fan : kShownFans) {
-        Button& card = addFanCard(*this, slot++, Get_Player_String_Name(TYPE_JUDGE, fan.name), true, [] {});
+        Button& card = addFanCard(*this, slot++, Get_Player_String_Name(kFirstLookName, fan.name), true, [] {});
         addFanHead(card, Name("head{}-1.png", fan.head));
         addFanPrice(card, kShownPrice);
         m_cards.push_back({&card, &addFanMark(card)});
