@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/Borrowing.h"
 #include "economy/FundSale.h"
 #include "ui/Backdrops.h"
 
@@ -12,12 +13,11 @@ namespace {
 constexpr float kDeskPitch = 154;
 constexpr float kDeskY = -26;
 constexpr Color kFundRed{221, 54, 70};
-constexpr int kFirstLoanTab = 1;
 
 } // namespace
 
 MarketBankScene::MarketBankScene() : Screen(SCENE_BANK) {
-    game().LoanTab = kFirstLoanTab;
+    game().LoanTab = LOAN_TAB_PLAYERS;
     addTiledBackground(*this);
     const auto wayTo = [this](Route desk) {
         return [this, desk] {

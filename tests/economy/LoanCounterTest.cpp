@@ -110,6 +110,7 @@ TEST_F(LoanCounter, RefusalsChangeNothing) {
     before = game();
     run(R"(tap "PLAYER"; tap "SPEED Lv 1"; expect "Too many loans"; expect no "ui-selectbt.png")");
     EXPECT_TRUE(game() == before);
+    run(R"(wait 20; tap "OK"; until MarketBankScene)");
 }
 
 } // namespace
