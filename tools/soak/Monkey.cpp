@@ -115,8 +115,12 @@ void Monkey::beginMidSeason() {
     data.FacilityLv = 1 + m_random(3);
     data.myTeamData().lv = 1 + m_random(10);
     data.myTeamData().Xp = 0;
+    data.TrainCnt = m_random(6);
+    for (int place = 0; place < 2; ++place) {
+        data.TeamSequenceArray[data.MyTeam][place] = data.TeamPlayer[data.MyTeam][place].name;
+    }
     if (!saveGame(saveFolder(), data)) throw drive::Failure("cannot save the game that the monkey starts with");
-    m_session.open("MainMenuScene");
+    m_session.open(m_random(2) == 0 ? "MainMenuScene" : "ScheduleLayer");
 }
 
 Point Monkey::anywhere() {
@@ -130,8 +134,10 @@ Point Monkey::somethingShown(bool buttonsOnly) {
     std::vector<drive::Sighting> seen = drive::look();
     const Rect window = Rect::around(director().windowSize().centre(), director().windowSize());
     const bool spareTheWayBack = m_random(4) != 0; // or it would never get far in
+    const bool spareTheStore = m_random(20) != 0;   // which nearly every screen leads to
     std::erase_if(seen, [&](const drive::Sighting& each) {
-        if (spareTheWayBack && (each.name == "ui-backbt.png" || each.name == "ui-Chargebt.png")) return true;
+        if (spareTheWayBack && each.name == "ui-backbt.png") return true;
+        if (spareTheStore && (each.name == "ui-Chargebt.png" || each.name == "ui-money-buygems_bt.png")) return true;
         return !window.contains(each.box.centre()) || (buttonsOnly && each.kind != drive::Sighting::Kind::Button);
     });
     return seen.empty() ? anywhere() : seen[m_random(static_cast<int>(seen.size()))].box.centre();
