@@ -111,9 +111,8 @@ void Bot::onSchedule() {
 
     if (m_matchTries < kTriesBeforeDropping && tapAny({"ui-sc_start.png", "ui-betting.png"})) {
         ++m_matchTries;
-    } else if (!tapAny({"ui-drop.png", "ui-sc_skip.png"}) && !dismissPopup() && isShown("ui-sc_today.png")) {
-        const Rect marker = drive::lookFor("ui-sc_today.png").front().box;
-        m_session.tap(marker.centre() - Point{0, 2 * marker.height});
+    } else if (!tapAny({"ui-drop.png", "ui-sc_skip.png"}) && !dismissPopup()) {
+        m_monkey.tapToday();
     }
 }
 

@@ -17,7 +17,7 @@ namespace mv::soak {
 namespace {
 
 constexpr int kMinute = 60 * kFramesPerSecond;
-constexpr int kLife = 8 * kMinute;
+constexpr int kLife = 3 * kMinute;
 constexpr int kPatience = 45 * kMinute; // a brawl that keeps being paused takes long
 
 constexpr std::array kKeys{"Left", "Right", "Up", "Down", "Space", "A", "S", "D", "W", "J", "K", "1", "2", "3", "4"};
@@ -28,10 +28,12 @@ void Monkey::play(int64_t frames) {
     int64_t lifeLeft = 0;
     int64_t onThisScreen = 0;
     while (frames > 0 || onThisScreen > kLife) {
-        // A life ends only where a screen does, so that every screen has to let the monkey out.
-        if (lifeLeft <= 0 && onThisScreen == 0) {
+        // A life ends only where a screen does, so that every screen has to let the monkey out. The tutorial is
+        // excused: it waits for one exact drag, and has a test of its own for never leaving a pupil stuck.
+        if (lifeLeft <= 0 && (onThisScreen == 0 || game().tutorialStage > 0)) {
             beginLife();
             lifeLeft = kLife;
+            onThisScreen = 0;
         }
 
         const std::string screen = m_session.screen();
@@ -120,7 +122,20 @@ void Monkey::beginMidSeason() {
         data.TeamSequenceArray[data.MyTeam][place] = data.TeamPlayer[data.MyTeam][place].name;
     }
     if (!saveGame(saveFolder(), data)) throw drive::Failure("cannot save the game that the monkey starts with");
-    m_session.open(m_random(2) == 0 ? "MainMenuScene" : "ScheduleLayer");
+    if (m_random(2) == 0) return m_session.open("MainMenuScene");
+
+    m_session.run("open ScheduleLayer; wait 10");
+    tapToday();
+    for (const char* wayOn : {"ui-sc_start.png", "ui-betting.png", "ui-se_start.png", "ui-vs_start.png"}) {
+        m_session.wait(2 * kFramesPerSecond);
+        if (!drive::lookFor(wayOn).empty()) m_session.tap(wayOn);
+    }
+}
+
+void Monkey::tapToday() {
+    for (const drive::Sighting& marker : drive::lookFor("ui-sc_today.png")) {
+        m_session.tap(marker.box.centre() - Point{0, 2 * marker.box.height});
+    }
 }
 
 Point Monkey::anywhere() {

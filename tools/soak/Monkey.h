@@ -22,6 +22,8 @@ public:
     void meddle();
     /// The same without the back key and without leaving the application.
     void fumble();
+    /// On the schedule: opens the day under the marker.
+    void tapToday();
 
     /// The frames spent on each screen.
     const std::map<std::string, int64_t>& visits() const { return m_visits; }
