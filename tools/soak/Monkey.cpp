@@ -149,7 +149,7 @@ Point Monkey::somethingShown(bool buttonsOnly) {
     std::vector<drive::Sighting> seen = drive::look();
     const Rect window = Rect::around(director().windowSize().centre(), director().windowSize());
     const bool spareTheWayBack = m_random(4) != 0; // or it would never get far in
-    const bool spareTheStore = m_random(20) != 0;   // which nearly every screen leads to
+    const bool spareTheStore = m_random(20) != 0;  // which nearly every screen leads to
     std::erase_if(seen, [&](const drive::Sighting& each) {
         if (spareTheWayBack && each.name == "ui-backbt.png") return true;
         if (spareTheStore && (each.name == "ui-Chargebt.png" || each.name == "ui-money-buygems_bt.png")) return true;
