@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,17 @@ TEST_F(FighterAttacks, ASkillBringsItsBatButACleanerKeepsHerTool) {
     EXPECT_EQ(m_fighter->m_iHeldObject, tool);
     EXPECT_TRUE(m_fighter->m_pWeapon->isVisible());
     EXPECT_EQ(m_fighter->m_iEffectCount, 1);
+}
+
+TEST_F(FighterAttacks, EachCleanerSwingsInHerOwnClothes) {
+    for (const auto& [id, front, back] : {std::tuple{1, "-1.png", "-2.png"}, {2, "-3.png", "-4.png"}}) {
+        become({TYPE_CLEANING, id});
+        start(ATK_POWER_SWING);
+        step();
+        EXPECT_TRUE(m_fighter->m_pBody->frameName().ends_with(front)) << m_fighter->m_pBody->frameName();
+        step(10);
+        EXPECT_TRUE(m_fighter->m_pBody->frameName().ends_with(back)) << m_fighter->m_pBody->frameName();
+    }
 }
 
 TEST_F(FighterAttacks, APitcherPunchesWithHisMittClosed) {

@@ -169,6 +169,23 @@ void showAttacks(Gallery& gallery, Rig rig) {
     wall.hang();
 }
 
+/// Fans, umpires and hired characters have pictures of their own, so the blows of their chains are filmed on them.
+void showChains(Gallery& gallery) {
+    Wall wall(gallery, "fighter-chains");
+    for (const Character& who : everyLook()) {
+        if (isTeamType(who.type)) continue;
+        const auto chain = Stage(Rig::Fighter, who).figure->m_iComboChain;
+        for (const auto& [code, name] : kAttacks) {
+            if (std::ranges::count(chain, code) == 0) continue;
+            film(wall, fmt::format("{} {}", labelOf(who), name), Rig::Fighter, who, [&](rig::Figure& figure) {
+                figure.m_iState = ACT_ATTACK;
+                figure.m_iAttack = code;
+            });
+        }
+    }
+    wall.hang();
+}
+
 void showStates(Gallery& gallery, Rig rig) {
     Wall wall(gallery, fmt::format("{}-states", nameOf(rig)));
     for (const auto& [state, name] : kStates) film(wall, fmt::format("ani_{}", name), rig, {}, playing(state));
@@ -294,6 +311,7 @@ void showFilmStrips(Gallery& gallery) {
         showGaits(gallery, rig);
         showScenes(gallery, rig);
     }
+    showChains(gallery);
     showOverlays(gallery);
 }
 

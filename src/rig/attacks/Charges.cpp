@@ -16,7 +16,6 @@ Cue throb(int waveOpacity, float trailHeight) {
 
 const Cue rightFootNear = together({order(SLOT_RFOOT, kNearFoot), order(SLOT_LFOOT, kFarFoot)});
 const Cue leftFootNear = together({order(SLOT_RFOOT, kFarFoot), order(SLOT_LFOOT, kNearFoot)});
-const Cue reachBack = together({leftHand(rhands(kRelaxed, kMittBack), kNearFoot), flipX(SLOT_LHAND)});
 const Cue leadingFist = rightHand(rhands(kFist));
 
 Cue bothFeet(float size) {
@@ -65,8 +64,8 @@ const Timeline ani_HeadingDash{
 
 // Standing head-butt, which lands late.
 const Timeline ani_Heading{.phases = {
-    {.until = lag + 6, .pose = kHeadButt[0], .cues = {reachBack}},
-    {.until = lag + 10, .pose = kHeadButt[1], .cues = {reachBack}},
+    {.until = lag + 6, .pose = kHeadButt[0], .cues = {coverUp()}},
+    {.until = lag + 10, .pose = kHeadButt[1], .cues = {coverUp()}},
     {.until = lag + 20, .pose = kHeadButt[2], .lean = 10,
      .cues = {leftHand(lhands(kRelaxed, kMittOpen), kFarHand), flipX(SLOT_LHAND, false)}},
     {.until = lag + 22, .dashUntil = lag + 220, .pose = kHeadButt[3], .lean = 15, .hit = Hit::On,
