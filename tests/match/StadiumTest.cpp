@@ -44,5 +44,16 @@ TEST(Stadium, TheClockAndTheCamerasFollowTheMatch) {
     EXPECT_EQ(play(17, RESULT_LOST), 0u);
 }
 
+TEST(Stadium, TheRibbonLightsUpFromDark) {
+    Ballpark park;
+    Node layer;
+    CtrlGround ground(layer, 20.99f);
+    const Sprite& lastStar = *piecesOf(layer, "ground_1_44.png").back();
+
+    EXPECT_EQ(lastStar.color(), kBlack);
+    for (int step = 1; step <= 70; ++step) ground.CtrlVisible(step, RESULT_OPEN);
+    EXPECT_EQ(lastStar.color(), kRed);
+}
+
 } // namespace
 } // namespace mv::match

@@ -211,7 +211,9 @@ void CtrlGround::buildStands() {
     for (float x : {30.0f, 690.0f}) {
         for (const int frame : kRibbon) ribbon.push_back(addPiece(frame, {std::exchange(x, x + 50), 476}));
     }
-    m_shows.emplace_back(kDeckRibbon, painted(ribbon, kRed));
+    // It starts almost dark, or its first run of red would not be seen.
+    m_shows.emplace_back(kDeckRibbon, painted(ribbon, kBlack));
+    painted({ribbon[0], ribbon[1]}, kRed);
 
     const Group cloth{addPiece(BANNER, {770, 472}), addPiece(RED_PENNANT, {20, 535}),
                       addPiece(GOLD_PENNANT, {160, 535}), addPiece(BLUE_PENNANT, {996, 535})};
