@@ -118,6 +118,7 @@ inline void expectSoundLoop(Figure& figure, Pace pace, int ticks) {
     begin(figure, pace);
     step(figure, 1);
     const auto firstPose = figure.m_ptPose;
+    const auto firstAngle = figure.m_fAngle;
 
     bool leftLed = false;
     bool rightLed = false;
@@ -137,9 +138,14 @@ inline void expectSoundLoop(Figure& figure, Pace pace, int ticks) {
 
     // The seam is worth two ticks of the quickest part, and a rounding of the phases.
     const float seam = 10 * std::max(figure.m_fAniSpeed, 1.0f);
+    const float angleSeam = 32 * std::max(figure.m_fAniSpeed, 1.0f);
     for (int slot = SLOT_BODY; slot < kSlotCount; ++slot) {
         const Point gap = figure.m_ptPose[slot] - firstPose[slot];
         EXPECT_LT(std::hypot(gap.x, gap.y), seam) << "slot " << slot;
+        const float twist = std::remainder(figure.m_fAngle[slot] - firstAngle[slot], 360.0f);
+        if (!hops) {
+            EXPECT_LT(std::abs(twist), angleSeam) << "slot " << slot;
+        }
     }
     step(figure, 1);
     EXPECT_EQ(figure.m_ptPose, firstPose);
