@@ -12,12 +12,6 @@ constexpr Color kPlainBackdrop{236, 227, 218};
 constexpr float kBannerSeconds = 1;
 constexpr float kEntranceSeconds = 0.05f;
 
-void addSky(Node& parent) {
-    const Size sky = pictureSize("mg1_sky.png");
-    const Scale stretch{windowSize().width / sky.width, windowSize().height / sky.height};
-    addSprite(parent, "mg1_sky.png", {.scale = stretch, .z = kBackdropZ});
-}
-
 void bringIn(Node& banner, Banner::Entrance entrance) {
     switch (entrance) {
         case Banner::Entrance::Slam:
@@ -32,6 +26,11 @@ void bringIn(Node& banner, Banner::Entrance entrance) {
 }
 
 } // namespace
+
+Scale scaleToFill(std::string_view frame, Size area) {
+    const Size picture = pictureSize(frame);
+    return {area.width / picture.width, area.height / picture.height};
+}
 
 Gauge::Gauge(std::string_view barFrame) : m_bar(addSprite(*this, barFrame, {.anchor = kLeftMiddle, .z = 1})) {
     addSprite(*this, "mg1_mg2_gauge_back.png", {.anchor = kLeftMiddle});
@@ -54,8 +53,12 @@ void Gauge::drain(float seconds, std::function<void()> then) {
 MiniGame::MiniGame(Backdrop backdrop, Booking booking) : Screen(BACK_MODE_HOST), m_booking(booking) {
     loadSheet(kMiniGameSheet);
     seedRandomFromClock();
-    if (backdrop == Backdrop::Sky) addSky(*this);
+    if (backdrop == Backdrop::Sky) addBackdrop("mg1_sky.png");
     if (backdrop == Backdrop::Plain) add<ColorLayer>(kBackdropZ, kPlainBackdrop);
+}
+
+void MiniGame::addBackdrop(std::string_view frame) {
+    addSprite(*this, frame, {.scale = scaleToFill(frame, windowSize()), .z = kBackdropZ});
 }
 
 Gauge& MiniGame::addGauge(float belowTop, std::optional<float> left, std::string_view barFrame) {

@@ -38,6 +38,9 @@ inline constexpr Banner kOutBanner{"OUT!!", {25, 221, 137}, Banner::Entrance::St
 inline constexpr Banner kDrawBanner{"DRAW!", {112, 141, 145}, Banner::Entrance::FromBelow, "recover.mp3"};
 inline constexpr Banner kLoseBanner{"LOSE!!", {25, 221, 137}, Banner::Entrance::FromAbove, "buy-fail.mp3"};
 
+/// Stretches that picture over so many points.
+Scale scaleToFill(std::string_view frame, Size area);
+
 /// A framed bar, 200 units long, that shrinks towards its left end. The node's position is that end.
 class Gauge : public Node {
 public:
@@ -73,6 +76,9 @@ protected:
 
     /// Loads the mini-games' sheet, leaves the back key to the host and reseeds the generator.
     MiniGame(Backdrop backdrop, Booking booking);
+
+    /// Stretched over the window, behind everything else.
+    void addBackdrop(std::string_view frame);
 
     /// A gauge so many units under the window's top edge; centred, unless its left end is given in units.
     Gauge& addGauge(float belowTop, std::optional<float> left = {}, std::string_view barFrame = "mg1_mg2_gauge.png");

@@ -8,9 +8,9 @@ namespace mv::minigames {
 
 namespace {
 
-enum Depth { kNightZ, kStarZ, kCoverZ };
+enum Depth { kStarZ, kCoverZ };
 
-constexpr Color kNight{29, 27, 66};
+constexpr int kCurtainWidths = 4;
 constexpr float kCurtainSeconds = 0.5f; // of each of its moves and rests
 constexpr float kOvershoot = 10;
 
@@ -28,7 +28,7 @@ MiniMemoryGame::MiniMemoryGame()
                             {.offset = {0, -20}, .z = 1})) {
     loadSheet("re-sheet-");
     setScore(0);
-    add<ColorLayer>(kNightZ, kNight);
+    addBackdrop("mg1_night.png");
     for (int star = 0; star < MemoryModel::kStars; ++star) addStar(star);
     decorateCover();
     Stop_In_Layer();
@@ -50,6 +50,12 @@ void MiniMemoryGame::addStar(int index) {
 }
 
 void MiniMemoryGame::decorateCover() {
+    const Scale filling = scaleToFill("mg1_curtain.png", {windowSize().width / kCurtainWidths, windowSize().height});
+    for (int width = 0; width < kCurtainWidths; ++width) {
+        addSprite(m_pCover, "mg1_curtain.png",
+                  {.at = onWindow((width + 0.5f) / kCurtainWidths, 0.5f), .scale = filling});
+    }
+
     Sprite& star = addSprite(m_pCover, "ui-star.png", {.offset = {0, 60}});
     const Place behind{.scale = 1.6f, .z = -1, .tint = kOrange, .opacity = 150};
     addSprite(star, "ui-backlight1.png", behind).run(act::forever(act::rotateBy(3, 45)));

@@ -12,7 +12,7 @@ namespace {
 
 using Stage = DuelModel::Stage;
 
-enum Depth { kTableZ = -1, kWreathZ, kCardZ, kPromptZ };
+enum Depth { kWreathZ, kCardZ, kPromptZ };
 
 constexpr int kDiscardedOpacity = 100;
 constexpr float kMargin = 10;
@@ -68,9 +68,7 @@ MiniTeamGame::MiniTeamGame()
       m_pTimerLabel(addLabel(*this, m_model.secondsLeft(), {.size = 60, .color = kBlack, .shadow = kWhite},
                              {.at = onWindow(0.5f, 0.75f)})),
       m_pWinsLabel(addScorePlate()) {
-    const Size table = pictureSize("mg5_background.png");
-    const Scale filling{windowSize().width / table.width, windowSize().height / table.height};
-    addSprite(*this, "mg5_background.png", {.scale = filling, .z = kTableZ});
+    addBackdrop("mg5_background.png");
     deal(m_mine);
     deal(m_computers);
     addSigns();

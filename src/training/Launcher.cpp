@@ -41,6 +41,7 @@ Mini_RunGame_tutorial::Mini_RunGame_tutorial() : m_session(sessionOf(game().Next
     seedRandomFromClock();
     addTiledBackground(*this, -1);
     addPages();
+    bindKey("Space", windowCentre()); // the clock runs at once, so both hands may stay on the keys
     Tutorial();
 }
 

@@ -8,6 +8,7 @@
 
 #include "state/GameData.h"
 #include "state/Prices.h"
+#include "training/Grading.h"
 
 namespace mv::minigames {
 
@@ -33,6 +34,14 @@ PlayerStrt_ trainee() {
     return game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId);
 }
 
+/// All that the trainee has ever earned in what that session trains.
+int lifetimeXp(const training::Session& session) {
+    const StatProgress progress = training::trainedProgress(trainee(), session);
+    int xp = progress.xp;
+    for (int level = 1; level < progress.lv; ++level) xp += training::Calc_Max_Xp(session, level);
+    return xp;
+}
+
 } // namespace
 
 TrainingRun::TrainingRun(TrainingCode code, drive::Options options)
@@ -43,6 +52,7 @@ TrainingRun::TrainingRun(TrainingCode code, drive::Options options)
     game().MyGold = kPurse;
     walkToLauncher();
     m_conditionBefore = trainee().condition;
+    m_xpBefore = lifetimeXp(m_training);
     readInstructions();
 }
 
@@ -66,7 +76,7 @@ void TrainingRun::readInstructions() {
     while (launcher.isTouchEnabled()) {
         wait(20);
         keepPicture("page");
-        tap(director().windowSize().centre());
+        run("key Space");
     }
     wait(kCrossFadeFrames);
     untilScreen(m_training.game.name, 5);
@@ -94,6 +104,7 @@ int TrainingRun::collectRewards() {
     EXPECT_EQ(game().MyGold, kPurse - MiniGame_Price(m_training.code) + reward);
     EXPECT_EQ(game().TrainCnt, kTrainings - 1);
     EXPECT_EQ(trainee().condition, std::max(0, m_conditionBefore - m_training.intensity));
+    EXPECT_EQ(lifetimeXp(m_training), m_xpBefore + m_training.statXp * grade);
     return grade;
 }
 

@@ -38,6 +38,7 @@ private:
 
     const training::Session& m_training;
     int m_conditionBefore = 0;
+    int m_xpBefore = 0;
     int m_score = 0;
 };
 
