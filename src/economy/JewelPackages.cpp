@@ -18,7 +18,8 @@ void requestPurchasing(GameData& data, Host& host, int jewels) {
 Delivery collectPurchase(GameData& data, Host& host, SaveFolder& folder) {
     if (host.CheckItem() != 1 || data.requestedJewels == 0) return Delivery::None;
     creditJewels(data, std::exchange(data.requestedJewels, 0));
-    const bool saved = saveFile_Money(folder, data);
+    // The bank leads here without a save, and the gold of a new loan or fund must not reach the disk without it.
+    const bool saved = saveGame(folder, data) || saveFile_Money(folder, data);
     host.InitItem();
     return saved ? Delivery::Saved : Delivery::Unsaved;
 }

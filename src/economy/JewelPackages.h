@@ -18,7 +18,8 @@ void requestPurchasing(GameData& data, Host& host, int jewels);
 
 enum class Delivery { None, Saved, Unsaved };
 
-/// Credits a completed purchase and writes the money file, before the store is told that it has arrived.
+/// Credits a completed purchase and saves the game, or failing that the money, before the store is told that it has
+/// arrived.
 Delivery collectPurchase(GameData& data, Host& host, SaveFolder& folder);
 
 } // namespace mv::economy

@@ -4,6 +4,8 @@
 #include "drive/Session.h"
 #include "economy/Exchange.h"
 #include "economy/FundSale.h"
+#include "notices/NoticeQueue.h"
+#include "state/Booking.h"
 #include "state/Wallet.h"
 
 namespace mv::economy {
@@ -56,6 +58,26 @@ TEST_F(Bank, OpensOneFundWithNoMoreThanMyGold) {
     run(R"(tap "OK"; expect MyGold 0)");
     EXPECT_EQ(game().my_Fund[0], (fundStrt_{.leftday = 10, .origin_money = 1234, .current_money = 1234}));
     run(R"(tap "mk-fun-bt.png"; wait 20; expect "have fund account")");
+}
+
+TEST_F(Bank, AFundPaysOnceAfterTenDaysLessTheBanksShare) {
+    game().MyGold = 8765;
+    game().CurrentSeasonType = SEASON_REGULAR;
+    game().CurrentWeek = 1;
+    enterDesk("mk-fun-bt.png");
+    type("8765");
+    run(R"(tap "OK"; wait 20; open ScheduleLayer)");
+
+    int value = 0;
+    for (int day = 1; day <= kFundDays + 1; ++day) {
+        EXPECT_EQ(game().MyGold, value * 87 / 100);
+        skipDay(game(), gameRandom(), host());
+        if (day == kFundDays) value = game().my_Fund[0].current_money;
+        for (wait(2); find<notices::NoticeQueue>().isOpen(); wait(2)) run(R"(wait 15; tap "OK")");
+    }
+    EXPECT_GT(value, 0);
+    EXPECT_EQ(game().MyGold, value * 87 / 100);
+    EXPECT_FALSE(hasRunningFund(game()));
 }
 
 TEST(FundSale, EndsOnDaySeventeenOfTheRegularSeason) {

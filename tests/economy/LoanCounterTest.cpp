@@ -3,9 +3,12 @@
 
 #include "drive/Session.h"
 #include "economy/Borrowing.h"
+#include "notices/NoticeQueue.h"
+#include "state/Booking.h"
 #include "state/Loans.h"
 #include "state/Names.h"
 #include "state/Prices.h"
+#include "state/Saving.h"
 #include "state/Wallet.h"
 
 namespace mv::economy {
@@ -28,6 +31,28 @@ protected:
     }
     void pick(std::string_view entry) { run(fmt::format("tap \"{}\"; wait 2", entry)); }
     void sign() { run(R"(tap "ui-selectbt.png"; wait 20; tap "OK"; wait 20)"); }
+    /// One loan of each kind, in the order of the tabs. Returns the pledged player.
+    int borrowOnEverything() {
+        game().CurrentSeasonType = SEASON_REGULAR;
+        game().CurrentWeek = 1;
+        game().Trophy_Array[0] = 2;
+        const int id = pledgesOn(game(), LOAN_TAB_PLAYERS).at(0).collateral;
+        visit(LOAN_TAB_PLAYERS);
+        pick(Get_Player_String_Name(3, id));
+        sign();
+        run(R"(tap "TROPHY"; tap "CHAMPION")");
+        sign();
+        run(R"(tap "MORTGAGE"; tap "SPEED Lv 1")");
+        sign();
+        pick("CREDIT");
+        sign();
+        return id;
+    }
+    /// Ends a day on the schedule and answers its notices.
+    void passDay() {
+        skipDay(game(), gameRandom(), host());
+        for (wait(2); find<notices::NoticeQueue>().isOpen(); wait(2)) run(R"(wait 15; tap "OK")");
+    }
     static const loanStrt_& loan(int slot = 0) { return game().Loan_Array[slot]; }
 };
 
@@ -90,6 +115,50 @@ TEST_F(LoanCounter, CreditNeedsATitleAndIsGivenOnceASeason) {
     ++game().CurrentSeason;
     visit(LOAN_TAB_CREDIT);
     run(R"(expect "ui-selectbt.png")");
+}
+
+TEST_F(LoanCounter, EveryKindIsRepaidWithItsInterestAndNoMore) {
+    const int id = borrowOnEverything();
+    int owed = 0;
+    for (const loanStrt_& taken : game().Loan_Array) owed += taken.price + taken.interest * taken.offday;
+    game().MyGold = owed + 1;
+
+    open("ScheduleLayer");
+    for (int day = 0; day < 26; ++day) passDay();
+    EXPECT_EQ(game().MyGold, 1);
+    for (const loanStrt_& slot : game().Loan_Array) EXPECT_EQ(slot, loanStrt_{});
+    EXPECT_EQ(game().GetPlayerInfo(3, id).BankPawn, 0);
+    EXPECT_EQ(game().Trophy_Array[0], 2);
+    EXPECT_EQ(game().facility_Array[0], EQUIPMENT_FREE);
+}
+
+TEST_F(LoanCounter, EveryKindDefaultsInItsOwnWay) {
+    const int id = borrowOnEverything();
+    open("ScheduleLayer");
+    for (int day = 0; day < 26; ++day) {
+        game().MyGold = game().MyJewel = 0;
+        passDay();
+    }
+    EXPECT_FALSE(game().findPlayer(3, id));
+    EXPECT_EQ(game().Trophy_Array[0], -1);
+    EXPECT_EQ(game().facility_Array[0], EQUIPMENT_SEIZED);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(loan(slot), loanStrt_{});
+    EXPECT_TRUE(loan(3).isRunning()) << "the credit loan lives on in instalments";
+}
+
+TEST_F(LoanCounter, BuyingJewelsNeverSavesALoansGoldWithoutItsDebt) {
+    ASSERT_TRUE(saveGame(mv::saveFolder(), game()));
+    visit(LOAN_TAB_EQUIPMENT);
+    pick("SPEED Lv 1");
+    sign();
+    run(R"(tap "CREDIT"; tap "ui-money-buygems_bt.png"; until MarketPaymentScene; wait 2)");
+    run(R"(tap "mk-jewel1.png"; tap "BUY"; wait 5)");
+
+    GameData loaded;
+    ASSERT_TRUE(LoadJob(mv::saveFolder()).finish(loaded));
+    EXPECT_EQ(loaded.MyJewel, 200);
+    EXPECT_EQ(loaded.MyGold, 2375);
+    EXPECT_EQ(loaded.Loan_Array[0], loan());
 }
 
 TEST_F(LoanCounter, RefusalsChangeNothing) {
