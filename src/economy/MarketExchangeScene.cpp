@@ -95,7 +95,7 @@ MarketExchangeScene::Sum MarketExchangeScene::addSum(const Words& caption, float
 }
 
 void MarketExchangeScene::girl1() {
-    Node& lure = addGroup(m_counter, {.offset = {-168, -112}, .z = 201});
+    Node& lure = addGroup(m_counter, {.offset = {-168, 50}, .z = 201});
     addRays(lure, {.scale = 0.85f});
     addButton(lure, "ui-money-buygems_bt.png",
               [this] {
