@@ -10,7 +10,6 @@ namespace mv::season {
 namespace {
 
 constexpr int kDailyTrainings = 5;
-constexpr int kSessionsPerFacility = 3;
 
 int myGameNo(const GameData& data) {
     return data.CurrentSeasonType == SEASON_POST && data.WhichPostSeason != BRACKET_CHAMPION ? 2 : 1;

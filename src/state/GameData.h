@@ -14,6 +14,7 @@ inline constexpr int kPlayerRecords = 25;  ///< one for each of both
 inline constexpr int kMaxSquadSize = 20;   ///< the most who play in a match
 inline constexpr int kCharacterCount = 33; ///< CHAR_ROSTER_00 to CHAR_TEAM_HERO
 inline constexpr int kEquipmentCount = 18;
+inline constexpr int kSessionsPerFacility = 3;
 inline constexpr int kMaxFacilityLevel = 4;
 
 // A week is played in the order 15, 16 ... 20, 14.

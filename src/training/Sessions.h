@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "state/Codes.h"
+#include "state/GameData.h"
 #include "ui/Routes.h"
 
 // The six facilities and their three sessions each.
 
 namespace mv::training {
 
-inline constexpr int kSessionsPerFacility = 3;
 inline constexpr int kMaxIntensity = 10;
 
 struct Facility {

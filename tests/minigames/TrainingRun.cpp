@@ -47,7 +47,7 @@ int lifetimeXp(const training::Session& session) {
 TrainingRun::TrainingRun(TrainingCode code, drive::Options options)
     : Session(withPictureFolder(std::move(options))), m_training(training::sessionOf(code)) {
     newGame(3);
-    game().FacilityLv = training::kSessionsPerFacility;
+    game().FacilityLv = kSessionsPerFacility;
     game().TrainCnt = kTrainings;
     game().MyGold = kPurse;
     walkToLauncher();
