@@ -12,6 +12,9 @@ constexpr Point kListHeading{-165, 75};
 constexpr Point kPanelPlace{73, -19};
 constexpr float kButtonsY = -143;
 constexpr std::string_view kClick = "skill-get.mp3";
+// The training hall words its refusals a little differently from the team screens.
+constexpr Text kNothingToHeal{"넌 건강해!", "YOU STRONG, DUDE!"};
+constexpr Text kNoRedBall{"레드볼이\n부족하다", "NOT ENOUGH\nRED-BALL"};
 
 Message notice(const Words& text) {
     return {.text = text, .entrance = Entrance::Bounce, .buttonSound = kClick};
@@ -69,11 +72,11 @@ void TrainPlayerScene::selectRecover() {
     if (!team::needsRecovery(openPlayer())) {
         playKeptEffect("buy-fail.mp3");
         audio().playEffect(kClick);
-        return m_pRedBallPopup.say(notice(team::kNothingToHeal));
+        return m_pRedBallPopup.say(notice(kNothingToHeal));
     }
 
     audio().playEffect("button.mp3");
-    if (game().MyHeal < 1) return m_pRedBallPopup.say(notice(team::kNoRedBall));
+    if (game().MyHeal < 1) return m_pRedBallPopup.say(notice(kNoRedBall));
     m_pRedBallPopup.say({.text = {"진짜 레드볼\n마실꺼야?", "ARE YOU SURE\nTO DRINK\nRED-BALL??"},
                          .buttons = Message::Buttons::OkAndNo,
                          .entrance = Entrance::Bounce,
