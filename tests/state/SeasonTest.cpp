@@ -107,6 +107,64 @@ TEST(Season, ANewGameForgetsTheOldOne) {
     EXPECT_FALSE(used.data.overdueWarning);
 }
 
+TEST(Season, ANewLeagueStartsFromTheSameValuesWhateverCameBefore) {
+    League used(5);
+    for (int day = 0; day < 40; ++day) used.passDay();
+    GameData& data = used.data;
+    data.MyHeal = data.TrainCnt = data.xp2x_time = data.betMoney = data.StrghtWin = data.Market_Refresh = 9;
+    data.FacilityLv = data.xp2x = 3;
+    data.Market_Sell_Weapon.fill(7);
+    Set_Fst_Data(data, used.random, 3);
+
+    const struct {
+        const char* field;
+        int value, expected;
+    } kFields[] = {
+        {"MyGold", data.MyGold, 5000},
+        {"MyJewel", data.MyJewel, 300},
+        {"MyHeal", data.MyHeal, 5},
+        {"CurrentSeason", data.CurrentSeason, 1},
+        {"CurrentSeasonType", data.CurrentSeasonType, SEASON_REGULAR},
+        {"CurrentWeek", data.CurrentWeek, 1},
+        {"CurrentDay", data.CurrentDay, 15},
+        {"seasonStartSig", data.seasonStartSig, 1},
+        {"FacilityLv", data.FacilityLv, 1},
+        {"xp2x", data.xp2x, 1},
+        {"xp2x_time", data.xp2x_time, 0},
+        {"TrainCnt", data.TrainCnt, 0},
+        {"betMoney", data.betMoney, 0},
+        {"StrghtWin", data.StrghtWin, 0},
+        {"Market_Refresh", data.Market_Refresh, 0},
+        {"balls", data.Market_Sell_Weapon[OBJ_BALL - OBJ_BALL], 500},
+        {"heavy balls", data.Market_Sell_Weapon[OBJ_HEAVY_BALL - OBJ_BALL], 0},
+        {"bats", data.Market_Sell_Weapon[OBJ_BAT - OBJ_BALL], 504},
+        {"my players", static_cast<int>(std::ranges::count_if(data.TeamPlayer[3], &PlayerStrt_::exists)), 4},
+        {"first in the standings", data.RegularRankingArray[1], 3},
+        {"first in the start order", data.StartRankingArray[1], 3},
+    };
+    for (const auto& [field, value, expected] : kFields) EXPECT_EQ(value, expected) << field;
+
+    EXPECT_THAT(std::span(data.TeamHavePlayer[3]).first(5),
+                ElementsAre(CHAR_TEAM_HERO, CHAR_ROSTER_19, CHAR_ROSTER_20, CHAR_ROSTER_21, CHAR_NONE));
+    EXPECT_EQ(data.My_Players[CHAR_TEAM_HERO - CHAR_ROSTER_00], Get_Fst_PlayerStrt(CHAR_TEAM_HERO));
+    EXPECT_FALSE(data.My_Players[0].exists());
+    for (const int team : kTeams) {
+        EXPECT_EQ(data.TeamData[team].lv, 1) << team;
+        if (team == 3) continue;
+        EXPECT_EQ(std::ranges::count_if(data.TeamPlayer[team], &PlayerStrt_::exists), kRosterSize) << team;
+        EXPECT_NE(data.TeamSequenceArray[team][0], CHAR_NONE) << team;
+    }
+}
+
+TEST(Season, TheFirstOpponentIsNeverMyOwnTeam) {
+    for (int seed = 1; seed <= 40; ++seed) {
+        const int team = seed % kTeamCount + 1;
+        const League league(team, seed);
+        EXPECT_TRUE(isTeam(league.data.CurrentEnemy));
+        EXPECT_NE(league.data.CurrentEnemy, team) << "seed " << seed;
+    }
+}
+
 TEST(Season, FixturesFollowTheStartRankingAndTheSeason) {
     League league;
     league.data.StartRankingArray = {0, 3, 8, 7, 6, 5, 4, 2, 1};
