@@ -81,31 +81,35 @@ void LevelBar::setAmount(int amount, int needed) {
     m_fill.setScaleX(needed > 0 ? m_fullScale * std::min(amount, needed) / needed : 0);
 }
 
-void LevelBar::setLevel(int level) {
-    m_levelLabel.setText(fmt::format("Lv.{}", level));
+void LevelBar::setLevel(int level, std::string_view prefix) {
+    m_levelLabel.setText(fmt::format("{}{}", prefix, level));
 }
 
 void LevelBar::countUp(int level, int xp, int gain, std::function<int(int)> needed) {
     m_level = level;
     m_xp = xp;
-    m_gain = CountUp(level < kMaxLevel ? gain : 0);
+    m_gain = CountUp(gain);
     m_needed = std::move(needed);
     setAmount(xp, m_needed(level));
-    setLevel(level);
+    setLevel(level, m_firstPrefix);
     schedule(&LevelBar::count);
 }
 
 void LevelBar::count() {
     if (m_gain.isDone()) return unschedule(&LevelBar::count);
     m_xp += m_gain.take();
-    while (m_level < kMaxLevel && m_xp >= m_needed(m_level)) {
-        m_xp -= m_needed(m_level++);
+    // At the top a full bar starts again from nothing, and that is celebrated too.
+    for (int needed = m_needed(m_level); needed > 0 && m_xp >= needed; needed = m_needed(m_level)) {
+        if (m_level < kMaxLevel) {
+            m_xp -= needed;
+            ++m_level;
+        }
+        if (m_level == kMaxLevel) {
+            m_xp = 0;
+            m_gain = {};
+        }
         audio().playEffect("level-up.mp3");
         if (onLevelUp) onLevelUp(m_level);
-    }
-    if (m_level == kMaxLevel) {
-        m_xp = 0;
-        m_gain = {};
     }
     setAmount(m_xp, m_needed(m_level));
     setLevel(m_level);

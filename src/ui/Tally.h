@@ -59,9 +59,12 @@ public:
 
     /// A bar that needs nothing is empty.
     void setAmount(int amount, int needed);
-    void setLevel(int level);
+    void setLevel(int level, std::string_view prefix = "Lv.");
+    /// How the level reads until the bar has gained one.
+    void setFirstLevelPrefix(std::string_view prefix) { m_firstPrefix = prefix; }
 
-    /// Shows the experience and lets the gain flow in, level after level, until it is used up or the top is reached.
+    /// Shows the experience and lets the gain flow in, level after level, until it is used up. Reaching the top level,
+    /// or filling the bar there, empties it and stops the count.
     void countUp(int level, int xp, int gain, std::function<int(int level)> needed);
     /// Runs with each level gained.
     std::function<void(int level)> onLevelUp;
@@ -77,6 +80,7 @@ private:
     int m_xp = 0;
     CountUp m_gain;
     std::function<int(int)> m_needed;
+    std::string_view m_firstPrefix = "Lv.";
 };
 
 } // namespace mv

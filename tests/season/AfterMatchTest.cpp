@@ -63,6 +63,22 @@ TEST_F(AfterMatch, ALeagueGameIsBookedOnceOnTheWayToTheHubAndSavedThere) {
     EXPECT_EQ(m_session.host().interstitials, 1);
 }
 
+TEST_F(AfterMatch, AtTheTopLevelTheBarCountsToWhatWasBooked) {
+    struct Case {
+        int xp;
+        const char* shown;
+        int booked;
+    };
+    for (const Case& top : {Case{1000, "1050/1080", 1050}, {1070, "0/1080", 0}}) {
+        teamStrt_& team = game().myTeamData();
+        team = {.lv = kMaxLevel, .Xp = top.xp, .XpAdd = 50};
+        m_session.run(R"(open ResultScene; wait 120; expect "Lv.10")");
+        EXPECT_EQ(game().myTeamData().Xp, top.booked);
+        EXPECT_TRUE(std::ranges::any_of(drive::look(), [&](const auto& sight) { return sight.name == top.shown; }))
+            << top.shown;
+    }
+}
+
 TEST_F(AfterMatch, AnEventSkipsTheExperienceAndALongLosingStreakIsNoted) {
     m_session.run(R"(set GameKind 2048; set CurrentEnemy 2048; set GameResult 0; set StrghtWin 0; set loseCnt 10
                      open ResultScene; until "re-next.png"; expect "YOU LOSE!"; expect no "ui-star.png"
