@@ -21,15 +21,20 @@ PlayerStrt_ trainedPlayer() {
     return game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId);
 }
 
+bool isTheDiva(int id) {
+    return characterType(id, game().MyTeam) == TYPE_MERCENARY_6;
+}
+
 int choosePose(int id, int grade) {
     if (grade > 0) return random(2) == 1 ? int{ACT_IDLE_EVENT} : int{ATK_HURRAY_DANCE};
     const int pose = ACT_FAIL_1 + random(3);
-    return characterType(id, game().MyTeam) == TYPE_MERCENARY_6 ? ACT_FAIL_2 : pose; // the others ruin her hair
+    return isTheDiva(id) ? ACT_FAIL_2 : pose; // the others ruin her hair
 }
 
 LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, float y) {
     LevelBar& bar = panel.add<LevelBar>(1, fill, icon, 1.7f);
     bar.setPosition(units(kBarsX, y));
+    bar.setFirstLevelPrefix("lv.");
     return bar;
 }
 
@@ -78,8 +83,10 @@ void MiniResultScene::addScoreBoard(const Reward& reward, int goldBefore) {
 void MiniResultScene::addPlayer(Node& panel, int grade) {
     const int id = m_Player.name;
     addSprite(panel, "ui-base.png", {.offset = {kPlayerX, -34}});
+    // Her towering hair would reach past the others' mark, so she stands a step lower and to the right.
+    const Point offset = isTheDiva(id) ? Point{kPlayerX + 10, -44} : Point{kPlayerX, -34};
     addPuppet(panel, {.id = id, .team = game().MyTeam, .level = m_Player.lv},
-              {.offset = {kPlayerX, -34}, .scale = 0.66f, .z = 2})
+              {.offset = offset, .scale = 0.66f, .z = 2})
         .hero()
         .m_iAniCode = choosePose(id, grade);
     addSprite(panel, positionBadge(id), {.offset = {kPlayerX - 52, -52}, .z = 3});

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "drive/Session.h"
@@ -61,10 +62,11 @@ TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
 }
 
 TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
-    for (const int level : {kMaxLevel, kMaxLevel - 1}) {
+    // A level gained on the screen is written anew, with a capital.
+    for (const auto& [level, shown] : {std::pair(kMaxLevel, "lv.10"), {kMaxLevel - 1, "Lv.10"}}) {
         firstPlayer().def = {.lv = level, .xp = level < kMaxLevel ? MAX_XP_DEFFN(level) - 1 : 0};
         openResult(TRAIN_HEALTH_3, 8);
-        m_session.run(R"(wait 60; expect "0/0"; expect "Lv.10")");
+        m_session.run(fmt::format(R"(wait 60; expect "0/0"; expect "{}")", shown));
         director().runningScene()->walk(Node::Walk::All, [](Node& node) {
             const auto* sprite = dynamic_cast<Sprite*>(&node);
             if (sprite && sprite->frameName() == "ui-helth.png" && dynamic_cast<LevelBar*>(node.parent())) {
