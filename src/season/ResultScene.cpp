@@ -1,5 +1,6 @@
 #include "season/ResultScene.h"
 
+#include "engine/Log.h"
 #include "notices/RankLayer.h"
 #include "season/StreakCheer.h"
 #include "state/Booking.h"
@@ -78,6 +79,7 @@ ResultScene::ResultScene() {
     if (data.StrghtWin >= kCheeredStreak) add<StreakCheer>(kOverlayZ - 1, data.StrghtWin);
 
     bookPlayedMatch(data, gameRandom(), host());
+    logDebug("loseCnt: {}", data.loseCnt);
     if (data.loseCnt >= kNotoriousLosingStreak) host().showachi(ACHI_LOSE_STREAK_10);
     offerPopups<notices::RankLayer, team::StatsLayer>();
 }

@@ -21,14 +21,14 @@ PlayerStrt_ trainedPlayer() {
     return game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId);
 }
 
-bool isTheDiva(int id) {
+bool isRiotRita(int id) {
     return characterType(id, game().MyTeam) == TYPE_MERCENARY_6;
 }
 
 int choosePose(int id, int grade) {
     if (grade > 0) return random(2) == 1 ? int{ACT_IDLE_EVENT} : int{ATK_HURRAY_DANCE};
     const int pose = ACT_FAIL_1 + random(3);
-    return isTheDiva(id) ? ACT_FAIL_2 : pose; // the others ruin her hair
+    return isRiotRita(id) ? ACT_FAIL_2 : pose; // the others ruin her hair
 }
 
 LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, float y) {
@@ -84,7 +84,7 @@ void MiniResultScene::addPlayer(Node& panel, int grade) {
     const int id = m_Player.name;
     addSprite(panel, "ui-base.png", {.offset = {kPlayerX, -34}});
     // Her towering hair would reach past the others' mark, so she stands a step lower and to the right.
-    const Point offset = isTheDiva(id) ? Point{kPlayerX + 10, -44} : Point{kPlayerX, -34};
+    const Point offset = isRiotRita(id) ? Point{kPlayerX + 10, -44} : Point{kPlayerX, -34};
     addPuppet(panel, {.id = id, .team = game().MyTeam, .level = m_Player.lv},
               {.offset = offset, .scale = 0.66f, .z = 2})
         .hero()
