@@ -99,11 +99,11 @@ void MiniResultScene::addBars(Node& panel, const PlayerStrt_& before, const Rewa
     LevelBar& stat = addBar(panel, m_session.facility().bar, m_session.facility().icon, -19);
     LevelBar& condition = addBar(panel, "ui-Condition.png", "ui-hearticon.png", -44);
 
-    const auto showCondition = [this, &condition](int playerLevel) {
+    const auto showCondition = [this, &condition](int playerLevel, std::string_view prefix = "Lv.") {
         condition.setAmount(m_Player.condition, MAX_CONDITION(playerLevel));
-        condition.setLevel(playerLevel);
+        condition.setLevel(playerLevel, prefix);
     };
-    showCondition(before.lv);
+    showCondition(before.lv, "lv.");
 
     level.countUp(before.lv, before.lv_xp, reward.playerXp, MAX_XP_PLAYER);
     level.onLevelUp = [&level, showCondition](int playerLevel) {

@@ -108,11 +108,12 @@ void LevelBar::count() {
             m_xp = 0;
             m_gain = {};
         }
+        m_firstPrefix = "Lv.";
         audio().playEffect("level-up.mp3");
         if (onLevelUp) onLevelUp(m_level);
     }
     setAmount(m_xp, m_needed(m_level));
-    setLevel(m_level);
+    setLevel(m_level, m_firstPrefix);
 }
 
 } // namespace mv

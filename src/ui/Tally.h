@@ -80,7 +80,7 @@ private:
     int m_xp = 0;
     CountUp m_gain;
     std::function<int(int)> m_needed;
-    std::string_view m_firstPrefix = "Lv.";
+    std::string_view m_firstPrefix = "Lv."; ///< until a level is gained
 };
 
 } // namespace mv
