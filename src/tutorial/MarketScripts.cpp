@@ -26,18 +26,16 @@ namespace {
 
 constexpr Act kAtBack{kPoint, {"ui-backbt.png", {0.8f, 0.3f}}, -55};
 
-constexpr Step Tut_Ctrl1_2{.line = {{"메인 메뉴로 돌아가", "BACK TO\nMAIN MENU"}},
-                           .act = kAtBack,
-                           .spot = kRightBalloonHigh,
-                           .subStep = kMayLeave};
+constexpr Step Tut_Ctrl1_2{
+    .line = {{"메인 메뉴로 돌아가", "BACK TO\nMAIN MENU"}}, .act = kAtBack, .spot = kRightOfCard, .subStep = kMayLeave};
 constexpr Step kBought{.line = {{"좋아!\n메인 메뉴로 돌아가", "GOOD!\nGO BACK TO\nMAIN MENU"}},
                        .act = kAtBack,
-                       .spot = kRightBalloonHigh,
+                       .spot = kRightOfCard,
                        .subStep = kMayLeave,
                        .then = &Tut_Ctrl1_2};
 constexpr Step Tut_Ctrl1_1{.line = {{"그 놈을 사", "BUY!\nHIM!"}},
-                           .act = {kPoint, {"mk-button_1.png", {0.08f, 0.4f}}},
-                           .spot = kLeftBalloonHigh,
+                           .act = {kPoint, {"mk-button_1.png", {0.92f, 0.4f}}},
+                           .spot = kRightOfCard,
                            .subStep = 1};
 
 constexpr Rule kRules[] = {

@@ -115,7 +115,7 @@ constexpr Step kOfferAgain{
 constexpr Step Tut_Ctrl1_3{
     .line = {{"넌 약하니깐 일단\n심판 매수부터 하자", "YOU ARE SO WEEK!\nNEED SOME HELP!\nBUY JUDGE!"}},
     .act = keepPointing({"ui-mm-bt_5.png", {0.3f, 0.2f}}, -45),
-    .spot = kLeftBalloonHigh,
+    .spot = kLeftBalloonBeside,
     .subStep = kOffering,
     .seconds = kPatientSeconds};
 constexpr Step Tut_Ctrl1_2{.line = kClickIt, .act = kAtOffer, .spot = kLeftBalloonLow, .subStep = kMayOffer};

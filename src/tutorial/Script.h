@@ -84,5 +84,10 @@ inline constexpr Spot kLeftBalloonHigh{-178, {-156, 186}};
 inline constexpr Spot kLeftBalloonLow{.x = -178, .balloon = {-56, 54}, .tailUp = true};
 inline constexpr Spot kRight{178, {68, 140}, true};
 inline constexpr Spot kRightBalloonHigh{178, {156, 186}, true};
+/// Smaller, at the right edge, with the balloon between his cap and the card's name row: for a card that fills the
+/// middle of a narrow window.
+inline constexpr Spot kRightOfCard{.x = 237, .balloon = {227, 192}, .mirrored = true, .scale = 0.8f};
+/// The balloon at his cheek, over the picture of a popup and below its rows of text.
+inline constexpr Spot kLeftBalloonBeside{-178, {-52, 115}};
 
 } // namespace mv::tutorial
