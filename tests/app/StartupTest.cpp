@@ -33,6 +33,28 @@ TEST_F(StartupTest, TheStoryRunsItsCourseOrEndsInSilenceAtATouch) {
     EXPECT_EQ(m_audio.music, "");
 }
 
+TEST_F(StartupTest, TheStoryFillsAWindowOfAnyShape) {
+    struct Window {
+        Size size;
+        float factor;
+        float uiScale;
+    };
+    const Window windows[] = {{{960, 640}, 2, 1}, {{1280, 720}, 2, 1}, {{1920, 1080}, 3, 1.5f}, {{1024, 768}, 2, 1}};
+    for (const auto& [size, factor, uiScale] : windows) {
+        setWindow(size, factor, uiScale);
+        open(route::StoryScene);
+        play(30); // the first cut has landed
+        const Node* cut = find("st-1.png");
+        ASSERT_TRUE(cut) << size.width;
+        const Rect box = cut->worldBox();
+        EXPECT_LE(box.x, 0) << size.width;
+        EXPECT_LE(box.y, 0) << size.width;
+        EXPECT_GE(box.right(), size.width) << size.width;
+        EXPECT_GE(box.top(), size.height) << size.width;
+        EXPECT_LE(box.width, 1.2f * size.width) << "more than an edge strip is lost at " << size.width;
+    }
+}
+
 TEST_F(StartupTest, AFirstGameGetsTheTutorialAndACompleteSave) {
     openTitleAndSkipIntro();
     EXPECT_EQ(m_audio.music, "bgm-title.mp3");
