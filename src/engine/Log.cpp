@@ -6,11 +6,7 @@
 namespace mv {
 
 namespace {
-bool verboseLog = std::getenv("MORVANTLE_LOG") != nullptr;
-}
-
-void setVerboseLog(bool verbose) {
-    verboseLog = verbose;
+const bool verboseLog = std::getenv("MORVANTLE_LOG") != nullptr;
 }
 
 bool isLogVerbose() {

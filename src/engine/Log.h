@@ -6,8 +6,7 @@
 
 namespace mv {
 
-/// Debug lines are dropped unless this is set (or MORVANTLE_LOG is in the environment).
-void setVerboseLog(bool verbose);
+/// Debug lines are dropped unless MORVANTLE_LOG is in the environment.
 bool isLogVerbose();
 
 void writeLogLine(std::string_view line);

@@ -44,11 +44,6 @@ void Node::removeAllChildren() {
     while (!m_children.empty()) m_children.back()->removeFromParent();
 }
 
-void Node::reparent(Node& parent, int z) {
-    assert(m_parent);
-    parent.adopt(detach(), z);
-}
-
 const std::vector<std::unique_ptr<Node>>& Node::children() const {
     if (!std::exchange(m_childrenSorted, true)) {
         std::ranges::sort(m_children, {}, [](const auto& child) { return std::pair(child->m_z, child->m_arrival); });

@@ -46,8 +46,6 @@ public:
     /// Takes the node out of the scene at once and destroys it at the end of the frame.
     void removeFromParent();
     void removeAllChildren();
-    /// Hands the node to another parent, with its actions and selectors.
-    void reparent(Node& parent, int z);
 
     Node* parent() const { return m_parent; }
     /// In drawing order.
@@ -157,10 +155,6 @@ public:
     template <std::derived_from<Node> T>
     void unschedule(void (T::*method)()) {
         scheduler().unschedule(*this, static_cast<Selector>(method));
-    }
-    template <std::derived_from<Node> T>
-    bool isScheduled(void (T::*method)()) const {
-        return scheduler().isScheduled(*this, static_cast<Selector>(method));
     }
     /// This node's selectors only: not its children's, and not its actions.
     void unscheduleAll() { scheduler().unscheduleAll(*this); }

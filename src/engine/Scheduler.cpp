@@ -33,10 +33,6 @@ void Scheduler::unscheduleAll(const Node& node) {
     }
 }
 
-bool Scheduler::isScheduled(const Node& node, Selector selector) const {
-    return findTimer(node, selector) != nullptr;
-}
-
 void Scheduler::forget(const Node& node) {
     if (Client* client = findClient(node)) client->node = nullptr;
 }

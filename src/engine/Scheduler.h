@@ -16,7 +16,6 @@ public:
     void schedule(Node& node, Selector selector, float seconds, bool repeats);
     void unschedule(const Node& node, Selector selector);
     void unscheduleAll(const Node& node);
-    bool isScheduled(const Node& node, Selector selector) const;
 
     /// Drops a node that is about to be destroyed.
     void forget(const Node& node);

@@ -68,7 +68,7 @@ void myHero::buildNameBox(int id) {
     const int sheet = effectSheet();
     m_pNameBox = &addMark(*m_pCamTarget, Name("namebox{}_1.png", sheet), {}, {-30 * m_fUnit, 0}, m_fImageScale);
     m_pNameBox->setVisible(false);
-    m_pPositionBadge = &addMark(*m_pNameBox, positionFrame(*this), {}, {});
+    addMark(*m_pNameBox, positionFrame(*this), {}, {});
 
     const std::string_view name = Get_Player_String_Name(m_iType - TYPE_TEAM_1 + 1, id);
     float advance = 0;

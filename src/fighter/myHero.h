@@ -53,8 +53,7 @@ public:
     int m_iRole = 0;        ///< CharacterId of a player, FanKind of a fan
     int m_iRosterSide = 0;  ///< 1 or 2: its squad's side of the day's pairing, which chooses the cap
     int m_iRangeType = 0;
-    int m_iPresence = 0;  ///< -1 waiting off the field, 0 sent in, 1 and more on the field, -2 gone
-    int m_iIntroLead = 0; ///< of the side judges in the intro: 2 at the left edge, 1 at the right
+    int m_iPresence = 0; ///< -1 waiting off the field, 0 sent in, 1 and more on the field, -2 gone
     bool m_bSelected = false;
     float m_fBaseSpeed = 0;
     float m_fSpeed = 0; ///< of its movement; the animation's is `m_fAniSpeed`
@@ -131,7 +130,6 @@ public:
     Sprite* m_pHitEffect = nullptr;
     Sprite* m_pSelectRing = nullptr;
     Sprite* m_pNameBox = nullptr;
-    Sprite* m_pPositionBadge = nullptr;
     Sprite* m_pHpBar = nullptr;
     Sprite* m_pHpFrame = nullptr; ///< the fill, on the bar
     Sprite* m_pHpIcon = nullptr;

@@ -76,7 +76,6 @@ void Intro::save_FstPlayer() {
         const bool atLeftEdge = index++ % 2 == 0;
         if (isHeadJudge(*fighter)) enterStage(*fighter, ROLE_UMPIRE);
         if (!isSideJudge(*fighter)) continue;
-        fighter->m_iIntroLead = atLeftEdge ? 2 : 1;
         fighter->m_fFacing = atLeftEdge ? 1 : -1;
         enterStage(*fighter, atLeftEdge ? ROLE_LEFT_JUDGE : ROLE_RIGHT_JUDGE);
     }

@@ -23,9 +23,13 @@ constexpr float kLoanPitch = 18.5f;
 CollateralLook listedCollateral(const loanStrt_& loan) {
     CollateralLook look = collateralLook(loanItem(loan), game().MyTeam);
     if (loan.loantype == LOAN_CREDIT) look.name = fmt::format("{} CREDIT", loan.collateral % 100);
-    if (loan.loantype == LOAN_TROPHY) look.name = fmt::format("{} CHAMP", loan.collateral);
-    if (loan.loantype == LOAN_CUP) look.name = fmt::format("{}S WINNER", loan.collateral % 100);
+    if (loan.loantype == LOAN_TROPHY) look.name = fmt::format("{}\nCHAMP", loan.collateral);
+    if (loan.loantype == LOAN_CUP) look.name = fmt::format("{}S\nWINNER", loan.collateral % 100);
     return look;
+}
+
+bool namesTitle(const loanStrt_& loan) {
+    return loan.loantype == LOAN_TROPHY || loan.loantype == LOAN_CUP;
 }
 
 void fillLoanRow(Node& row, const loanStrt_& loan) {
@@ -40,7 +44,10 @@ void fillLoanRow(Node& row, const loanStrt_& loan) {
 
     const CollateralLook look = listedCollateral(loan);
     if (!look.picture.empty()) addThumbnail(row, look.picture, kLoanPitch - 1, {kCollateralX - 32, 0});
-    addLabel(row, look.name, inkStyle(13, 66), {.offset = {kCollateralX - 19, 0}, .anchor = kLeftMiddle});
+    // A title's name takes two lines, so it is written smaller to stay inside its row.
+    TextStyle nameStyle = inkStyle(namesTitle(loan) ? 10 : 13, 66);
+    nameStyle.fit.height = kLoanPitch + 2;
+    addLabel(row, look.name, nameStyle, {.offset = {kCollateralX - 19, 0}, .anchor = kLeftMiddle});
 }
 
 } // namespace

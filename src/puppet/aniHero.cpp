@@ -61,8 +61,6 @@ void aniHero::reset_Hero() {
     m_iEffectCount = 0;
     m_iAfterImage = rig::AFTERIMAGE_NONE;
     m_iRobotHeadCnt = 0;
-    m_ptDrawOffset = {};
-    m_iDrawShift = {};
     m_iPunchPhase = 6;
     m_bHolding = false;
     m_bIdleChosen = false;
@@ -79,15 +77,6 @@ void aniHero::set_HeroInit(Node& layer, int image, int grade, int kind, int atta
     buildSprites(layer, kBatchZ, attach != SCENE_STATS && attach != SCENE_INFO && attach != SCENE_TRAIN_PLAYER);
     m_pHeadBadge = &m_pHead->add<Sprite>(6);
     m_pHeadBadge->setAnchor({0.5f, 0});
-    reset_Animation();
-    reset_Position();
-}
-
-void aniHero::reset_HeroInit(int image, int grade, int kind, int team) {
-    m_ptMoveDelta = {};
-    becomeCharacter(image, grade, teamType(kind), team);
-    dress();
-    MissObj();
     reset_Animation();
     reset_Position();
 }
@@ -198,13 +187,6 @@ void aniHero::draw() {
     Figure::draw();
     m_pHeadBadge->setPosition(m_pExtraPartA->position());
     if (m_iHeldObject == OBJ_BARBELL) m_pWeapon->setScale(2);
-
-    // The screens give their offsets in points, and what hangs on the body has the image scale already.
-    if (m_iType == TYPE_MERCENARY_6) m_pCap->moveBy(m_ptDrawOffset / m_fImageScale);
-    if (m_iType == TYPE_ROBOT) {
-        const Point shift{static_cast<float>(m_iDrawShift[0]), static_cast<float>(m_iDrawShift[1])};
-        for (Sprite* piece : {m_pExtraPartA, m_pExtraPartB, m_pExtraPartC}) piece->moveBy(shift / m_fImageScale);
-    }
 }
 
 } // namespace mv

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "rig/Figure.h"
 
 namespace mv {
@@ -23,10 +21,6 @@ public:
     /// (z 1) and shadow (z 0) go straight into the layer, to be stacked among the screen's own sprites.
     void set_HeroInit(Node& layer, int image, int grade, int kind, int attach, int team);
 
-    /// Turns the built figure into another character, of type `kind` + 4 whatever the id. Sprites keep their parents,
-    /// and a dead pose is not undone.
-    void reset_HeroInit(int image, int grade, int kind, int team);
-
     void reset_Animation() override;
     void draw() override;
     int AniFrameControl() const override;
@@ -42,13 +36,7 @@ public:
     float& m_fSpeed = m_fAniSpeed;
     Sprite*& m_pHandObject = m_pWeapon;
 
-    // A team player who is re-skinned keeps his cap on his head and his badges on his cap. These offsets, in points,
-    // let the screen put them where the new look has them.
-    Point m_ptDrawOffset;              ///< for the long hair of TYPE_MERCENARY_6
-    std::array<int, 2> m_iDrawShift{}; ///< for the robot's head pieces
-
-    int m_iStatId = 0;  ///< what the speed formula calls a hired character, the drunk or the butcher
-    float m_fBaseY = 0; ///< free for the screen: where the root stands
+    int m_iStatId = 0; ///< what the speed formula calls a hired character, the drunk or the butcher
 
     /// A copy of the badge that hangs on the head, so that it shows on such a figure when it wears no cap.
     Sprite* m_pHeadBadge = nullptr;

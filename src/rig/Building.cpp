@@ -70,7 +70,6 @@ void Figure::takeLook(int id, bool ownGloves) {
 }
 
 void Figure::buildSprites(Node& layer, int batchZ, bool insideBatch) {
-    m_pLayer = &layer;
     m_pBatchNode = &layer.add<Node>(batchZ);
     Node& holder = insideBatch ? *m_pBatchNode : layer;
     m_pRoot = &addPart(holder, 1);

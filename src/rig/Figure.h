@@ -153,7 +153,6 @@ public:
     int m_iGrade = 0;
     int m_iTeam = 1;
     int m_iSide = 0;    ///< side 2 wears red gloves; set it before building
-    int m_iHostTag = 0; ///< free for the screen
     int m_iWeight = 0;  ///< BodyWeight
     int m_iHeight = 0;  ///< BodyHeight
     CharStrt_ m_Look{}; ///< the look's frame numbers, with the side's cap and gloves
@@ -220,7 +219,6 @@ public:
 
     // --- Sprites
 
-    Node* m_pLayer = nullptr;
     Node* m_pBatchNode = nullptr;
     Sprite* m_pRoot = nullptr;   ///< draws nothing; its position is the figure's, its scale the size and facing
     Sprite* m_pShadow = nullptr; ///< beside the root, not under it: the screen places it

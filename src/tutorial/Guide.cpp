@@ -105,6 +105,14 @@ Point Guide::fingertip() const {
     return *Aim(m_pOwnerLeftHand, kFingertip)();
 }
 
+std::optional<std::pair<Point, Point>> Guide::shownDrag() const {
+    if (!isVisible() || m_gesture.rhythm.motion != Motion::Sweep) return std::nullopt;
+    const std::optional<Point> from = m_gesture.aim();
+    const std::optional<Point> to = m_gesture.end();
+    if (!from || !to) return std::nullopt;
+    return std::pair(*from, *to);
+}
+
 void Guide::OwnerAni() {
     if (!isVisible()) return;
     const Beat beat = m_clock.step();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "engine/Audio.h"
 #include "engine/Sprite.h"
@@ -84,6 +86,8 @@ public:
 
     /// In the window.
     Point fingertip() const;
+    /// Where the drag that his hand shows begins and ends, in the window; nothing while he shows no drag.
+    std::optional<std::pair<Point, Point>> shownDrag() const;
 
 private:
     void OwnerAni();

@@ -13,40 +13,6 @@ protected:
     std::unique_ptr<aniHero> puppet = makePuppet(layer);
 };
 
-/// The frame and the place of everything that shows, from the back to the front.
-std::vector<std::string> picture(aniHero& puppet) {
-    puppet.m_iAniCode = 0;
-    puppet.Play_Animation();
-    std::vector<std::string> sprites;
-    puppet.m_pRoot->walk(Node::Walk::Shown, [&](Node& node) {
-        const Point at = node.convertToWorld({});
-        sprites.push_back(fmt::format("{} {:.1f} {:.1f}", static_cast<Sprite&>(node).frameName(), at.x, at.y));
-    });
-    return sprites;
-}
-
-TEST_F(Puppet, AReskinnedPlayerLooksLikeANewlyBuiltOne) {
-    int grade = 0;
-    for (gallery::Character who : gallery::everyLook()) {
-        if (!isTeamType(who.type)) continue;
-        who.grade = 1 + grade++ % kMaxLevel;
-        puppet->reset_HeroInit(who.id, who.grade, who.team, who.team);
-        Node otherLayer;
-        ASSERT_EQ(picture(*puppet), picture(*makePuppet(otherLayer, who))) << "type " << who.type << ", id " << who.id;
-    }
-}
-
-TEST_F(Puppet, APlayerReskinnedAsAHiredCharacterShowsTheBadgeWithoutTheCap) {
-    puppet->reset_HeroInit(CHAR_MERCENARY_3, 5, TYPE_MERCENARY_3 - 4, 1);
-    EXPECT_FALSE(puppet->m_pCap->isShown());
-    EXPECT_TRUE(puppet->m_pHeadBadge->isShown());
-    EXPECT_EQ(puppet->m_iStatId, CHAR_MERCENARY_3);
-
-    puppet->reset_HeroInit(CHAR_ROSTER_04, 5, 2, 2);
-    EXPECT_TRUE(puppet->m_pExtraPartA->isShown());
-    EXPECT_FALSE(puppet->m_pHeadBadge->isShown());
-}
-
 TEST_F(Puppet, BuildingAgainReplacesTheSprites) {
     puppet->set_HeroInit(layer, CHAR_ROSTER_00, 1, 1, SCENE_INFO, 1);
     EXPECT_EQ(puppet->m_pRoot->parent(), &layer);

@@ -20,9 +20,6 @@ constexpr int kActsInAShop = 25;
 constexpr int kActsBeforeGivingUp = 30; // on a training or a line-up that will not start
 constexpr int kTriesBeforeDropping = 2;
 
-constexpr std::array kFacilities{"tr-speed.png", "tr-power.png", "tr-helth.png",
-                                 "tr-dodge.png", "tr-combo.png", "tr-team.png"};
-
 auto date() {
     const GameData& data = game();
     return std::tuple(data.CurrentSeason, data.CurrentSeasonType, data.CurrentWeek, data.CurrentDay);
@@ -139,7 +136,7 @@ void Bot::onVersus() {
 void Bot::onBetting() {
     if (m_actsOnScreen > kActsBeforeGivingUp) return m_session.back();
     if (isShown("CLOSE|닫기")) return m_monkey.fumble();
-    if (!tapAny({"START"}) && !tapOneOf("mm-recuirt-bt1.png")) tapAny({"ui-vs_betting.png"});
+    if (!tapAny({"START"}) && !m_monkey.tapOneOf("mm-recuirt-bt1.png")) tapAny({"ui-vs_betting.png"});
 }
 
 void Bot::onMatch() {
@@ -164,7 +161,7 @@ void Bot::onSessions() {
 void Bot::onTrainee() {
     if (m_actsOnScreen > 6) return m_session.back();
     if (tapAny({"ui-mm-bt_6.png"})) return;
-    tapOneOf("ui-box.png");
+    m_monkey.tapOneOf("ui-box.png");
     m_session.wait(20);
     tapAny({"ui-pl_startgamebt.png"});
     m_session.wait(40);
@@ -184,12 +181,6 @@ bool Bot::tapAny(std::initializer_list<std::string_view> choices) {
     const auto shown = std::ranges::find_if(choices, isShown);
     if (shown != choices.end()) m_session.tap(*shown);
     return shown != choices.end();
-}
-
-bool Bot::tapOneOf(std::string_view frameOrText) {
-    const int count = static_cast<int>(drive::lookFor(frameOrText).size());
-    if (count > 0) m_session.tap(drive::locate(frameOrText, m_random(count)));
-    return count > 0;
 }
 
 bool Bot::dismissPopup() {

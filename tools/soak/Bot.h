@@ -36,7 +36,6 @@ private:
 
     /// Taps the first of these that is shown; false when none is.
     bool tapAny(std::initializer_list<std::string_view> choices);
-    bool tapOneOf(std::string_view frameOrText);
     bool dismissPopup();
 
     drive::Session& m_session;

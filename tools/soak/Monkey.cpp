@@ -11,6 +11,7 @@
 #include "state/SaveFolder.h"
 #include "state/SaveFormat.h"
 #include "state/Saving.h"
+#include "tutorial/Guide.h"
 
 namespace mv::soak {
 
@@ -20,6 +21,43 @@ constexpr int kMinute = 60 * kFramesPerSecond;
 constexpr int kLife = 3 * kMinute;
 constexpr int kPatience = 45 * kMinute; // a brawl that keeps being paused takes long
 
+/// The drag that a guide on the screen is showing, if one is.
+std::optional<std::pair<Point, Point>> shownDrag() {
+    std::optional<std::pair<Point, Point>> drag;
+    if (Scene* scene = director().runningScene()) {
+        scene->walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* guide = dynamic_cast<const tutorial::Guide*>(&node); guide && !drag) drag = guide->shownDrag();
+        });
+    }
+    return drag;
+}
+
+bool isMyGameToday(GameData& data) {
+    return season::whoes_game(season::gameOfTheDay(data, season::today(data)), data.MyTeam) ==
+           season::DayKind::MyGame;
+}
+
+/// Forfeits my games, so that the league moves on without me.
+void loseDays(GameData& data, int days) {
+    for (; days > 0; --days) (isMyGameToday(data) ? dropDay : skipDay)(data, gameRandom(), host());
+}
+
+/// Wins my games by three stars, until the second week of my bracket's final has a game of mine today.
+void winUntilTheFinal(GameData& data) {
+    constexpr int kThreeStars = 3;
+    const int season = data.CurrentSeason;
+    while (data.CurrentSeason == season &&
+           !(data.CurrentSeasonType == SEASON_POST && data.CurrentWeek == kLastPostWeek && isMyGameToday(data))) {
+        if (!isMyGameToday(data)) {
+            skipDay(data, gameRandom(), host());
+            continue;
+        }
+        season::prepareMyGame(data);
+        data.GameResult = data.ResultStar = kThreeStars;
+        bookPlayedMatch(data, gameRandom(), host());
+    }
+}
+
 constexpr std::array kKeys{"Left", "Right", "Up", "Down", "Space", "A", "S", "D", "W", "J", "K", "1", "2", "3", "4"};
 
 } // namespace
@@ -28,9 +66,8 @@ void Monkey::play(int64_t frames) {
     int64_t lifeLeft = 0;
     int64_t onThisScreen = 0;
     while (frames > 0 || onThisScreen > kLife) {
-        // A life ends only where a screen does, so that every screen has to let the monkey out. The tutorial is
-        // excused: it waits for one exact drag, and has a test of its own for never leaving a pupil stuck.
-        if (lifeLeft <= 0 && (onThisScreen == 0 || game().tutorialStage > 0)) {
+        // A life ends only where a screen does, so that every screen has to let the monkey out.
+        if (lifeLeft <= 0 && onThisScreen == 0) {
             beginLife();
             lifeLeft = kLife;
             onThisScreen = 0;
@@ -53,6 +90,7 @@ void Monkey::play(int64_t frames) {
 }
 
 void Monkey::meddle() {
+    if (m_random(4) == 0 && lead()) return;
     const int choice = m_random(100);
     if (choice < 2) return m_session.back();
     if (choice > 2) return fumble();
@@ -62,6 +100,50 @@ void Monkey::meddle() {
     m_session.background();
     m_session.wait(m_random(5));
     m_session.foreground();
+}
+
+bool Monkey::lead() {
+    static const std::map<std::string_view, void (Monkey::*)()> kLeads{
+        {"TrainScene", &Monkey::chooseFacility},
+        {"TrainSelectScene", &Monkey::browseSessions},
+        {"TrainPlayerScene", &Monkey::chooseTrainee},
+    };
+
+    if (const auto drag = shownDrag()) {
+        m_session.drag(drag->first, drag->second, 8 + m_random(16));
+        return true;
+    }
+    const auto lead = kLeads.find(m_session.screen());
+    if (lead != kLeads.end()) (this->*lead->second)();
+    return lead != kLeads.end();
+}
+
+void Monkey::chooseFacility() {
+    tapOneOf(kFacilities[m_random(kFacilities.size())]);
+}
+
+/// Swipes back to the first session, on to one of any level, and taps it.
+void Monkey::browseSessions() {
+    const Size window = director().windowSize();
+    const Point middle = window.centre();
+    const Point swipe{window.width / 3, 0};
+    const int page = m_random(kSessionsPerFacility);
+    for (int back = 1; back < kSessionsPerFacility; ++back) m_session.drag(middle, middle + swipe);
+    for (int on = 0; on < page; ++on) m_session.drag(middle, middle - swipe);
+    m_session.wait(20);
+    m_session.tap(middle);
+}
+
+void Monkey::chooseTrainee() {
+    tapOneOf("ui-box.png");
+    m_session.wait(m_random(20));
+    tapOneOf("ui-pl_startgamebt.png");
+}
+
+bool Monkey::tapOneOf(std::string_view frameOrText) {
+    const std::vector<drive::Sighting> shown = drive::lookFor(frameOrText);
+    if (!shown.empty()) m_session.tap(shown[m_random(static_cast<int>(shown.size()))].box.centre());
+    return !shown.empty();
 }
 
 void Monkey::fumble() {
@@ -101,15 +183,13 @@ void Monkey::beginLife() {
     }
 }
 
-/// Left to itself a monkey would hardly see a second week, or afford anything.
+/// Left to itself a monkey would hardly see a second week, afford anything, play a training of the third level or
+/// win a final.
 void Monkey::beginMidSeason() {
     m_session.newGame(1 + m_random(kTeamCount));
     GameData& data = game();
-    for (int day = m_random(100); day > 0; --day) {
-        const bool mine =
-            season::whoes_game(season::gameOfTheDay(data, season::today(data)), data.MyTeam) == season::DayKind::MyGame;
-        (mine ? dropDay : skipDay)(data, gameRandom(), host());
-    }
+    const bool contender = m_random(6) == 0;
+    contender ? winUntilTheFinal(data) : loseDays(data, m_random(100));
 
     constexpr std::array kPurses{0, 40, 5'000, 300'000, 999'999'999};
     data.MyGold = kPurses[m_random(kPurses.size())];
@@ -122,8 +202,15 @@ void Monkey::beginMidSeason() {
         data.TeamSequenceArray[data.MyTeam][place] = data.TeamPlayer[data.MyTeam][place].name;
     }
     if (!saveGame(saveFolder(), data)) throw drive::Failure("cannot save the game that the monkey starts with");
-    if (m_random(2) == 0) return m_session.open("MainMenuScene");
 
+    switch (contender ? 0 : m_random(3)) {
+        case 0: return setOffForToday();
+        case 1: return m_session.open("MainMenuScene");
+        default: return m_session.open("TrainScene");
+    }
+}
+
+void Monkey::setOffForToday() {
     m_session.run("open ScheduleLayer; wait 10");
     tapToday();
     for (const char* wayOn : {"ui-sc_start.png", "ui-betting.png", "ui-se_start.png", "ui-vs_start.png"}) {

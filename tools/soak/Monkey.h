@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -8,6 +9,10 @@
 #include "engine/Random.h"
 
 namespace mv::soak {
+
+/// The training hall's six doors.
+inline constexpr std::array kFacilities{"tr-speed.png", "tr-power.png", "tr-helth.png",
+                                        "tr-dodge.png", "tr-combo.png", "tr-team.png"};
 
 /// Touches, drags and presses keys at random, on whatever screen it finds itself.
 class Monkey {
@@ -18,12 +23,17 @@ public:
     /// Throws a `drive::Failure` on a screen that it cannot leave.
     void play(int64_t frames);
 
-    /// One touch, drag, key or other mischief.
+    /// One touch, drag, key or other mischief; now and then what the screen asks for.
     void meddle();
+    /// What chance alone would hardly do: the drag that the guide shows, or choosing a training and a trainee.
+    /// False where the screen asks for nothing in particular.
+    bool lead();
     /// The same without the back key and without leaving the application.
     void fumble();
     /// On the schedule: opens the day under the marker.
     void tapToday();
+    /// Taps one of those that are shown, at random; false when none is.
+    bool tapOneOf(std::string_view frameOrText);
 
     /// The frames spent on each screen.
     const std::map<std::string, int64_t>& visits() const { return m_visits; }
@@ -31,6 +41,10 @@ public:
 private:
     void beginLife();
     void beginMidSeason();
+    void setOffForToday();
+    void chooseFacility();
+    void browseSessions();
+    void chooseTrainee();
     Point anywhere();
     Point somethingShown(bool buttonsOnly);
 

@@ -32,8 +32,7 @@ const Track ani_buff = ending(TrackEnd::FinishAndHold, buff());
 } // namespace
 
 void playShowOff(Figure& figure) {
-    const int variant = figure.m_iIdleVariant;
-    playTrack(figure, variant == 0 ? ani_Event_Type_10_1 : variant == 1 ? ani_Event_Type_10_2 : ani_Event_Type_10_3);
+    scenes::playShowOff(figure, ani_Event_Type_10_1, ani_Event_Type_10_2, ani_Event_Type_10_3);
 }
 
 void playCheer(Figure& figure) {
@@ -41,13 +40,7 @@ void playCheer(Figure& figure) {
 }
 
 bool playTeamMove(Figure& figure, int code) {
-    switch (code) {
-        case ATK_DRINK: playTrack(figure, ani_drink); break;
-        case ATK_HURRAY_DANCE: playTrack(figure, ani_hurray_dance); break;
-        case ATK_BUFF: playTrack(figure, ani_buff); break;
-        default: return false;
-    }
-    return true;
+    return scenes::playTeamMove(figure, code, ani_drink, ani_hurray_dance, ani_buff);
 }
 
 } // namespace mv::fighter

@@ -70,18 +70,11 @@ const Track ani_buff = buff();
 } // namespace
 
 void playShowOff(Figure& figure) {
-    const int variant = figure.m_iIdleVariant;
-    playTrack(figure, variant == 0 ? ani_Event_Type_10_1 : variant == 1 ? ani_Event_Type_10_2 : ani_Event_Type_10_3);
+    scenes::playShowOff(figure, ani_Event_Type_10_1, ani_Event_Type_10_2, ani_Event_Type_10_3);
 }
 
 bool playTeamMove(Figure& figure, int code) {
-    switch (code) {
-        case ATK_DRINK: playTrack(figure, ani_drink); break;
-        case ATK_HURRAY_DANCE: playTrack(figure, ani_hurray_dance); break;
-        case ATK_BUFF: playTrack(figure, ani_buff); break;
-        default: return false;
-    }
-    return true;
+    return scenes::playTeamMove(figure, code, ani_drink, ani_hurray_dance, ani_buff);
 }
 
 bool playPose(Figure& figure) {

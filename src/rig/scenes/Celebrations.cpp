@@ -162,4 +162,19 @@ Track fanCheer() {
             }};
 }
 
+void playShowOff(Figure& figure, const Track& jumpForJoy, const Track& fistPumps, const Track& victoryJig) {
+    const int variant = figure.m_iIdleVariant;
+    playTrack(figure, variant == 0 ? jumpForJoy : variant == 1 ? fistPumps : victoryJig);
+}
+
+bool playTeamMove(Figure& figure, int code, const Track& drink, const Track& hurrayDance, const Track& buff) {
+    switch (code) {
+        case ATK_DRINK: playTrack(figure, drink); break;
+        case ATK_HURRAY_DANCE: playTrack(figure, hurrayDance); break;
+        case ATK_BUFF: playTrack(figure, buff); break;
+        default: return false;
+    }
+    return true;
+}
+
 } // namespace mv::rig::scenes

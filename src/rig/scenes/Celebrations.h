@@ -21,4 +21,12 @@ Track fanCheer();
 /// `restoreHands` undoes the swelling of the pompoms at the end.
 Track cheerleaderRoutine(Cue restoreHands);
 
+// Each rig plays the same show-offs and team moves its own way.
+
+/// Plays the show-off that `m_iIdleVariant` names.
+void playShowOff(Figure& figure, const Track& jumpForJoy, const Track& fistPumps, const Track& victoryJig);
+
+/// Plays the drink, the hurray dance or the buff. False for any other attack code.
+bool playTeamMove(Figure& figure, int code, const Track& drink, const Track& hurrayDance, const Track& buff);
+
 } // namespace mv::rig::scenes
