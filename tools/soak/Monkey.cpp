@@ -26,15 +26,15 @@ std::optional<std::pair<Point, Point>> shownDrag() {
     std::optional<std::pair<Point, Point>> drag;
     if (Scene* scene = director().runningScene()) {
         scene->walk(Node::Walk::Shown, [&](Node& node) {
-            if (const auto* guide = dynamic_cast<const tutorial::Guide*>(&node); guide && !drag) drag = guide->shownDrag();
+            if (const auto* guide = dynamic_cast<const tutorial::Guide*>(&node); guide && !drag)
+                drag = guide->shownDrag();
         });
     }
     return drag;
 }
 
 bool isMyGameToday(GameData& data) {
-    return season::whoes_game(season::gameOfTheDay(data, season::today(data)), data.MyTeam) ==
-           season::DayKind::MyGame;
+    return season::whoes_game(season::gameOfTheDay(data, season::today(data)), data.MyTeam) == season::DayKind::MyGame;
 }
 
 /// Forfeits my games, so that the league moves on without me.
