@@ -29,7 +29,7 @@ constexpr float kCallSeconds = 0.8f;
 } // namespace
 
 MiniColorFinder::MiniColorFinder()
-    : MiniGame(Backdrop::None, Booking::AtOnce), m_model(game().NextScene == TRAIN_TOTAL_2 ? 4 : 6) {
+    : MiniGame(Backdrop::None, Booking::AtOnce, BACK_MODE_GAME), m_model(game().NextScene == TRAIN_TOTAL_2 ? 4 : 6) {
     loadSheet(kTileSheet);
     setScore(0);
     addTiles();

@@ -50,7 +50,7 @@ void Gauge::drain(float seconds, std::function<void()> then) {
     m_bar.run(act::sequence({act::scaleTo(seconds, 0, m_bar.scaleY()), act::call(std::move(then))}));
 }
 
-MiniGame::MiniGame(Backdrop backdrop, Booking booking) : Screen(BACK_MODE_HOST), m_booking(booking) {
+MiniGame::MiniGame(Backdrop backdrop, Booking booking, BackKeyMode backKey) : Screen(backKey), m_booking(booking) {
     loadSheet(kMiniGameSheet);
     seedRandomFromClock();
     if (backdrop == Backdrop::Sky) addBackdrop("mg1_sky.png");

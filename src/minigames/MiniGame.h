@@ -74,8 +74,9 @@ protected:
         AtOnce,   ///< with every `setScore`, or whenever the game writes the record itself
     };
 
-    /// Loads the mini-games' sheet, leaves the back key to the host and reseeds the generator.
-    MiniGame(Backdrop backdrop, Booking booking);
+    /// Loads the mini-games' sheet, hands the back key over and reseeds the generator. Most games leave the key to the
+    /// host; the others keep it from the instructions before them, where it does nothing.
+    MiniGame(Backdrop backdrop, Booking booking, BackKeyMode backKey = BACK_MODE_HOST);
 
     /// Stretched over the window, behind everything else.
     void addBackdrop(std::string_view frame);

@@ -44,7 +44,7 @@ Action warning() {
 } // namespace
 
 Mini_DropGame::Mini_DropGame()
-    : MiniGame(Backdrop::Plain, Booking::AtEnd),
+    : MiniGame(Backdrop::Plain, Booking::AtEnd, BACK_MODE_GAME),
       m_model(gameRandom(), windowSize() * (1 / unit()), pictureSize(kTileFrame) * (1 / unit())),
       m_pHero(addTrainee(*this, {.scale = kDodgerScale, .z = kDodgerZ})),
       m_flashes(add<FlashPool>(kFlashZ, DropModel::kLaneCount)) {

@@ -1,4 +1,5 @@
 #include "../ui/ScreenTest.h"
+#include "drive/Session.h"
 #include "minigames/MiniGame.h"
 
 namespace mv::minigames {
@@ -42,6 +43,30 @@ protected:
 TEST_F(MiniGameFrame, TheBookingDecidesWhetherBonusAndLatePointsCount) {
     EXPECT_EQ(bookedScore<Rules::Booking::AtBanner>(), 4);
     EXPECT_EQ(bookedScore<Rules::Booking::AtEnd>(), 5);
+}
+
+// Bottle rain and the colour finder never hand the back key to the host: it stays with the game, which ignores it.
+TEST(MiniGameBackKey, IsTheHostsExceptInTwoGamesThatIgnoreIt) {
+    const struct {
+        int code;
+        const char* game;
+        BackKeyMode mode;
+    } kGames[] = {
+        {TRAIN_POWER_3, "CanonGame", BACK_MODE_HOST},
+        {TRAIN_DODGE_3, "Mini_DropGame", BACK_MODE_GAME},
+        {TRAIN_TOTAL_3, "MiniColorFinder", BACK_MODE_GAME},
+    };
+    drive::Session session;
+    session.newGame(3);
+    for (const auto& [code, name, mode] : kGames) {
+        game().NextScene = code;
+        game().TrainPlayerId = CHAR_ROSTER_00;
+        session.open(name);
+        EXPECT_EQ(session.host().backMode, mode) << name;
+        session.back();
+        session.wait(5);
+        EXPECT_EQ(session.screen(), name);
+    }
 }
 
 } // namespace
