@@ -45,10 +45,12 @@ void addDescription(Node& face, const Good& good) {
     addLabel(face, good.combo, {.size = 16}, {.offset = {35, kFiguresY}, .anchor = kLeftMiddle});
 }
 
-Words ownedLine(const Good& good) {
+/// A weapon's count loses its space once something has been bought on this visit.
+Words ownedLine(const Good& good, bool justBought = false) {
     const int count = good.owned(game());
     if (good.kind == Good::Kind::Booster) return {fmt::format("{} 일", count), fmt::format("{} Days left", count)};
-    return {fmt::format("{} 개", count), fmt::format("I HAVE {}", count)};
+    const std::string korean = justBought && good.isWeapon() ? fmt::format("{}개", count) : fmt::format("{} 개", count);
+    return {korean, fmt::format("I HAVE {}", count)};
 }
 
 } // namespace
@@ -86,7 +88,7 @@ void MaketWeaponScene::MenuSelect(int index) {
     audio().playEffect("recover.mp3");
     reset_gold();
     const Card& card = m_cards[index];
-    card.owned->setText(ownedLine(good));
+    card.owned->setText(ownedLine(good, true));
     card.face->stopAllActions();
     card.face->run(act::wobble(1, 0.05f));
 }
