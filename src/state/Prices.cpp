@@ -125,7 +125,9 @@ loanStrt_ loan_Player_Price(const PlayerStrt_& player) {
     if (player.condition < fullCondition / 2) {
         worsen(offer, 0.5f, 1.1f);
     } else {
-        offer.price = scaled(offer.price, static_cast<float>(player.condition) / fullCondition);
+        // Condition before the division, so that a whole result stays whole.
+        offer.price =
+            saturate(static_cast<int64_t>(static_cast<float>(offer.price) * player.condition / fullCondition));
     }
     if (player.season_out > 0) worsen(offer, 0.8f, 2);
     if (player.isInjured()) worsen(offer, 0.9f, 1.5f);

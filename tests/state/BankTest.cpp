@@ -32,6 +32,10 @@ protected:
 TEST_F(Bank, OffersShrinkWithThePlayersHealth) {
     PlayerStrt_ player = Get_Fst_PlayerStrt(CHAR_ROSTER_05);
     EXPECT_EQ(loan_Player_Price(player), (loanStrt_{.offday = 15, .price = 2723, .interest = 15}));
+    player.lv = 2;
+    player.condition = 58;
+    EXPECT_EQ(loan_Player_Price(player).price, 3080 * 58 / 110);
+    player.lv = 1;
     player.condition = 49;
     EXPECT_EQ(loan_Player_Price(player), (loanStrt_{.offday = 15, .price = 1361, .interest = 16}));
     player.season_out = player.leg_wounded = 1;
