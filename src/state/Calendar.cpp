@@ -75,7 +75,8 @@ DayChange advanceDay(GameData& data, Random& random, Host& host) {
         if (team != data.MyTeam) Save_Enemy_Sequence(data, random, team);
     }
     data.CurrentDay = data.CurrentDay == kLastDay ? kRestDay : data.CurrentDay + 1;
-    data.salarySig = data.CurrentDay == kRestDay;
+    // Owed until the notice pays it, even when days pass before it can be shown.
+    if (data.CurrentDay == kRestDay) data.salarySig = 1;
     Refresh_All_Time_Stuff(data, random, host);
     if (data.CurrentDay != kFirstDay) return {};
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "League.h"
+#include "state/Calendar.h"
 #include "state/Levels.h"
 #include "state/Loans.h"
 #include "state/SaveFormat.h"
@@ -253,6 +254,23 @@ TEST(Season, OnlyAWinningBetIsPaid) {
         EXPECT_EQ(league.data.MyGold, kStartingGold + (leftWins ? 3810 : 0));
         EXPECT_EQ(league.data.betSig, leftWins ? BET_WON : BET_LEFT);
     }
+}
+
+TEST(Season, AWeeksSalaryStaysOwedUntilItIsPaid) {
+    League league;
+    GameData& data = league.data;
+    league.goTo(SEASON_REGULAR, 1, 20);
+    league.skip();
+    EXPECT_EQ(data.salarySig, 1);
+    league.skip();
+    league.skip();
+    EXPECT_EQ(data.salarySig, 1);
+
+    const int jewels = data.MyJewel;
+    EXPECT_EQ(paySalary(data), data.myTeamData().lv);
+    EXPECT_EQ(data.MyJewel, jewels + data.myTeamData().lv);
+    league.skip();
+    EXPECT_EQ(data.salarySig, 0);
 }
 
 TEST(Season, TheTickCountsEverythingDown) {
