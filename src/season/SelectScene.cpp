@@ -49,7 +49,10 @@ Point SelectScene::firstEmptySlot() const {
 }
 
 void SelectScene::infoVisible(Character character) {
-    if (!m_tutor.isTeaching()) BoardScreen::infoVisible(character);
+    if (!m_tutor.isTeaching()) return BoardScreen::infoVisible(character);
+    if (m_bTapsHeeded || m_tutor.subStep() < 2) return;
+    m_bTapsHeeded = true;
+    m_tutor.tell(tutorial::Event::CardTapped);
 }
 
 void SelectScene::game_start() {

@@ -19,6 +19,7 @@ private:
     Point firstEmptySlot() const;
 
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::lineup::kScript);
+    bool m_bTapsHeeded = false; ///< he answers a tapped card once, and then lets taps be
 };
 
 } // namespace mv::season

@@ -76,10 +76,19 @@ constexpr Step kIntroduction{.line = {{"너의 선수목록을\n확인해봐", "
                              .subStep = 1,
                              .then = &Tut_Ctrl1_1};
 
+// A card tapped instead of dragged: he insists, then takes up the lesson where it stood.
+constexpr Line kFillIt{{"빈칸을 채워!!!!", "FILL IT!!!!"}};
+constexpr Step kFillWhileShort{
+    .line = kFillIt, .spot = kRight, .subStep = 2, .then = &Tut_Ctrl1_1, .deed = Deed::CheckLineup};
+constexpr Step kFillWhileFull{
+    .line = kFillIt, .spot = kLeft, .subStep = kMayStart, .then = &Tut_Ctrl1_2, .deed = Deed::CheckLineup};
+
 constexpr Rule kRules[] = {
     {TUTORIAL_FIRST_MATCH, Event::Opened, kIntroduction},
     {TUTORIAL_FIRST_MATCH, Event::LineupFull, Tut_Ctrl1_2},
     {TUTORIAL_FIRST_MATCH, Event::LineupShort, Tut_Ctrl1_1, kMayStart},
+    {TUTORIAL_FIRST_MATCH, Event::CardTapped, kFillWhileShort, 2},
+    {TUTORIAL_FIRST_MATCH, Event::CardTapped, kFillWhileFull, kMayStart},
 };
 
 } // namespace

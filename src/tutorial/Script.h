@@ -24,6 +24,7 @@ enum class Event {
     DayClosed,
     LineupFull,
     LineupShort,
+    CardTapped,
     OrderChanged,
     OfferOpened,
     OfferClosed,
