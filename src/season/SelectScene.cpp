@@ -50,8 +50,8 @@ Point SelectScene::firstEmptySlot() const {
 
 void SelectScene::infoVisible(Character character) {
     if (!m_tutor.isTeaching()) return BoardScreen::infoVisible(character);
-    if (m_bTapsHeeded || m_tutor.subStep() < 2) return;
-    m_bTapsHeeded = true;
+    if (m_bFillItSaid || m_tutor.subStep() < 2) return;
+    m_bFillItSaid = true;
     m_tutor.tell(tutorial::Event::CardTapped);
 }
 
@@ -69,7 +69,10 @@ void SelectScene::game_start() {
 }
 
 void SelectScene::start_BackBt() {
-    if (m_tutor.isTeaching()) return;
+    if (m_tutor.isTeaching()) {
+        if (!m_bFillItSaid) m_tutor.tell(tutorial::Event::BackRefused);
+        return;
+    }
     goBack(game().GameKind == MATCH_R2B2 ? route::MainMenuScene : route::ScheduleLayer);
 }
 

@@ -19,7 +19,7 @@ private:
     Point firstEmptySlot() const;
 
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::lineup::kScript);
-    bool m_bTapsHeeded = false; ///< he answers a tapped card once, and then lets taps be
+    bool m_bFillItSaid = false; ///< after that line, taps and the back button leave him silent
 };
 
 } // namespace mv::season

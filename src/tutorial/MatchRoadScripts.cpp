@@ -82,6 +82,9 @@ constexpr Step kFillWhileShort{
     .line = kFillIt, .spot = kRight, .subStep = 2, .then = &Tut_Ctrl1_1, .deed = Deed::CheckLineup};
 constexpr Step kFillWhileFull{
     .line = kFillIt, .spot = kLeft, .subStep = kMayStart, .then = &Tut_Ctrl1_2, .deed = Deed::CheckLineup};
+// The back button only brings back the lesson's first demand; the start stays open while he nags.
+constexpr Step kDragAgain{
+    .line = Tut_Ctrl1_1.line, .spot = kRight, .subStep = kMayStart, .then = &Tut_Ctrl1_2, .deed = Deed::CheckLineup};
 
 constexpr Rule kRules[] = {
     {TUTORIAL_FIRST_MATCH, Event::Opened, kIntroduction},
@@ -89,6 +92,8 @@ constexpr Rule kRules[] = {
     {TUTORIAL_FIRST_MATCH, Event::LineupShort, Tut_Ctrl1_1, kMayStart},
     {TUTORIAL_FIRST_MATCH, Event::CardTapped, kFillWhileShort, 2},
     {TUTORIAL_FIRST_MATCH, Event::CardTapped, kFillWhileFull, kMayStart},
+    {TUTORIAL_FIRST_MATCH, Event::BackRefused, Tut_Ctrl1_1, 2},
+    {TUTORIAL_FIRST_MATCH, Event::BackRefused, kDragAgain, kMayStart},
 };
 
 } // namespace

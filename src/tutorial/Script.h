@@ -25,6 +25,7 @@ enum class Event {
     LineupFull,
     LineupShort,
     CardTapped,
+    BackRefused,
     OrderChanged,
     OfferOpened,
     OfferClosed,

@@ -90,8 +90,12 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
            tap "ui-se_start.png"; tap "ui-backbt.png"; wait 5; expect SelectScene
            drag "ui-box.png" #3 "ui-se_green.png" #19; expect "GAME START"
            drag "ui-se_green.png" #19 150 100; expect "DRAG!!"; tap "ui-se_start.png"; wait 5; expect SelectScene)",
-        R"(open SelectScene; wait 200; tap "ui-box.png"; expect "FILL IT"; expect no "ui-info_back.png"; wait 200
-           expect "DRAG!!"; tap "ui-box.png"; wait 2; expect no "FILL IT")",
+        R"(open SelectScene; wait 200; tap "ui-backbt.png"; wait 2; expect "DRAG!!"; expect SelectScene
+           tap "ui-box.png"; expect "FILL IT"; expect no "ui-info_back.png"; tap "ui-backbt.png"; expect "FILL IT"
+           wait 200; expect "DRAG!!"; tap "ui-box.png"; wait 2; expect no "FILL IT")",
+        R"(open SelectScene; wait 5; drag "ui-box.png" #4 "ui-se_green.png" #20
+           drag "ui-box.png" #3 "ui-se_green.png" #19; wait 200; expect "GAME START"; tap "ui-backbt.png"; wait 2
+           expect "DRAG!!"; tap "ui-se_start.png"; until VSScene 60)",
         std::string(kAtVersus) + R"(tap "ui-vs_offer.png"; expect no "OFFER"; )" + kSwapFaces +
             R"(tap "ui-vs_offer.png"; expect "SO WEEK"; tap "ui-close.png"; expect "CLICK IT"
            tap "ui-vs_start.png"; wait 60; expect VSScene)",
