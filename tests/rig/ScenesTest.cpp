@@ -202,5 +202,18 @@ TEST_F(Scenes, TheCheerleaderTurnsThreeTimesAndGetsHerHandsBack) {
     EXPECT_EQ(actor->m_pRightHand->scaleX(), 1);
 }
 
+TEST_F(Scenes, OnALargeScreenThePuppetCheerleaderLeansLessInHerFirstPointOnly) {
+    for (const Rig rig : gallery::kBothRigs) {
+        Actor actor(rig, {TYPE_CHEERLEADER, 1}, EVENT_NONE);
+        actor->m_fImageScale = 2;
+        actor->m_iState = ACT_CHEER;
+        const float lean = rig == Rig::Puppet ? -5 : -10;
+        actor.playThrough(90);
+        EXPECT_EQ(actor->m_ptPose[SLOT_BODY].x, lean) << nameOf(rig);
+        actor.playThrough(121);
+        EXPECT_EQ(actor->m_ptPose[SLOT_BODY].x, -10) << nameOf(rig);
+    }
+}
+
 } // namespace
 } // namespace mv::rig

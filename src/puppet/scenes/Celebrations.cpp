@@ -61,7 +61,8 @@ void restoreHands(Figure& figure) {
     figure.m_pRightHand->setScale(1);
 }
 
-const Track ani_cheer = cheerleaderRoutine(restoreHands);
+// On a large screen the puppet leans less in her first point.
+const Track ani_cheer = cheerleaderRoutine(restoreHands, Divide::X);
 const Track ani_cheerBoy = fanCheer();
 const Track ani_drink = drink();
 const Track ani_hurray_dance = hurrayDance();

@@ -18,8 +18,9 @@ Track hurrayDance();
 Track buff();
 Track fanCheer();
 
-/// `restoreHands` undoes the swelling of the pompoms at the end.
-Track cheerleaderRoutine(Cue restoreHands);
+/// `restoreHands` undoes the swelling of the pompoms at the end. `firstPointLean` scales how far her body leans in
+/// her first point to the side.
+Track cheerleaderRoutine(Cue restoreHands, Divide firstPointLean = Divide::Usual);
 
 // Each rig plays the same show-offs and team moves its own way.
 

@@ -34,6 +34,11 @@ Cue keyPose(Step pose) {
     return strike(pose);
 }
 
+Step leaning(Step pose, Divide lean) {
+    pose.body.divide = lean;
+    return pose;
+}
+
 // --- Pigtails
 
 void hairStraight(Figure& figure) {
@@ -93,7 +98,7 @@ void mirrorIfFacingRight(Figure& figure) {
     if (figure.m_pRoot->scaleX() > 0) figure.AniFlipX();
 }
 
-std::vector<TimedCues> choreography() {
+std::vector<TimedCues> choreography(Divide firstPointLean) {
     const Cue behind = order(SLOT_LHAND, kBehind);
     const Cue inFront = together({order(SLOT_LHAND, kInFront), flipX(SLOT_LHAND)});
     const Cue unflipped = flipX(SLOT_LHAND, false);
@@ -110,6 +115,7 @@ std::vector<TimedCues> choreography() {
     const Cue takeOff = together({jump(kJump, kTakeOff, {SLOT_BODY}), hairUp, widen(0.02, 0.02), behind});
     const Cue soar = together({jump(kJump, kSoar), hairUp, behind});
     const Cue pointUp = together({keyPose(kPointUp), hairUp, widen(0.02), behind});
+    const Cue firstPointUp = together({keyPose(leaning(kPointUp, firstPointLean)), hairUp, widen(0.02), behind});
     const Cue pointDown = together({keyPose(kPointDown), hairUp, widen(-0.02), behind});
     const Cue highClap = together({keyPose(kHighClap), hairDown, inFront});
     const Cue lowClap = together({keyPose(kLowClap), hairDown, inFront});
@@ -141,7 +147,7 @@ std::vector<TimedCues> choreography() {
         {160, 170, {jump(kJump, kDrop, {SLOT_BODY, SLOT_RFOOT, SLOT_LFOOT}), hairUp, widen(0.02)}},
         {170, 180, {ready, widen(-0.02, -0.02)}},
         // Points and claps, to each side.
-        {180, 190, {pointUp}},
+        {180, 190, {firstPointUp}},
         {190, 200, {pointDown}},
         {200, 210, {highClap, squash}},
         {210, 220, {lowClap, stretch}},
@@ -171,11 +177,11 @@ std::vector<TimedCues> choreography() {
 
 } // namespace
 
-Track cheerleaderRoutine(Cue restoreHands) {
+Track cheerleaderRoutine(Cue restoreHands, Divide firstPointLean) {
     return {.motion = kAttention,
             .speed = fixedSpeed(2),
             .length = 370,
-            .cues = choreography(),
+            .cues = choreography(firstPointLean),
             .atEnd = {flipX(SLOT_LHAND, false), flipX(SLOT_LFOOT, false), std::move(restoreHands)}};
 }
 
