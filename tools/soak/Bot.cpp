@@ -1,6 +1,7 @@
 #include "soak/Bot.h"
 
 #include <array>
+#include <numeric>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -29,6 +30,34 @@ bool isShown(std::string_view frameOrText) {
     return !drive::lookFor(frameOrText).empty();
 }
 
+bool isShop(std::string_view screen) {
+    return screen.starts_with("Market") || screen.starts_with("Maket");
+}
+
+/// What the bot's deeds change.
+struct Holdings {
+    int sessionsLeft = 0;
+    int goods = 0;
+    int players = 0;
+    int loans = 0;
+    int stake = 0;
+};
+
+Holdings holdings() {
+    const GameData& data = game();
+    const auto isSomeone = [](int character) { return character != CHAR_NONE; };
+    return {
+        .sessionsLeft = data.TrainCnt,
+        .goods =
+            std::reduce(data.Market_Sell_Weapon.begin(), data.Market_Sell_Weapon.end()) + data.MyHeal + data.xp2x_time,
+        .players = static_cast<int>(std::ranges::count_if(data.TeamHavePlayer[data.MyTeam], isSomeone) +
+                                    std::ranges::count_if(data.TeamHaveMercen[data.MyTeam], isSomeone)),
+        .loans = static_cast<int>(
+            std::ranges::count_if(data.Loan_Array, [](const loanStrt_& loan) { return loan.price > 0; })),
+        .stake = data.betMoney,
+    };
+}
+
 } // namespace
 
 void Bot::playSeason() {
@@ -39,6 +68,7 @@ void Bot::playSeason() {
 void Bot::playDay() {
     m_errandsLeft = m_random(3);
     m_trainingTries = m_matchTries = 0;
+    m_loansAtDawn = holdings().loans;
 
     const auto morning = date();
     const int64_t start = director().frameCount();
@@ -63,25 +93,45 @@ void Bot::act() {
         {"TrainScene", &Bot::onTrainingHall},
         {"TrainSelectScene", &Bot::onSessions},
         {"TrainPlayerScene", &Bot::onTrainee},
+        {"MarketBankScene", &Bot::onBank},
+        {"MarketLoanScene", &Bot::onLoans},
     };
 
     const std::string screen = m_session.screen();
     if (std::exchange(m_scene, director().sceneCount()) != m_scene) {
         ++m_visits[screen];
+        if (screen == "MainGameLayer" && game().watchSig < 1) ++m_deeds["played"];
         m_actsOnScreen = 0;
         m_session.wait(3);
         return;
     }
     ++m_actsOnScreen;
 
-    if (const auto habit = kHabits.find(screen); habit != kHabits.end()) {
-        (this->*habit->second)();
-    } else if (screen.starts_with("Market") || screen.starts_with("Maket")) {
-        onShop();
-    } else {
-        onAnyOther();
+    tally(screen, [&] {
+        if (const auto habit = kHabits.find(screen); habit != kHabits.end()) {
+            (this->*habit->second)();
+        } else if (isShop(screen)) {
+            onShop();
+        } else {
+            onAnyOther();
+        }
+        m_session.wait(12);
+    });
+}
+
+void Bot::tally(const std::string& screen, const std::function<void()>& action) {
+    const Holdings before = holdings();
+    action();
+    const Holdings after = holdings();
+    if (after.sessionsLeft < before.sessionsLeft) ++m_deeds["trained"];
+    // Goods, players and loans count only where they are sold: elsewhere a match spends weapons, the hub recruits
+    // and an unpaid loan takes its collateral.
+    if (isShop(screen)) {
+        if (after.goods > before.goods) ++m_deeds["bought"];
+        if (after.players > before.players) ++m_deeds["signed"];
+        if (after.loans > before.loans) ++m_deeds["borrowed"];
     }
-    m_session.wait(12);
+    if (before.stake == 0 && after.stake > 0) ++m_deeds["bet"];
 }
 
 void Bot::onHub() {
@@ -103,8 +153,9 @@ void Bot::onHub() {
 
 void Bot::onSchedule() {
     constexpr int kActsBeforeTheHub = 12; // the day may be asking for a training first
-    if (m_actsOnScreen > kActsBeforeTheHub) return m_session.back();
+    // A notice comes back for as long as it is only sent away, and the back key only sends it away.
     if (tapAny({"ui-mm-bt_6.png"})) return;
+    if (m_actsOnScreen > kActsBeforeTheHub) return m_session.back();
 
     if (m_matchTries < kTriesBeforeDropping && tapAny({"ui-sc_start.png", "ui-betting.png"})) {
         ++m_matchTries;
@@ -170,6 +221,21 @@ void Bot::onTrainee() {
 void Bot::onShop() {
     if (m_actsOnScreen > kActsInAShop) return m_session.back();
     if (m_random(2) == 0 || !tapAny({"ui-mm-bt_6.png"})) m_monkey.fumble();
+}
+
+void Bot::onBank() {
+    const bool mayBorrow = holdings().loans == m_loansAtDawn;
+    if (m_actsOnScreen == 1 && mayBorrow && m_random(2) == 0 && tapAny({"mk-lo-bt.png"})) return;
+    onShop();
+}
+
+/// One loan a day at most, on any collateral: a tab, a pledge on it, the offer, and yes.
+void Bot::onLoans() {
+    if (m_actsOnScreen > kActsInAShop || holdings().loans > m_loansAtDawn) return m_session.back();
+    if (tapAny({"ui-mm-bt_6.png", "ui-selectbt.png"})) return;
+    m_monkey.tapOneOf("mk-loan-tab.png");
+    m_session.wait(12);
+    m_monkey.tapOneOf("mk-loan-row.png");
 }
 
 /// Result screens have a way on; mini-games end by themselves, however they are played.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "soak/Monkey.h"
@@ -17,10 +18,14 @@ public:
 
     /// How often each screen was entered.
     const std::map<std::string, int64_t>& visits() const { return m_visits; }
+    /// How often it trained, bought goods, signed a player, borrowed, bet and played a match of its own, as told by
+    /// what changed in the game.
+    const std::map<std::string, int64_t>& deeds() const { return m_deeds; }
 
 private:
     void playDay();
     void act();
+    void tally(const std::string& screen, const std::function<void()>& action);
 
     void onHub();
     void onSchedule();
@@ -32,6 +37,8 @@ private:
     void onSessions();
     void onTrainee();
     void onShop();
+    void onBank();
+    void onLoans();
     void onAnyOther();
 
     /// Taps the first of these that is shown; false when none is.
@@ -42,12 +49,14 @@ private:
     Random m_random;
     Monkey m_monkey;
     std::map<std::string, int64_t> m_visits;
+    std::map<std::string, int64_t> m_deeds;
 
     int m_scene = 0;
     int m_actsOnScreen = 0;
     int m_errandsLeft = 0;
     int m_trainingTries = 0;
     int m_matchTries = 0;
+    int m_loansAtDawn = 0;
 };
 
 } // namespace mv::soak

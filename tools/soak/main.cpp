@@ -42,6 +42,10 @@ void playSeasons(drive::Session& session, const Plan& plan) {
                    game().myTeamData().lv, game().MyGold, game().MyJewel, director().frameCount(), residentMegabytes());
     }
     printVisits("visits", bot.visits());
+    printVisits("deeds", bot.deeds());
+    for (const char* deed : {"trained", "bought", "borrowed", "bet", "played"}) {
+        if (!bot.deeds().contains(deed)) throw drive::Failure(fmt::format("the bot never {}", deed));
+    }
 }
 
 void run(const Plan& plan) {
