@@ -1,5 +1,6 @@
 #include "soak/Monkey.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -58,6 +59,13 @@ void winUntilTheFinal(GameData& data) {
     }
 }
 
+/// Where a match or a training carries the player to its results, with no way back to be chosen.
+bool isOnTheWayBack(std::string_view screen) {
+    constexpr std::array kAftermath{"BridgeScene", "ResultScene",   "PostResult",     "GetXPScene",
+                                    "PostMatches", "BettingResult", "MiniResultScene"};
+    return std::ranges::find(kAftermath, screen) != kAftermath.end();
+}
+
 constexpr std::array kKeys{"Left", "Right", "Up", "Down", "Space", "A", "S", "D", "W", "J", "K", "1", "2", "3", "4"};
 
 } // namespace
@@ -66,8 +74,9 @@ void Monkey::play(int64_t frames) {
     int64_t lifeLeft = 0;
     int64_t onThisScreen = 0;
     while (frames > 0 || onThisScreen > kLife) {
-        // A life ends only where a screen does, so that every screen has to let the monkey out.
-        if (lifeLeft <= 0 && onThisScreen == 0) {
+        // A life ends only where a screen does, so that every screen has to let the monkey out; but never between a
+        // match or a training and its results, which would otherwise hardly be seen after a long match.
+        if (lifeLeft <= 0 && onThisScreen == 0 && !isOnTheWayBack(m_session.screen())) {
             beginLife();
             lifeLeft = kLife;
             onThisScreen = 0;
@@ -107,6 +116,7 @@ bool Monkey::lead() {
         {"TrainScene", &Monkey::chooseFacility},
         {"TrainSelectScene", &Monkey::browseSessions},
         {"TrainPlayerScene", &Monkey::chooseTrainee},
+        {"BetVsScene", &Monkey::placeBet},
     };
 
     if (const auto drag = shownDrag()) {
@@ -122,12 +132,15 @@ void Monkey::chooseFacility() {
     tapOneOf(kFacilities[m_random(kFacilities.size())]);
 }
 
-/// Swipes back to the first session, on to one of any level, and taps it.
+/// Swipes back to the first session, on to one mostly of those that are open, and taps it. A refusal is read and
+/// sent away first.
 void Monkey::browseSessions() {
+    if (tapOneOf("ui-mm-bt_6.png")) return;
     const Size window = director().windowSize();
     const Point middle = window.centre();
     const Point swipe{window.width / 3, 0};
-    const int page = m_random(kSessionsPerFacility);
+    const int open = std::clamp(game().FacilityLv, 1, kSessionsPerFacility);
+    const int page = m_random(m_random(4) == 0 ? kSessionsPerFacility : open);
     for (int back = 1; back < kSessionsPerFacility; ++back) m_session.drag(middle, middle + swipe);
     for (int on = 0; on < page; ++on) m_session.drag(middle, middle - swipe);
     m_session.wait(20);
@@ -138,6 +151,13 @@ void Monkey::chooseTrainee() {
     tapOneOf("ui-box.png");
     m_session.wait(m_random(20));
     tapOneOf("ui-pl_startgamebt.png");
+}
+
+/// A side, a stake and the start, each once it is offered.
+void Monkey::placeBet() {
+    for (const char* step : {"ui-box.png", "START", "mm-recuirt-bt1.png", "ui-vs_betting.png"}) {
+        if (tapOneOf(step)) return;
+    }
 }
 
 bool Monkey::tapOneOf(std::string_view frameOrText) {

@@ -25,7 +25,8 @@ public:
 
     /// One touch, drag, key or other mischief; now and then what the screen asks for.
     void meddle();
-    /// What chance alone would hardly do: the drag that the guide shows, or choosing a training and a trainee.
+    /// What chance alone would hardly do: the drag that the guide shows, choosing a training and a trainee, or
+    /// placing a bet.
     /// False where the screen asks for nothing in particular.
     bool lead();
     /// The same without the back key and without leaving the application.
@@ -45,6 +46,7 @@ private:
     void chooseFacility();
     void browseSessions();
     void chooseTrainee();
+    void placeBet();
     Point anywhere();
     Point somethingShown(bool buttonsOnly);
 
