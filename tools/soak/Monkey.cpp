@@ -113,6 +113,7 @@ void Monkey::meddle() {
 
 bool Monkey::lead() {
     static const std::map<std::string_view, void (Monkey::*)()> kLeads{
+        {"MainMenuScene", &Monkey::goTraining},
         {"TrainScene", &Monkey::chooseFacility},
         {"TrainSelectScene", &Monkey::browseSessions},
         {"TrainPlayerScene", &Monkey::chooseTrainee},
@@ -128,19 +129,24 @@ bool Monkey::lead() {
     return lead != kLeads.end();
 }
 
+/// Now and then, while the day has sessions left.
+void Monkey::goTraining() {
+    if (game().TrainCnt < 1 || m_random(3) != 0 || !tapOneOf("ui-weights.png")) fumble();
+}
+
 void Monkey::chooseFacility() {
     tapOneOf(kFacilities[m_random(kFacilities.size())]);
 }
 
-/// Swipes back to the first session, on to one mostly of those that are open, and taps it. A refusal is read and
-/// sent away first.
+/// Swipes back to the first session, on to one, and taps it. A refusal is read and sent away first.
 void Monkey::browseSessions() {
     if (tapOneOf("ui-mm-bt_6.png")) return;
     const Size window = director().windowSize();
     const Point middle = window.centre();
     const Point swipe{window.width / 3, 0};
+    // Half the time the best that the hall has opened; now and then one that it has not.
     const int open = std::clamp(game().FacilityLv, 1, kSessionsPerFacility);
-    const int page = m_random(m_random(4) == 0 ? kSessionsPerFacility : open);
+    const int page = m_random(2) == 0 ? open - 1 : m_random(m_random(4) == 0 ? kSessionsPerFacility : open);
     for (int back = 1; back < kSessionsPerFacility; ++back) m_session.drag(middle, middle + swipe);
     for (int on = 0; on < page; ++on) m_session.drag(middle, middle - swipe);
     m_session.wait(20);

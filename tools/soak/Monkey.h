@@ -43,6 +43,7 @@ private:
     void beginLife();
     void beginMidSeason();
     void setOffForToday();
+    void goTraining();
     void chooseFacility();
     void browseSessions();
     void chooseTrainee();
