@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "drive/Session.h"
+#include "engine/Label.h"
+#include "state/Characters.h"
 #include "state/GameData.h"
 #include "tutorial/lesson/TutorialGameScene.h"
 
@@ -63,7 +67,21 @@ public:
         }
     }
 
-    void bin(int face) { run("drag \"UI_head9-" + std::to_string(face) + "-1.png\" \"mg-Trash_can.png\""); }
+    /// Faces 0 and 1 are the two on the field.
+    void bin(int slot) {
+        const DismissalPanel& panel = find<DismissalPanel>();
+        drag(panel.facePlace(slot), panel.trashCan());
+    }
+
+    /// Where the panel shows a no-entry mark over a face that has gone into the bin.
+    std::vector<Point> binnedPlaces() {
+        std::vector<Point> places;
+        find<DismissalPanel>().walk(Node::Walk::Shown, [&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->frameName() == "mg-2.png") places.push_back(node.worldBox().centre());
+        });
+        return places;
+    }
 
     /// Every wrong button, the back key, a grid of taps away from `spared`, and a long wait.
     void fumble(Point spared, std::string_view sparedButton = {}) {
@@ -87,7 +105,7 @@ TEST(Lesson, FollowingTheFingerLeadsThroughItInEveryWindow) {
         SCOPED_TRACE(size.width);
         Lesson lesson(3, {.size = size});
         lesson.playToPanels();
-        for (const int face : {5, 4, 3}) lesson.bin(face);
+        for (const int slot : {4, 3, 2}) lesson.bin(slot);
         lesson.reach(OpenFans);
         lesson.followFinger();
         lesson.wait(20);
@@ -115,13 +133,14 @@ TEST(Lesson, WrongTapsChangeNothingAndTheRecordIsLeftAlone) {
     }
 
     lesson.fumble({});
-    lesson.bin(1); // he is on the field
-    lesson.run("drag \"UI_head9-5-1.png\" \"mg-all_button.png\"; tap \"ui-close.png\"");
+    lesson.bin(0); // he is on the field
+    lesson.drag(lesson.find<DismissalPanel>().facePlace(4), lesson.find<DismissalPanel>().trashCan() + units(0, 120));
+    lesson.tap("ui-close.png");
     EXPECT_EQ(lesson.timesPlayed("remove-player.mp3"), 0);
-    for (const int face : {5, 4}) lesson.bin(face);
-    lesson.bin(5); // gone already, and too far from the one who is left
+    for (const int slot : {4, 3}) lesson.bin(slot);
+    lesson.bin(4); // gone already, and too far from the one who is left
     EXPECT_EQ(lesson.step(), Dismiss);
-    lesson.bin(3);
+    lesson.bin(2);
     ASSERT_EQ(lesson.step(), OpenFans);
 
     lesson.fumble({}, "mg-right_1.png");
@@ -157,6 +176,48 @@ TEST(Lesson, EveryTeamGetsThroughTheFightWithoutWaitingForTheRunners) {
         EXPECT_EQ(lesson.timesPlayed("skill-use.mp3"), 1);
         EXPECT_EQ(lesson.timesPlayed("speed-punch.mp3"), 3);
         EXPECT_EQ(lesson.timesPlayed("die.mp3"), 3);
+    }
+}
+
+TEST(Lesson, TheFaceTouchedIsTheFaceBinnedThoughItsNeighbourIsWithinReach) {
+    Lesson lesson;
+    lesson.playToPanels();
+    lesson.reach(Dismiss);
+    const DismissalPanel& panel = lesson.find<DismissalPanel>();
+    const float halfPitch = distance(panel.facePlace(3), panel.facePlace(4)) / 2;
+    for (const int slot : {3, 4}) {
+        lesson.bin(slot);
+        const std::vector<Point> binned = lesson.binnedPlaces();
+        EXPECT_TRUE(
+            std::ranges::any_of(binned, [&](Point mark) { return distance(mark, panel.facePlace(slot)) < halfPitch; }))
+            << "slot " << slot;
+    }
+    EXPECT_EQ(lesson.binnedPlaces().size(), 2u);
+}
+
+TEST(Lesson, ThePanelsShowMyOwnPlayersAndEachFanUnderHisOwnName) {
+    Lesson lesson;
+    lesson.playToPanels();
+    lesson.reach(Dismiss);
+    lesson.run("expect \"" + What_HeadName(CHAR_ROSTER_03, 3) + "\"; expect no \"UI_head9-1-1.png\"");
+    for (const int slot : {4, 3, 2}) lesson.bin(slot);
+    lesson.reach(OpenFans);
+    lesson.followFinger();
+    lesson.wait(20);
+    SummonsPanel& fans = lesson.find<SummonsPanel>();
+    // The masked one keeps quiet; the old master is the grandfather.
+    for (const auto& [head, name] : {std::pair{"head22-1.png", "SHHH"}, {"head23-1.png", "GRAMPS"}}) {
+        Point face;
+        Point label;
+        fans.walk(Node::Walk::Shown, [&](const Node& node) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frameName() == head) {
+                face = node.worldBox().centre();
+            }
+            if (const auto* text = dynamic_cast<const Label*>(&node); text && text->text() == name) {
+                label = node.worldBox().centre();
+            }
+        });
+        EXPECT_LT(std::abs(face.x - label.x), 10 * unit()) << name;
     }
 }
 

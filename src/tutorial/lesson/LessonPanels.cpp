@@ -1,8 +1,10 @@
 #include "tutorial/lesson/LessonPanels.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Audio.h"
+#include "state/Characters.h"
 #include "state/Codes.h"
 #include "state/Names.h"
 
@@ -27,9 +29,20 @@ struct ShownFan {
 
 constexpr ShownFan kShownFans[] = {
     {18, FAN_BUTCHER},      {19, FAN_CHEERLEADER},  {20, CHAR_MERCENARY_7}, {21, CHAR_MERCENARY_9},
-    {22, CHAR_MERCENARY_2}, {23, CHAR_MERCENARY_1}, {24, CHAR_MERCENARY_3}, {28, FAN_CLEANING},
+    {22, CHAR_MERCENARY_1}, {23, CHAR_MERCENARY_2}, {24, CHAR_MERCENARY_3}, {28, FAN_CLEANING},
     {26, CHAR_MERCENARY_5}, {27, FAN_WRESTLER},
 };
+
+/// My two on the field, as the lesson's field casts them, then the first of the bench who look like nobody before them.
+std::vector<std::string> lessonFaces(int myTeam) {
+    std::vector<std::string> faces{What_HeadName(CHAR_ROSTER_03, myTeam), What_HeadName(CHAR_ROSTER_06, myTeam)};
+    for (int id = CHAR_ROSTER_00; std::ssize(faces) < kFaces && id <= CHAR_ROSTER_21; ++id) {
+        std::string face = What_HeadName(id, myTeam);
+        if (std::ranges::find(faces, face) == faces.end()) faces.push_back(std::move(face));
+    }
+    while (std::ssize(faces) < kFaces) faces.push_back(faces.back());
+    return faces;
+}
 
 /// Buttons become mere pictures, so that every touch reaches the lesson.
 void disableButtons(Node& panel) {
@@ -44,12 +57,13 @@ bool isNear(Point touch, Point target) {
     return distance(touch, target) <= kTouchReach * unit();
 }
 
-DismissalPanel::DismissalPanel()
+DismissalPanel::DismissalPanel(int myTeam)
     : MatchPanel(kPlayersTitle, [] {}), m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kTrashOffset})) {
     addSquadSlots(*this, kFaces, kFaces);
     addLabel(addSprite(*this, "mg-all_button.png", kAllInPlace), {"올인", "ALL-IN"}, {.size = 11}, {.offset = {0, -8}});
+    const std::vector<std::string> faces = lessonFaces(myTeam);
     for (int slot = 0; slot < kFaces; ++slot) {
-        Sprite& head = addSquadFace(*this, SquadRow::Mine, slot, Name("UI_head9-{}-1.png", slot + 1));
+        Sprite& head = addSquadFace(*this, SquadRow::Mine, slot, faces[slot]);
         Sprite& mark = addFaceMark(head, slot < kOnTheField ? "mg-check.png" : "mg-2.png");
         mark.setVisible(slot < kOnTheField);
         m_faces.push_back({&head, &mark, head.position()});
@@ -59,8 +73,11 @@ DismissalPanel::DismissalPanel()
 
 bool DismissalPanel::grab(Point touch) {
     if (m_dragged) return false;
+    // Neighbours lie within a finger's reach of each other: the nearest is the one meant.
     for (const Face& face : m_faces) {
-        if (!face.mark->isVisible() && isNear(touch, convertToWorld(face.home))) m_dragged = &face;
+        const Point home = convertToWorld(face.home);
+        if (face.mark->isVisible() || !isNear(touch, home)) continue;
+        if (!m_dragged || distance(touch, home) < distance(touch, convertToWorld(m_dragged->home))) m_dragged = &face;
     }
     if (!m_dragged) return false;
     m_dragged->head->setScale(kLiftedFaceScale);

@@ -14,7 +14,7 @@ bool isNear(Point touch, Point target);
 /// Five players, of whom the three who are not on the field are to be dragged into the bin.
 class DismissalPanel : public MatchPanel {
 public:
-    DismissalPanel();
+    explicit DismissalPanel(int myTeam);
 
     /// These two say whether a face was picked up, or binned.
     bool grab(Point touch);
@@ -23,6 +23,7 @@ public:
 
     bool isDone() const;
 
+    Point facePlace(int slot) const { return convertToWorld(m_faces[slot].home); }
     /// The middle one of the faces to dismiss.
     Point spareFaces() const;
     Point trashCan() const { return m_trash.worldBox().centre(); }

@@ -46,7 +46,7 @@ TutorialGameScene::TutorialGameScene()
       m_skillIcon(
           addSprite(*this, skillIcon(SKILL_RAMPAGE_PUNCH),
                     {.at = m_field.itemBox().position(), .scale = kDroppedIconScale, .z = kIconZ, .visible = false})),
-      m_players(add<DismissalPanel>(kPanelZ)),
+      m_players(add<DismissalPanel>(kPanelZ, game().MyTeam)),
       m_fans(add<SummonsPanel>(kPanelZ)),
       m_guide(add<Guide>(kGuideZ)) {
     for (int slot = 0; slot < kItemSlots; ++slot) m_slots[slot] = &addSprite(*this, "mg-up_0.png", itemSlotPlace(slot));
