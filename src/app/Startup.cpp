@@ -1,8 +1,12 @@
 #include "app/Startup.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "app/Preloads.h"
+#include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "host/Host.h"
@@ -17,6 +21,18 @@ namespace {
 constexpr int kStartupSteps = 8;
 constexpr int kMusicStep = 1;
 constexpr int kEffectSteps = 4; // those after the music's
+
+void requireSheet(std::string_view family) {
+    if (isSheetBaked(family)) return;
+    throw std::runtime_error(fmt::format("the assets in {} lack the picture sheet {}{}; bake them again", assetFolder(),
+                                         family, sheetSuffix()));
+}
+
+/// Without them every screen would be blank: better to say so and stop.
+void requireFirstSheets() {
+    requireSheet(kDoorSheet);
+    for (const std::string_view family : kFirstSheets) requireSheet(family);
+}
 
 } // namespace
 
@@ -42,6 +58,7 @@ void prepareRecord() {
 
 LodingScene::LodingScene() {
     prepareRecord();
+    requireFirstSheets();
     host().CheckDialog(BACK_MODE_GAME);
     loadSheet(kDoorSheet);
     addSplash();

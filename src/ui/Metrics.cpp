@@ -1,7 +1,9 @@
 #include "ui/Metrics.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
 #include "state/GameData.h"
@@ -56,6 +58,11 @@ void loadSheet(std::string_view family) {
 
 void unloadSheet(std::string_view family) {
     frames().unloadSheet(sheetFile(family));
+}
+
+bool isSheetBaked(std::string_view family) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(assetPath(sheetFile(family)), error);
 }
 
 } // namespace mv

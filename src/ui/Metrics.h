@@ -37,5 +37,7 @@ int sheetSuffix();
 /// These take the file's name up to the suffix: "mm-sheet-", "Team_5_".
 void loadSheet(std::string_view family);
 void unloadSheet(std::string_view family);
+/// Whether the assets hold that sheet in this window's size.
+bool isSheetBaked(std::string_view family);
 
 } // namespace mv

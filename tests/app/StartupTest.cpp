@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "app/ShellTest.h"
 #include "app/Startup.h"
+#include "engine/Assets.h"
 #include "engine/Files.h"
 
 namespace mv::app {
@@ -18,6 +21,18 @@ TEST(DisplayScales, ChangeJustAboveEachBound) {
                                                      {801, {2, 1}},     {1400, {2, 1}}, {1401, {3, 1.5f}},
                                                      {2000, {3, 1.5f}}, {2001, {4, 2}}};
     for (const auto& [width, scales] : cases) EXPECT_EQ(displayScalesFor(width), scales) << width;
+}
+
+TEST_F(StartupTest, AnAssetsFolderWithoutPictureSheetsStopsTheLaunchAndSaysWhy) {
+    open(route::LodingScene);
+    EXPECT_EQ(sceneName(), "LodingScene");
+
+    const std::string assets = assetFolder();
+    std::filesystem::create_directories(m_folder / "assets" / "Font");
+    setAssetFolder(m_folder / "assets");
+    EXPECT_THAT([] { open(route::LodingScene); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lack the picture sheet tu-sheet-2")));
+    setAssetFolder(assets);
 }
 
 TEST_F(StartupTest, TheStoryRunsItsCourseOrEndsInSilenceAtATouch) {

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float kTilePixels = 256;
 constexpr float kMostTilesPerSide = 64;
+/// A sheet that no picture has drawn from for this long leaves the card, and comes back when it is drawn again.
+/// Sheets that stay loaded for good would otherwise hold the card's memory on every screen.
+constexpr int kPicturesBeforeIdleSheetsGo = 10 * 60;
 
 bool isSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -34,7 +37,11 @@ Painter::Painter(SDL_Renderer& renderer, Typefaces& typefaces)
 }
 
 void Painter::begin(Size design) {
-    std::erase_if(m_pages, [](const auto& entry) { return entry.second.source.expired(); });
+    ++m_pictures;
+    std::erase_if(m_pages, [&](const auto& entry) {
+        const Page& page = entry.second;
+        return page.source.expired() || m_pictures - page.lastDrawn > kPicturesBeforeIdleSheetsGo;
+    });
     SDL_GetRendererOutputSize(&m_renderer, &m_output.x, &m_output.y);
     m_design = design;
     m_pixelsPerUnit = {m_output.x / design.width, m_output.y / design.height};
@@ -53,7 +60,8 @@ void Painter::clearToBlack() {
 
 void Painter::drawPolygon(const Texture* texture, std::span<const Vertex> corners, Tint tint) {
     if (!texture) return append(nullptr, {1, 1}, corners, tint);
-    const Page& page = pageOf(*texture);
+    Page& page = pageOf(*texture);
+    page.lastDrawn = m_pictures;
     if (!page.texture) return;
     if (m_tilesPictures && corners.size() == 4) return appendInTiles(page, corners, tint);
     append(page.texture.get(), page.size, corners, tint);
@@ -123,7 +131,7 @@ void Painter::endVeil(uint8_t opacity) {
     m_veil.reset();
 }
 
-const Painter::Page& Painter::pageOf(const Texture& source) {
+Painter::Page& Painter::pageOf(const Texture& source) {
     const auto [entry, isNew] = m_pages.try_emplace(&source);
     Page& page = entry->second;
     if (!isNew) return page;

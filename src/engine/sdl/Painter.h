@@ -29,9 +29,10 @@ private:
         std::weak_ptr<const Texture> source;
         Handle<SDL_Texture> texture; ///< null when the file is broken
         Size size;
+        int lastDrawn = 0; ///< the number of the picture
     };
 
-    const Page& pageOf(const Texture& source);
+    Page& pageOf(const Texture& source);
     void addMipmap(SDL_Texture& texture);
     void append(SDL_Texture* texture, Size textureSize, std::span<const Vertex> corners, Tint tint);
     void appendInTiles(const Page& page, std::span<const Vertex> quad, Tint tint);
@@ -42,6 +43,7 @@ private:
     LetterAtlas m_letters;
     bool m_tilesPictures;
     std::unordered_map<const Texture*, Page> m_pages;
+    int m_pictures = 0;
 
     SDL_Texture* m_batchTexture = nullptr;
     std::vector<SDL_Vertex> m_vertices;

@@ -1,8 +1,10 @@
 #include "engine/sdl/Platform.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include "engine/Assets.h"
 #include "engine/Director.h"
@@ -47,6 +49,53 @@ struct Window {
     std::optional<sdl::Painter> painter;
 };
 
+/// Holds back what the system's libraries print on the terminal while it lasts. When they fail, our own reason for
+/// not starting should come first, with theirs after it.
+class HeldBackOutput {
+public:
+    HeldBackOutput() : m_file(std::tmpfile()) {
+        std::fflush(stderr);
+        if (m_file) m_terminal = dup(STDERR_FILENO);
+        if (m_terminal >= 0) dup2(fileno(m_file.get()), STDERR_FILENO);
+    }
+    HeldBackOutput(const HeldBackOutput&) = delete;
+    HeldBackOutput& operator=(const HeldBackOutput&) = delete;
+    ~HeldBackOutput() {
+        const std::string said = take();
+        std::fputs(said.c_str(), stderr);
+    }
+
+    /// What was printed, in one line; the terminal has its output back.
+    std::string take() {
+        std::string said;
+        if (m_terminal < 0) return said;
+        std::fflush(stderr);
+        dup2(m_terminal, STDERR_FILENO);
+        close(std::exchange(m_terminal, -1));
+        std::rewind(m_file.get());
+        for (int letter; (letter = std::fgetc(m_file.get())) != EOF;) said += static_cast<char>(letter);
+        return said;
+    }
+
+private:
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Close> m_file;
+    int m_terminal = -1;
+};
+
+/// "a\nb\n" as "a; b".
+std::string asOneLine(std::string_view lines) {
+    std::string line;
+    for (size_t start = 0; start < lines.size();) {
+        const size_t end = std::min(lines.find('\n', start), lines.size());
+        if (end > start) line += fmt::format("{}{}", line.empty() ? "" : "; ", lines.substr(start, end - start));
+        start = end + 1;
+    }
+    return line;
+}
+
 bool parseNumber(std::string_view text, int& value) {
     const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
     return error == std::errc{} && end == text.end();
@@ -87,7 +136,14 @@ Platform::~Platform() {
 void Platform::openWindow(const std::string& title, PixelSize size, bool fullscreen) {
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m_parts->window.emplace(title, size, flags, m_parts->typefaces);
+    HeldBackOutput libraries;
+    try {
+        m_parts->window.emplace(title, size, flags, m_parts->typefaces);
+    } catch (const std::runtime_error& error) {
+        const std::string said = asOneLine(libraries.take());
+        if (said.empty()) throw;
+        throw std::runtime_error(fmt::format("{} ({})", error.what(), said));
+    }
     SDL_StopTextInput(); // an input method would swallow the keys
 }
 
