@@ -17,14 +17,6 @@ Action timed(float seconds, Action::Step step) {
     return {.steps = {std::move(step)}};
 }
 
-Action jump(float seconds, Point target, bool relative, float height, int hops) {
-    return timed(seconds, {.property = Property::Position,
-                           .target = target,
-                           .relative = relative,
-                           .path = Path::Jump,
-                           .control1 = {height, static_cast<float>(hops)}});
-}
-
 } // namespace
 
 Action moveTo(float seconds, Point position) {
@@ -35,12 +27,12 @@ Action moveBy(float seconds, Point offset) {
     return timed(seconds, {.property = Property::Position, .target = offset, .relative = true});
 }
 
-Action jumpTo(float seconds, Point position, float height, int hops) {
-    return jump(seconds, position, false, height, hops);
-}
-
 Action jumpBy(float seconds, Point offset, float height, int hops) {
-    return jump(seconds, offset, true, height, hops);
+    return timed(seconds, {.property = Property::Position,
+                           .target = offset,
+                           .relative = true,
+                           .path = Path::Jump,
+                           .control1 = {height, static_cast<float>(hops)}});
 }
 
 Action bezierTo(float seconds, Point control1, Point control2, Point end) {

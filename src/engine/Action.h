@@ -47,7 +47,6 @@ namespace act {
 
 Action moveTo(float seconds, Point position);
 Action moveBy(float seconds, Point offset);
-Action jumpTo(float seconds, Point position, float height, int hops = 1);
 Action jumpBy(float seconds, Point offset, float height, int hops = 1);
 Action bezierTo(float seconds, Point control1, Point control2, Point end);
 

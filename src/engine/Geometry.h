@@ -76,7 +76,6 @@ inline constexpr Color kGreen{0, 255, 0};
 inline constexpr Color kBlue{0, 0, 255};
 inline constexpr Color kYellow{255, 255, 0};
 inline constexpr Color kOrange{255, 127, 0};
-inline constexpr Color kMagenta{255, 0, 255};
 
 constexpr float toRadians(float degrees) {
     return degrees * (std::numbers::pi_v<float> / 180);

@@ -43,42 +43,4 @@ void MenuItem::setOpacity(int opacity) {
     m_pressed.setOpacity(opacity);
 }
 
-Menu::Menu() : Menu(director().windowSize().centre()) {}
-
-Menu::Menu(Point origin) {
-    setPosition(origin);
-}
-
-void Menu::alignHorizontally(float gap) {
-    align({1, 0}, gap);
-}
-
-void Menu::alignVertically(float gap) {
-    align({0, -1}, gap);
-}
-
-void Menu::align(Point direction, float gap) {
-    const auto extent = [&](const Node& item) {
-        return direction.x != 0 ? item.width() * item.scaleX() : item.height() * item.scaleY();
-    };
-    float total = -gap;
-    for (const auto& item : children()) total += extent(*item) + gap;
-
-    float edge = -total / 2;
-    for (const auto& item : children()) {
-        item->setPosition(direction * (edge + extent(*item) / 2));
-        edge += extent(*item) + gap;
-    }
-}
-
-void Menu::setColor(Color color) {
-    Node::setColor(color);
-    for (const auto& item : children()) item->setColor(color);
-}
-
-void Menu::setOpacity(int opacity) {
-    Node::setOpacity(opacity);
-    for (const auto& item : children()) item->setOpacity(opacity);
-}
-
 } // namespace mv

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/Layer.h"
+#include "engine/Node.h"
 #include "engine/Sprite.h"
 
 namespace mv {
@@ -27,7 +27,6 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
-    bool isPressed() const { return m_pressed.isVisible(); }
     virtual void setPressed(bool pressed);
     void activate();
 
@@ -40,24 +39,6 @@ private:
     Sprite& m_pressed;
     Callback m_callback;
     bool m_enabled = true;
-};
-
-/// A group of items. It starts out with its origin in the middle of the window.
-class Menu : public Layer {
-public:
-    Menu();
-    explicit Menu(Point origin);
-
-    /// Lines the items up around the menu's origin, left to right or top to bottom.
-    void alignHorizontally(float gap);
-    void alignVertically(float gap);
-
-    /// These go to the items.
-    void setColor(Color color) override;
-    void setOpacity(int opacity) override;
-
-private:
-    void align(Point direction, float gap);
 };
 
 } // namespace mv

@@ -51,11 +51,6 @@ const std::vector<std::unique_ptr<Node>>& Node::children() const {
     return m_children;
 }
 
-Node* Node::childByTag(int tag) const {
-    const auto found = std::ranges::find(children(), tag, &Node::m_tag);
-    return found == m_children.end() ? nullptr : found->get();
-}
-
 void Node::setZ(int z) {
     m_z = z;
     m_arrival = ++lastArrival;

@@ -50,7 +50,6 @@ public:
     Node* parent() const { return m_parent; }
     /// In drawing order.
     const std::vector<std::unique_ptr<Node>>& children() const;
-    Node* childByTag(int tag) const;
     /// The first direct child of that class, or null.
     template <std::derived_from<Node> T>
     T* findChild() const {

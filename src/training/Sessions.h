@@ -13,8 +13,6 @@
 
 namespace mv::training {
 
-inline constexpr int kMaxIntensity = 10;
-
 struct Facility {
     FacilityCode code;
     std::string_view name;

@@ -1,5 +1,6 @@
 #include "ui/Backdrops.h"
 
+#include "engine/Layer.h"
 #include "ui/Widgets.h"
 
 namespace mv {

@@ -64,7 +64,7 @@ TEST_F(Actions, ACallbackMayStopStartAndRemove) {
 
 TEST_F(Actions, CurvesPassThroughTheirMiddle) {
     Node& other = scene().add<Node>(0);
-    node.run(act::jumpTo(0.2f, {100, 0}, 30));
+    node.run(act::jumpBy(0.2f, {100, 0}, 30));
     other.run(act::bezierTo(0.2f, {0, 80}, {100, 80}, {100, 0}));
     play(6);
     EXPECT_EQ(node.position(), (Point{50, 30}));

@@ -68,8 +68,10 @@ TEST_F(Nodes, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
 
 TEST_F(Nodes, DrawingOrderGoesByDepthThenArrival) {
     scene().setTag(0);
-    for (const auto& [tag, z] : {std::pair{1, 0}, {2, 0}, {3, -1}, {4, 5}, {5, 0}}) scene().add<Node>(z).setTag(tag);
-    scene().childByTag(1)->setZ(0);
+    Node& first = scene().add<Node>(0);
+    first.setTag(1);
+    for (const auto& [tag, z] : {std::pair{2, 0}, {3, -1}, {4, 5}, {5, 0}}) scene().add<Node>(z).setTag(tag);
+    first.setZ(0);
 
     scene().walk(Node::Walk::Shown, [&](const Node& node) { diary += std::to_string(node.tag()); });
     EXPECT_EQ(read(), "302514");
