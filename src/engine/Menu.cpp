@@ -1,7 +1,5 @@
 #include "engine/Menu.h"
 
-#include "engine/Director.h"
-
 namespace mv {
 
 MenuItem::MenuItem(std::string_view normalFrame, std::string_view pressedFrame, Callback callback)

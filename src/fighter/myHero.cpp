@@ -6,7 +6,6 @@
 #include "engine/Sprite.h"
 #include "rig/MoveSets.h"
 #include "rig/Profile.h"
-#include "rig/Skin.h"
 #include "state/Characters.h"
 #include "state/GameData.h"
 

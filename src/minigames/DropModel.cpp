@@ -1,6 +1,6 @@
 #include "minigames/DropModel.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace mv::minigames {
 

@@ -3,7 +3,6 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "rig/Profile.h"
-#include "rig/RestPlaces.h"
 #include "rig/Skin.h"
 #include "state/Records.h"
 

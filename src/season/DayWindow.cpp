@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "state/Schedule.h"
 #include "ui/Badges.h"
 #include "ui/Metrics.h"
 #include "ui/Widgets.h"

@@ -4,6 +4,7 @@
 
 #include "state/Prices.h"
 #include "training/Admission.h"
+#include "training/Sessions.h"
 #include "ui/Backdrops.h"
 
 namespace mv::training {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "training/Sessions.h"
 #include "training/UpgradeWindow.h"
 #include "tutorial/Scripts.h"
 #include "ui/Carousel.h"

@@ -8,6 +8,7 @@
 #include "match/controls/Bars.h"
 #include "state/GameData.h"
 #include "ui/Badges.h"
+#include "ui/Widgets.h"
 
 namespace mv::match {
 

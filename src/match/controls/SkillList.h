@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Sprite.h"
 #include "match/brawl/Brawl.h"
-#include "ui/Widgets.h"
 
 namespace mv::match {
 

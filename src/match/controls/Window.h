@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "fighter/myHero.h"
 #include "ui/MatchControls.h"
 

@@ -1,7 +1,6 @@
 #include <cassert>
 
 #include "engine/Name.h"
-#include "engine/Sprite.h"
 #include "puppet/attacks/Routines.h"
 #include "rig/TimelineCues.h"
 #include "rig/attacks/KickPoses.h"
