@@ -24,7 +24,6 @@ public:
     /// The offset that shows the top of the content, or its left end.
     Point startOffset() const;
 
-    bool isDragging() const { return m_touch.has_value(); }
     /// Lets go of the finger, if there is one, and glides back into range.
     void endTouch();
 

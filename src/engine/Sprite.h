@@ -64,7 +64,6 @@ class ProgressTimer : public Sprite {
 public:
     using Sprite::Sprite;
 
-    float percentage() const { return m_percentage; }
     /// Clamped to 0..100.
     void setPercentage(float percentage);
 

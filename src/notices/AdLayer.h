@@ -19,7 +19,6 @@ public:
     void show_ad(Advert advert);
     /// The loan's advert gives way to the fund's, and that to the screen.
     void close_ad();
-    bool isOpen() const { return isVisible(); }
 
 private:
     void move_bank();

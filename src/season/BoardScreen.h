@@ -13,8 +13,6 @@ namespace mv::season {
 /// What the line-up screen and the event screen share: the card board, its start button and the player card.
 class BoardScreen : public Screen {
 public:
-    CardBoardView& board() const { return m_board; }
-
     void touchesBegan(Touches touches) override;
     void touchesMoved(Touches touches) override;
     void touchesEnded(Touches touches) override;

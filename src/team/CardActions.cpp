@@ -50,7 +50,7 @@ void InfoLayer::chooseTraining(int stat) {
 
     audio().playEffect("button.mp3");
     m_pMsgPopup->say({.text = kTrainingQuestions[stat - STAT_SPEED],
-                      .price = Price{Price::Currency::Gold, trainingPrice(m_CardPlayer, stat)},
+                      .price = trainingPrice(m_CardPlayer, stat),
                       .buttons = Message::Buttons::OkAndNo,
                       .entrance = Entrance::Bounce,
                       .onOk = [this, stat] { payForTraining(stat); }});

@@ -29,7 +29,6 @@ public:
 
     bool isCentred(int index) const { return m_paging.centredPage() == index; }
     int page() const { return m_paging.page(); }
-    void setPage(int page) { m_paging.setPage(page); }
 
     /// While this says so, as under a popup, the cards do not follow the finger.
     std::function<bool()> isLocked;

@@ -19,7 +19,6 @@ public:
         return share;
     }
 
-    int left() const { return m_left; }
     bool isDone() const { return m_left == 0; }
 
 private:

@@ -92,9 +92,8 @@ void MessagePopup::addIllustration(const Message& message, float y) {
     if (!message.price) return;
 
     const float x = both ? 0 : -22;
-    const bool gold = message.price->currency == Price::Currency::Gold;
-    addSprite(m_contents, gold ? "ui-gold.png" : "ui-jewel.png", {.offset = {x, y}});
-    addLabel(m_contents, message.price->amount, {.size = 17}, {.offset = {x + 14, y}, .anchor = kLeftMiddle});
+    addSprite(m_contents, "ui-gold.png", {.offset = {x, y}});
+    addLabel(m_contents, *message.price, {.size = 17}, {.offset = {x + 14, y}, .anchor = kLeftMiddle});
 }
 
 void MessagePopup::addButtons(const Message& message, float y) {

@@ -41,20 +41,13 @@ private:
     Sprite& m_panel;
 };
 
-struct Price {
-    enum class Currency { Gold, Jewels };
-
-    Currency currency;
-    int amount;
-};
-
 struct Message {
     enum class Buttons { Ok, OkAndNo };
 
     Words title{};
     Words text{};
-    std::string face{}; ///< a frame to show under the text
-    std::optional<Price> price{};
+    std::string face{};         ///< a frame to show under the text
+    std::optional<int> price{}; ///< in gold, beside its coin
     Buttons buttons = Buttons::Ok;
     Words okCaption{"응", "OK"};
     Words noCaption{"아니", "NO"};

@@ -47,7 +47,6 @@ public:
     /// `unit` is the size of a unit in the parent that it is made for.
     TextLabel(const Words& words, const TextStyle& style, float unit);
 
-    const std::string& text() const { return m_face.text(); }
     void setText(const Words& words);
     /// In units, for both languages.
     void setSize(float size);
