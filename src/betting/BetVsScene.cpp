@@ -23,7 +23,7 @@ BetVsScene::BetVsScene()
     : Screen(SCENE_BET_VS),
       m_board(add<VersusBoard>(1, game().WatchTeam, game().CurrentEnemy)),
       m_pBettingBt(addButton(m_board.plate(), "ui-vs_betting.png", [this] { Start_Offer(); }, {.visible = false})),
-      m_playerCard(addSibling<team::InfoLayer>(TAG_LAYER_2)) {
+      m_playerCard(addSibling<team::InfoLayer>()) {
     clearBet(game());
     addTiledBackground(*this);
     m_pWindow = &add<BetWindow>(

@@ -42,7 +42,7 @@ private:
     Button& m_pBettingBt;
     BetWindow* m_pWindow = nullptr;
     team::InfoLayer& m_playerCard;
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::bet::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::bet::kScript);
 };
 
 } // namespace mv::betting

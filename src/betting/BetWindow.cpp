@@ -102,7 +102,7 @@ void BetWindow::SetCost() {
         const int row = (tag - 1) / 2;
         const Point offset{tag % 2 == 1 ? -66.0f : 66.0f, 62.0f - 46 * row};
         Button& button = addButton(m_pStakePopup, "ui-box.png", [this, tag] { Betting_Menu(tag); },
-                                   {.offset = offset, .scale = 1.5f, .tag = tag});
+                                   {.offset = offset, .scale = 1.5f});
         button.withPressedScale(1).pressedPicture().setColor(kRed);
         if (tag == kCallOff) {
             button.withCaption(stakeCaption(tag));

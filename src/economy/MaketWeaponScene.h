@@ -31,7 +31,7 @@ private:
     Carousel& m_carousel;
     std::vector<Card> m_cards;
     MessagePopup& m_popup = add<MessagePopup>(300);
-    notices::AdLayer& m_advert = addSibling<notices::AdLayer>(TAG_AD_LAYER, *this);
+    notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
 };
 
 } // namespace mv::economy

@@ -35,8 +35,8 @@ private:
     Carousel& m_carousel;
     std::vector<OfferCard> m_cards;
     MessagePopup& m_pMsgPopup = add<MessagePopup>(300); ///< also asks about the refresh
-    notices::AdLayer& m_advert = addSibling<notices::AdLayer>(TAG_AD_LAYER, *this);
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::market::kScript);
+    notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::market::kScript);
 };
 
 } // namespace mv::economy

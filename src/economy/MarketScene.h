@@ -20,7 +20,7 @@ private:
     void plus_Bts() override;
 
     MessagePopup& m_popup = add<MessagePopup>(100);
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::lobby::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::lobby::kScript);
 };
 
 } // namespace mv::economy

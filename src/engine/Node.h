@@ -21,8 +21,6 @@ class Canvas;
 /// degrees clockwise, and a child's position counts from the bottom-left corner of its parent's content box.
 class Node {
 public:
-    static constexpr int kNoTag = -1;
-
     Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -58,9 +56,6 @@ public:
         }
         return nullptr;
     }
-
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
 
     /// Children below 0 are drawn behind their parent. Setting z, even to the same value, puts the node last among
     /// equals.
@@ -198,7 +193,6 @@ private:
     mutable std::vector<std::unique_ptr<Node>> m_children; // sorted only when somebody looks
     uint64_t m_arrival = 0;
     int m_z = 0;
-    int m_tag = kNoTag;
 
     Point m_position;
     Point m_anchor;

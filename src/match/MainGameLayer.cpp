@@ -40,7 +40,7 @@ MainGameLayer::MainGameLayer()
       m_pGround(*this, beginMatch(game()).m_fCallInterval),
       m_match(*this, *this),
       m_intro(m_match.brawl, m_match.camera),
-      m_pCtrl(addSibling<CtrlLayer>(TAG_LAYER_1, m_match, [this](BackKeyMode mode) { setBackKeyMode(mode); })) {
+      m_pCtrl(addSibling<CtrlLayer>(m_match, [this](BackKeyMode mode) { setBackKeyMode(mode); })) {
     // It has to see a window open before the controls close it for the same touch.
     takeTouchesFirst();
     openDoor();

@@ -13,7 +13,7 @@ BoardScreen::BoardScreen(SceneCode topBarLayout, int openSlots)
       m_board(add<CardBoardView>(1, openSlots)),
       m_startButton(addButton(m_board, "ui-se_start.png", [this] { pressStart(); },
                               {.at = m_board.buttonRow(), .z = 1, .tint = kLockedGrey})),
-      m_playerCard(addSibling<team::InfoLayer>(TAG_LAYER_1)) {
+      m_playerCard(addSibling<team::InfoLayer>()) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this);
     m_startButton.withPressedScale(1.1f);

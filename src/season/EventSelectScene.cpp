@@ -13,7 +13,7 @@ EventSelectScene::EventSelectScene(RosterMode mode)
       m_offerButton(
           addButton(m_board, "ui-vs_offer.png", [this] { Start_Offer(); },
                     {.at = m_board.buttonRow(), .offset = {96, 0}, .z = 1, .visible = BribePanel::isOnOffer()})),
-      m_skills(addSibling<SkillWindow>(kNoTag)),
+      m_skills(addSibling<SkillWindow>()),
       m_bribe(add<BribePanel>(100, *this, Text{"파산위험", "BANKRUPTCY WARNING"})) {
     for (const Character fighter : m_offer.fighters) m_board.characterOrder(fighter);
     // Mercenaries show their injuries only from the first touch on.

@@ -44,7 +44,7 @@ ScheduleLayer::ScheduleLayer()
       m_question(add<MessagePopup>(kQuestionZ)),
       m_standings(add<notices::RankLayer>(kListZ)),
       m_players(add<team::StatsLayer>(kListZ)),
-      m_notices(addSibling<notices::NoticeQueue>(TAG_LAYER_3, *this, notices::Venue::Schedule)) {
+      m_notices(addSibling<notices::NoticeQueue>(*this, notices::Venue::Schedule)) {
     closeBannerUnlessTutorial();
     addBallpark(*this);
     addCalendarHead();

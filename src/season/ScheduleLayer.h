@@ -63,7 +63,7 @@ private:
     notices::RankLayer& m_standings;
     team::StatsLayer& m_players;
     notices::NoticeQueue& m_notices;
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::schedule::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::schedule::kScript);
     std::optional<float> m_fTouchStartX; ///< of a touch that may become a swipe
 };
 

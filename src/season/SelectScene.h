@@ -18,7 +18,7 @@ private:
     void reportLineup();
     Point firstEmptySlot() const;
 
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::lineup::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::lineup::kScript);
     bool m_bFillItSaid = false; ///< after that line, taps and the back button leave him silent
 };
 

@@ -15,7 +15,7 @@ VSScene::VSScene()
       m_offerButton(addButton(m_board.plate(), "ui-vs_offer.png", [this] { Start_Offer(); },
                               {.offset = {178, 0}, .visible = false})),
       m_bribe(add<BribePanel>(100, *this, Text{"파산경고", "BANKRUPTCY WARNING"})),
-      m_playerCard(addSibling<team::InfoLayer>(TAG_LAYER_2)) {
+      m_playerCard(addSibling<team::InfoLayer>()) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this);
     m_board.allowReordering();

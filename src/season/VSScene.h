@@ -39,7 +39,7 @@ private:
     Button& m_offerButton;
     BribePanel& m_bribe;
     team::InfoLayer& m_playerCard;
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::versus::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::versus::kScript);
 };
 
 } // namespace mv::season

@@ -63,7 +63,7 @@ void WeekView::addBox(int column) {
     const bool past = isPast(game(), date);
     const float x = static_cast<float>(column - kDaysPerWeek / 2) * kBoxPitch;
     Button& box = addButton(*m_page, "ui-box1.png", [this, date] { m_onDay(date); }, {.offset = {x, 0}});
-    box.withPressedScale(1).setTag(date.day);
+    box.withPressedScale(1);
     addLabel(box, dayNumber(date), {.size = 34, .color = past ? kLockedGrey : kWhite, .shadowOffset = 1.5f},
              {.offset = {0, 2}, .z = 1});
 

@@ -33,7 +33,7 @@ private:
     PlayerPanel& m_pInfoPanel;
     MessagePopup& m_pRedBallPopup;
     MessagePopup& m_pMessagePopup;
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::trainee::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::trainee::kScript);
     TextLabel* m_pRedBallCount = nullptr;
     bool m_bPicked = false; ///< the record's `TrainPlayerId` was chosen on this visit
 };

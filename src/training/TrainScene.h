@@ -18,7 +18,7 @@ private:
     void plus_Bts() override;
     void BackPressed() override;
 
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::hall::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::hall::kScript);
 };
 
 } // namespace mv::training

@@ -37,7 +37,7 @@ private:
     Carousel& m_carousel;
     UpgradeWindow& m_pUpgradeWindow;
     MessagePopup& m_pPopup;
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::sessions::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::sessions::kScript);
     std::optional<float> m_fTouchStartX; ///< while the touch can still become a tap on the front card
 };
 

@@ -34,7 +34,6 @@ void applyPlace(Node& node, const Place& place) {
     node.setZ(place.z);
     if (place.tint) node.setColor(*place.tint);
     node.setOpacity(place.opacity);
-    node.setTag(place.tag);
     node.setVisible(place.visible);
 }
 

@@ -25,7 +25,6 @@ struct Place {
     int z = 0;
     std::optional<Color> tint{};
     int opacity = 255;
-    int tag = Node::kNoTag;
     bool visible = true;
 };
 

@@ -26,13 +26,12 @@ Screen::Screen(SceneCode topBarLayout) : Screen(BACK_MODE_GAME) {
             if (isReady()) (this->*handler)();
         };
     };
-    m_topBar = &addSibling<TopMenuLayer>(TAG_TOP_MENU);
+    m_topBar = &addSibling<TopMenuLayer>();
     m_topBar->set_Bts(topBarLayout, whenReady(&Screen::start_BackBt), whenReady(&Screen::plus_Bts));
 }
 
 void Screen::enter(Scene& scene, std::unique_ptr<Screen> screen) {
     Screen& entered = scene.addChild(std::move(screen), kScreenZ);
-    entered.setTag(TAG_MAIN_LAYER);
     for (auto& sibling : std::exchange(entered.m_waitingSiblings, {})) entered.placeBeside(std::move(sibling));
     entered.reset_gold(); // building a screen may have paid or charged something
 }
@@ -51,7 +50,7 @@ void Screen::reset_gold() {
 }
 
 void Screen::openDoor() {
-    addSibling<Door>(kNoTag, Door::State::Shut).open();
+    addSibling<Door>(Door::State::Shut).open();
 }
 
 void Screen::setBackKeyMode(BackKeyMode mode) {
@@ -66,7 +65,7 @@ void Screen::load_Top_Bt() {
 
 void Screen::poll() {
     if (m_leaving) return;
-    if (takeSaveWarning()) addSibling<SaveWarning>(kNoTag);
+    if (takeSaveWarning()) addSibling<SaveWarning>();
     if (host().CheckDialog(BACK_POLL) != 1) return;
     host().CheckDialog(m_backKeyMode); // acknowledges the press
     BackPressed();
@@ -100,7 +99,7 @@ void Screen::leaveByDoor(SceneCode target) {
 void Screen::close_Door(std::function<void()> then) {
     if (!beginLeaving()) return;
     if (m_topBar) m_topBar->hide();
-    addSibling<Door>(kNoTag, Door::State::Open).close(std::move(then));
+    addSibling<Door>(Door::State::Open).close(std::move(then));
 }
 
 bool Screen::beginLeaving() {

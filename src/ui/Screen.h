@@ -53,10 +53,9 @@ protected:
 
     /// Builds a layer that lies over the screen and the top bar, such as a shared popup. Later ones lie on top.
     template <std::derived_from<Node> T, typename... Args>
-    T& addSibling(int tag, Args&&... args) {
+    T& addSibling(Args&&... args) {
         auto sibling = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *sibling;
-        added.setTag(tag);
         placeBeside(std::move(sibling));
         return added;
     }
@@ -97,7 +96,7 @@ void buildScene(Scene& scene) {
     if constexpr (std::derived_from<T, Screen>) {
         Screen::enter(scene, std::make_unique<T>());
     } else {
-        scene.add<T>(1).setTag(TAG_MAIN_LAYER);
+        scene.add<T>(1);
     }
 }
 

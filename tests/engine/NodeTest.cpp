@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/Assets.h"
@@ -67,13 +70,13 @@ TEST_F(Nodes, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
 }
 
 TEST_F(Nodes, DrawingOrderGoesByDepthThenArrival) {
-    scene().setTag(0);
-    Node& first = scene().add<Node>(0);
-    first.setTag(1);
-    for (const auto& [tag, z] : {std::pair{2, 0}, {3, -1}, {4, 5}, {5, 0}}) scene().add<Node>(z).setTag(tag);
-    first.setZ(0);
+    std::vector<Node*> numbered{&scene()};
+    for (const int z : {0, 0, -1, 5, 0}) numbered.push_back(&scene().add<Node>(z));
+    numbered[1]->setZ(0);
 
-    scene().walk(Node::Walk::Shown, [&](const Node& node) { diary += std::to_string(node.tag()); });
+    scene().walk(Node::Walk::Shown, [&](const Node& node) {
+        diary += std::to_string(std::ranges::find(numbered, &node) - numbered.begin());
+    });
     EXPECT_EQ(read(), "302514");
 }
 

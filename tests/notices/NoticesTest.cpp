@@ -14,9 +14,9 @@ struct Embedder : Screen {
     }
 
     int presses = 0;
-    ValueLayer& value = addSibling<ValueLayer>(TAG_LAYER_1);
-    NoticeQueue& queue = addSibling<NoticeQueue>(TAG_LAYER_3, *this, Venue::Schedule);
-    AdLayer& advert = addSibling<AdLayer>(TAG_AD_LAYER, *this);
+    ValueLayer& value = addSibling<ValueLayer>();
+    NoticeQueue& queue = addSibling<NoticeQueue>(*this, Venue::Schedule);
+    AdLayer& advert = addSibling<AdLayer>(*this);
 };
 
 class Notices : public ScreenTest {

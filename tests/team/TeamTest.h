@@ -21,7 +21,7 @@ inline constexpr int kMyTeam = 3;
 struct Stage : Screen {
     Stage() : Screen(SCENE_VS) { addTiledBackground(*this); }
 
-    InfoLayer& card = addSibling<InfoLayer>(TAG_LAYER_1);
+    InfoLayer& card = addSibling<InfoLayer>();
     StatsLayer& management = add<StatsLayer>(1);
 };
 

@@ -43,8 +43,8 @@ MainMenuScene::MainMenuScene()
       m_pRankLayer(add<notices::RankLayer>(kListZ)),
       m_pStatsLayer(add<team::StatsLayer>(kListZ)),
       m_pOverlay(add<ColorLayer>(kOverlayZ, Color{50, 50, 50}, 50)),
-      m_pValueLayer(addSibling<notices::ValueLayer>(TAG_LAYER_1)),
-      m_notices(addSibling<notices::NoticeQueue>(TAG_LAYER_3, *this, notices::Venue::Hub)) {
+      m_pValueLayer(addSibling<notices::ValueLayer>()),
+      m_notices(addSibling<notices::NoticeQueue>(*this, notices::Venue::Hub)) {
     bookHubEntry(game(), host());
 
     addBallpark(*this);

@@ -90,7 +90,7 @@ private:
     Node& m_pOverlay;
     notices::ValueLayer& m_pValueLayer;
     notices::NoticeQueue& m_notices;
-    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(kNoTag, *this, tutorial::hub::kScript);
+    tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::hub::kScript);
     Node* m_ticker = nullptr;
 
     bool m_bButtonsOn = false;
