@@ -4,13 +4,13 @@
 #include "state/GameData.h"
 #include "ui/Backdrops.h"
 #include "ui/Flourishes.h"
+#include "ui/Metrics.h"
 #include "ui/Widgets.h"
 
 namespace mv::training {
 
 namespace {
 
-constexpr float kPageScale = 2;
 constexpr float kCrossFadeSeconds = 0.5f;
 
 /// Where the pictures of a longer explanation lie, in reading order. A third that is the last lies in the middle.
@@ -21,9 +21,10 @@ int pageCount(const Session& session) {
     return session.code == TRAIN_DODGE_1 ? 4 : 1;
 }
 
-Name pageFrame(const Session& session, int page) {
-    if (session.code == TRAIN_POWER_1) return Name("mg1_tu_{}.png", session.page + page);
-    return Name("mini_tuto_{}.png", session.page + page);
+/// A page is a picture of its own, as large as the smallest window, so that only those on screen take memory.
+Name pagePicture(const Session& session, int page) {
+    const std::string_view family = session.code == TRAIN_POWER_1 ? "mg1_tu" : "mini_tuto";
+    return Name("{}_{}-{}.png", family, session.page + page, sheetSuffix());
 }
 
 TextLabel& addPrompt(Node& parent) {
@@ -37,34 +38,24 @@ TextLabel& addPrompt(Node& parent) {
 } // namespace
 
 Mini_RunGame_tutorial::Mini_RunGame_tutorial() : m_session(sessionOf(game().NextScene)), m_prompt(addPrompt(*this)) {
-    loadSheet("mini1_games-");
     seedRandomFromClock();
     addTiledBackground(*this, -1);
-    addPages();
     bindKey("Space", windowCentre()); // the clock runs at once, so both hands may stay on the keys
     Tutorial();
 }
 
-void Mini_RunGame_tutorial::addPages() {
-    const int count = pageCount(m_session);
-    for (int page = 0; page < count; ++page) {
-        Point offset = count > 1 ? kPanelPlaces[page] : Point{};
-        if (count == 3 && page == 2) offset.x = 0;
-        m_pages.push_back(
-            &addSprite(*this, pageFrame(m_session, page), {.offset = offset, .scale = kPageScale, .visible = false}));
-    }
-}
-
 void Mini_RunGame_tutorial::Tutorial() {
-    Node& page = *m_pages[m_iTouchCount];
-    page.show();
+    const int count = pageCount(m_session);
+    Point offset = count > 1 ? kPanelPlaces[m_iTouchCount] : Point{};
+    if (count == 3 && m_iTouchCount == 2) offset.x = 0;
+    Sprite& page = addPicture(*this, pagePicture(m_session, m_iTouchCount), {.offset = offset});
     if (m_iTouchCount > 0) page.run(act::pulse(page.scale()));
-    const bool isLast = &page == m_pages.back();
+    const bool isLast = m_iTouchCount + 1 == count;
     m_prompt.setText(isLast ? Text{"눌러서 시작", "TAP TO START"} : Text{"눌러서 계속", "TAP FOR MORE"});
 }
 
 void Mini_RunGame_tutorial::touchesBegan(Touches /*touches*/) {
-    if (++m_iTouchCount < std::ssize(m_pages)) return Tutorial();
+    if (++m_iTouchCount < pageCount(m_session)) return Tutorial();
     setTouchEnabled(false);
     host().adclose();
     openScreen(m_session.game, kCrossFadeSeconds);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "training/Sessions.h"
 #include "ui/Screen.h"
 #include "ui/TextLabel.h"
@@ -17,11 +15,9 @@ public:
     void touchesBegan(Touches touches) override;
 
 private:
-    void addPages();
     void Tutorial();
 
     const Session& m_session;
-    std::vector<Node*> m_pages;
     TextLabel& m_prompt;
     int m_iTouchCount = 0;
 };
