@@ -20,6 +20,21 @@ constexpr float kMostTilesPerSide = 64;
 /// Sheets that stay loaded for good would otherwise hold the card's memory on every screen.
 constexpr int kPicturesBeforeIdleSheetsGo = 10 * 60;
 
+/// A sheet gets its smaller level once it has been drawn at under this scale for this many pictures in a row: the
+/// level costs a quarter of the sheet again, and most sheets are drawn small only for a moment, as a picture pops in.
+constexpr float kSmallScale = 0.55f;
+constexpr int kSmallPicturesBeforeSmallerLevel = 45;
+
+bool isOpenGl(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+/// Twice the signed area of the triangle.
+float doubleArea(Point a, Point b, Point c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
 bool isSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -32,7 +47,10 @@ Vertex between(const Vertex& from, const Vertex& to, float share) {
 } // namespace
 
 Painter::Painter(SDL_Renderer& renderer, Typefaces& typefaces)
-    : m_renderer(renderer), m_letters(renderer, typefaces), m_tilesPictures(isSoftware(renderer)) {
+    : m_renderer(renderer),
+      m_letters(renderer, typefaces),
+      m_tilesPictures(isSoftware(renderer)),
+      m_canMipmap(isOpenGl(renderer)) {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -63,6 +81,7 @@ void Painter::drawPolygon(const Texture* texture, std::span<const Vertex> corner
     Page& page = pageOf(*texture);
     page.lastDrawn = m_pictures;
     if (!page.texture) return;
+    noteScale(page, corners);
     if (m_tilesPictures && corners.size() == 4) return appendInTiles(page, corners, tint);
     append(page.texture.get(), page.size, corners, tint);
 }
@@ -143,19 +162,30 @@ Painter::Page& Painter::pageOf(const Texture& source) {
     }
     if (page.texture) {
         SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
-        addMipmap(*page.texture);
     } else {
         reportMissing("(broken) picture", source.file);
     }
     return page;
 }
 
+void Painter::noteScale(Page& page, std::span<const Vertex> corners) {
+    if (!m_canMipmap || page.hasSmallerLevel || corners.size() < 3) return;
+    const float texels = std::abs(doubleArea(corners[0].texel, corners[1].texel, corners[2].texel));
+    const float pixels = std::abs(doubleArea(corners[0].position, corners[1].position, corners[2].position)) *
+                         m_pixelsPerUnit.x * m_pixelsPerUnit.y;
+    if (texels == 0 || pixels >= kSmallScale * kSmallScale * texels || page.lastDrawnSmall == m_pictures) return;
+
+    page.picturesDrawnSmall = page.lastDrawnSmall == m_pictures - 1 ? page.picturesDrawnSmall + 1 : 1;
+    page.lastDrawnSmall = m_pictures;
+    if (page.picturesDrawnSmall < kSmallPicturesBeforeSmallerLevel) return;
+    flush(); // what is queued from this sheet is drawn as it was
+    addMipmap(*page.texture);
+    page.hasSmallerLevel = true;
+}
+
 /// Pictures shown at under half their size would shimmer. One smaller level mends that, and is as far as the
 /// padding between frames reaches. SDL has no call for it, so only its OpenGL renderer gets one.
 void Painter::addMipmap(SDL_Texture& texture) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&m_renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
-
     const auto setParameter = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
     const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     float width = 0;

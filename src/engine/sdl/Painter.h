@@ -30,9 +30,13 @@ private:
         Handle<SDL_Texture> texture; ///< null when the file is broken
         Size size;
         int lastDrawn = 0; ///< the number of the picture
+        int lastDrawnSmall = 0;
+        int picturesDrawnSmall = 0; ///< in a row, up to the last
+        bool hasSmallerLevel = false;
     };
 
     Page& pageOf(const Texture& source);
+    void noteScale(Page& page, std::span<const Vertex> corners);
     void addMipmap(SDL_Texture& texture);
     void append(SDL_Texture* texture, Size textureSize, std::span<const Vertex> corners, Tint tint);
     void appendInTiles(const Page& page, std::span<const Vertex> quad, Tint tint);
@@ -42,6 +46,7 @@ private:
     SDL_Renderer& m_renderer;
     LetterAtlas m_letters;
     bool m_tilesPictures;
+    bool m_canMipmap;
     std::unordered_map<const Texture*, Page> m_pages;
     int m_pictures = 0;
 
