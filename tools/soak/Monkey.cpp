@@ -66,7 +66,8 @@ bool isOnTheWayBack(std::string_view screen) {
     return std::ranges::find(kAftermath, screen) != kAftermath.end();
 }
 
-constexpr std::array kKeys{"Left", "Right", "Up", "Down", "Space", "A", "S", "D", "W", "J", "K", "1", "2", "3", "4"};
+constexpr std::array kKeys{"Left", "Right", "Up", "Down", "Space", "A", "S", "D",
+                           "W",    "F",     "J",  "K",    "1",     "2", "3", "4"};
 
 } // namespace
 
