@@ -21,7 +21,7 @@ void TeamPhoto::followRoster() {
         float size;
         int z;
     };
-    constexpr Spot kSpots[] = {{{0, 0}, 1.05f, 1}, {{-70, 14}, 0.8f, 0}, {{72, 14}, 0.8f, 0}};
+    constexpr Spot kSpots[] = {{{0, 0}, 1.05f, 1}, {{-70, 12}, 0.76f, 0}, {{70, 12}, 0.76f, 0}};
 
     const int team = game().MyTeam;
     const auto leaders = std::span(game().TeamHavePlayer[team]).first(m_shown.size());
@@ -33,7 +33,7 @@ void TeamPhoto::followRoster() {
     for (const Spot& spot : kSpots) {
         const PlayerStrt_ player = game().GetPlayerInfoWhomIHave(team, slot++);
         if (!player.exists()) continue;
-        const Point at = onWindow(0.735f, 0.25f);
+        const Point at = onWindow(0.735f, 0.24f);
         addSprite(*this, "mm-circle.png",
                   {.at = at,
                    .offset = spot.feet,
