@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
-
-#include <SDL_image.h>
-#include <SDL_opengl.h>
 
 #include "engine/Assets.h"
+#include "engine/sdl/TextureFile.h"
 
 namespace mv::sdl {
 
@@ -16,19 +13,14 @@ namespace {
 
 constexpr float kTilePixels = 256;
 constexpr float kMostTilesPerSide = 64;
-/// A sheet that no picture has drawn from for this long leaves the card, and comes back when it is drawn again.
-/// Sheets that stay loaded for good would otherwise hold the card's memory on every screen.
+/// A sheet, whole or halved, that no picture has drawn from for this long leaves the card, and comes back when it is
+/// drawn again. Sheets that stay loaded for good would otherwise hold the card's memory on every screen.
 constexpr int kPicturesBeforeIdleSheetsGo = 10 * 60;
 
-/// A sheet gets its smaller level once it has been drawn at under this scale for this many pictures in a row: the
-/// level costs a quarter of the sheet again, and most sheets are drawn small only for a moment, as a picture pops in.
+/// A sheet is halved once it has been drawn at under this scale for this many pictures in a row: the halved sheet
+/// costs a quarter of the whole again, and most sheets are drawn small only for a moment, as a picture pops in.
 constexpr float kSmallScale = 0.55f;
-constexpr int kSmallPicturesBeforeSmallerLevel = 45;
-
-bool isOpenGl(SDL_Renderer& renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "opengl";
-}
+constexpr int kSmallPicturesBeforeHalving = 45;
 
 /// Twice the signed area of the triangle.
 float doubleArea(Point a, Point b, Point c) {
@@ -50,16 +42,20 @@ Painter::Painter(SDL_Renderer& renderer, Typefaces& typefaces)
     : m_renderer(renderer),
       m_letters(renderer, typefaces),
       m_tilesPictures(isSoftware(renderer)),
-      m_canMipmap(isOpenGl(renderer)) {
+      m_canHalve(SDL_RenderTargetSupported(&renderer)) {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::begin(Size design) {
     ++m_pictures;
-    std::erase_if(m_pages, [&](const auto& entry) {
-        const Page& page = entry.second;
-        return page.source.expired() || m_pictures - page.lastDrawn > kPicturesBeforeIdleSheetsGo;
-    });
+    const auto idle = [&](int lastDrawn) { return m_pictures - lastDrawn > kPicturesBeforeIdleSheetsGo; };
+    std::erase_if(m_pages,
+                  [&](const auto& entry) { return entry.second.source.expired() || idle(entry.second.lastDrawn); });
+    for (auto& [source, page] : m_pages) {
+        for (Level& level : page.levels) {
+            if (idle(level.lastDrawn)) level.texture.reset();
+        }
+    }
     SDL_GetRendererOutputSize(&m_renderer, &m_output.x, &m_output.y);
     m_design = design;
     m_pixelsPerUnit = {m_output.x / design.width, m_output.y / design.height};
@@ -78,17 +74,20 @@ void Painter::clearToBlack() {
 
 void Painter::drawPolygon(const Texture* texture, std::span<const Vertex> corners, Tint tint) {
     if (!texture) return append(nullptr, {1, 1}, corners, tint);
-    Page& page = pageOf(*texture);
+    Page& page = m_pages[texture];
+    if (page.source.expired()) page = {.source = texture->weak_from_this()}; // new, or another at the same address
     page.lastDrawn = m_pictures;
-    if (!page.texture) return;
-    noteScale(page, corners);
-    if (m_tilesPictures && corners.size() == 4) return appendInTiles(page, corners, tint);
-    append(page.texture.get(), page.size, corners, tint);
+
+    const Level* level = levelFor(page, *texture, corners);
+    if (!level) return;
+    const Size size{static_cast<float>(page.pixels.x), static_cast<float>(page.pixels.y)};
+    if (m_tilesPictures && corners.size() == 4) return appendInTiles(level->texture.get(), size, corners, tint);
+    append(level->texture.get(), size, corners, tint);
 }
 
 /// Without a graphics driver SDL maps texels in 32-bit integers. A large triangle overflows them, shows the wrong
 /// part of its sheet and may read beyond it.
-void Painter::appendInTiles(const Page& page, std::span<const Vertex> quad, Tint tint) {
+void Painter::appendInTiles(SDL_Texture* texture, Size textureSize, std::span<const Vertex> quad, Tint tint) {
     const auto tilesTowards = [&](const Vertex& corner) {
         const Point side = corner.position - quad[0].position;
         const float pixels = std::hypot(side.x * m_pixelsPerUnit.x, side.y * m_pixelsPerUnit.y);
@@ -103,7 +102,7 @@ void Painter::appendInTiles(const Page& page, std::span<const Vertex> quad, Tint
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const std::array tile{at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)};
-            append(page.texture.get(), page.size, tile, tint);
+            append(texture, textureSize, tile, tint);
         }
     }
 }
@@ -150,53 +149,56 @@ void Painter::endVeil(uint8_t opacity) {
     m_veil.reset();
 }
 
-Painter::Page& Painter::pageOf(const Texture& source) {
-    const auto [entry, isNew] = m_pages.try_emplace(&source);
-    Page& page = entry->second;
-    if (!isNew) return page;
+const Painter::Level* Painter::levelFor(Page& page, const Texture& source, std::span<const Vertex> corners) {
+    if (page.broken) return nullptr;
+    const bool small = isSmall(corners);
+    if (small && page.lastDrawnSmall != m_pictures) {
+        page.picturesDrawnSmall = page.lastDrawnSmall == m_pictures - 1 ? page.picturesDrawnSmall + 1 : 1;
+        page.lastDrawnSmall = m_pictures;
+    }
+    Level& whole = page.levels[0];
+    Level& half = page.levels[1];
+    const bool halved =
+        small && (half.texture || (m_canHalve && page.picturesDrawnSmall >= kSmallPicturesBeforeHalving));
 
-    page.source = source.weak_from_this();
-    if (const Handle<SDL_Surface> surface{IMG_Load(source.file.c_str())}) {
-        page.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
-        page.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    if (!whole.texture && !(halved && half.texture)) {
+        whole.texture = loadTexture(m_renderer, source.file);
+        if (!whole.texture) {
+            page.broken = true;
+            reportMissing("(broken) picture", source.file);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(whole.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_QueryTexture(whole.texture.get(), nullptr, nullptr, &page.pixels.x, &page.pixels.y);
     }
-    if (page.texture) {
-        SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
-    } else {
-        reportMissing("(broken) picture", source.file);
-    }
-    return page;
+    if (halved && !half.texture) half.texture = halve(*whole.texture, page.pixels);
+    Level& level = halved && half.texture ? half : whole;
+    level.lastDrawn = m_pictures;
+    return &level;
 }
 
-void Painter::noteScale(Page& page, std::span<const Vertex> corners) {
-    if (!m_canMipmap || page.hasSmallerLevel || corners.size() < 3) return;
+/// The sheet drawn at half its size: filtering at exactly half takes the mean of each two by two.
+Handle<SDL_Texture> Painter::halve(SDL_Texture& whole, SDL_Point pixels) {
+    Handle<SDL_Texture> half(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               (pixels.x + 1) / 2, (pixels.y + 1) / 2));
+    if (!half) return nullptr;
+    flush();
+    SDL_Texture* const target = SDL_GetRenderTarget(&m_renderer);
+    SDL_SetRenderTarget(&m_renderer, half.get());
+    SDL_SetTextureBlendMode(&whole, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&m_renderer, &whole, nullptr, nullptr);
+    SDL_SetTextureBlendMode(&whole, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(half.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(&m_renderer, target);
+    return half;
+}
+
+bool Painter::isSmall(std::span<const Vertex> corners) const {
+    if (corners.size() < 3) return false;
     const float texels = std::abs(doubleArea(corners[0].texel, corners[1].texel, corners[2].texel));
     const float pixels = std::abs(doubleArea(corners[0].position, corners[1].position, corners[2].position)) *
                          m_pixelsPerUnit.x * m_pixelsPerUnit.y;
-    if (texels == 0 || pixels >= kSmallScale * kSmallScale * texels || page.lastDrawnSmall == m_pictures) return;
-
-    page.picturesDrawnSmall = page.lastDrawnSmall == m_pictures - 1 ? page.picturesDrawnSmall + 1 : 1;
-    page.lastDrawnSmall = m_pictures;
-    if (page.picturesDrawnSmall < kSmallPicturesBeforeSmallerLevel) return;
-    flush(); // what is queued from this sheet is drawn as it was
-    addMipmap(*page.texture);
-    page.hasSmallerLevel = true;
-}
-
-/// Pictures shown at under half their size would shimmer. One smaller level mends that, and is as far as the
-/// padding between frames reaches. SDL has no call for it, so only its OpenGL renderer gets one.
-void Painter::addMipmap(SDL_Texture& texture) {
-    const auto setParameter = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-    float width = 0;
-    if (!setParameter || !generate || SDL_GL_BindTexture(&texture, &width, nullptr) != 0) return;
-    if (width == 1) { // otherwise it is padded, or a rectangle texture
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.45f);
-        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        generate(GL_TEXTURE_2D);
-    }
-    SDL_GL_UnbindTexture(&texture);
+    return texels > 0 && pixels < kSmallScale * kSmallScale * texels;
 }
 
 void Painter::append(SDL_Texture* texture, Size textureSize, std::span<const Vertex> corners, Tint tint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -25,28 +26,33 @@ public:
     void endVeil(uint8_t opacity) override;
 
 private:
+    /// A sheet whole, or halved for pictures drawn at under half their size, which would shimmer otherwise.
+    struct Level {
+        Handle<SDL_Texture> texture;
+        int lastDrawn = 0; ///< the number of the picture
+    };
     struct Page {
         std::weak_ptr<const Texture> source;
-        Handle<SDL_Texture> texture; ///< null when the file is broken
-        Size size;
-        int lastDrawn = 0; ///< the number of the picture
+        std::array<Level, 2> levels; ///< whole and halved, each made when it is drawn
+        SDL_Point pixels{};          ///< of the whole sheet, which texel positions count in
+        int lastDrawn = 0;
         int lastDrawnSmall = 0;
         int picturesDrawnSmall = 0; ///< in a row, up to the last
-        bool hasSmallerLevel = false;
+        bool broken = false;
     };
 
-    Page& pageOf(const Texture& source);
-    void noteScale(Page& page, std::span<const Vertex> corners);
-    void addMipmap(SDL_Texture& texture);
+    const Level* levelFor(Page& page, const Texture& source, std::span<const Vertex> corners);
+    bool isSmall(std::span<const Vertex> corners) const;
     void append(SDL_Texture* texture, Size textureSize, std::span<const Vertex> corners, Tint tint);
-    void appendInTiles(const Page& page, std::span<const Vertex> quad, Tint tint);
+    Handle<SDL_Texture> halve(SDL_Texture& whole, SDL_Point pixels);
+    void appendInTiles(SDL_Texture* texture, Size textureSize, std::span<const Vertex> quad, Tint tint);
     void flush();
     void clearToBlack();
 
     SDL_Renderer& m_renderer;
     LetterAtlas m_letters;
     bool m_tilesPictures;
-    bool m_canMipmap;
+    bool m_canHalve;
     std::unordered_map<const Texture*, Page> m_pages;
     int m_pictures = 0;
 
