@@ -35,7 +35,8 @@ public:
 
     /// Reads the header; false when the file is no PNG or a broken one.
     bool start() {
-        if (!m_info || setjmp(png_jmpbuf(m_png))) return false;
+        if (!m_info) return false;
+        if (setjmp(png_jmpbuf(m_png))) return false; // alone: setjmp within a larger expression is undefined
         png_read_info(m_png, m_info);
         png_set_expand(m_png);
         png_set_strip_16(m_png);
