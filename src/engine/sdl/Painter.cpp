@@ -171,7 +171,10 @@ const Painter::Level* Painter::levelFor(Page& page, const Texture& source, std::
         SDL_SetTextureBlendMode(whole.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_QueryTexture(whole.texture.get(), nullptr, nullptr, &page.pixels.x, &page.pixels.y);
     }
-    if (halved && !half.texture) half.texture = halve(*whole.texture, page.pixels);
+    if (halved && !half.texture) {
+        half.texture = halve(*whole.texture, page.pixels);
+        if (!half.texture) page.picturesDrawnSmall = 0; // not again for each polygon of a card short of memory
+    }
     Level& level = halved && half.texture ? half : whole;
     level.lastDrawn = m_pictures;
     return &level;
@@ -184,12 +187,14 @@ Handle<SDL_Texture> Painter::halve(SDL_Texture& whole, SDL_Point pixels) {
     if (!half) return nullptr;
     flush();
     SDL_Texture* const target = SDL_GetRenderTarget(&m_renderer);
-    SDL_SetRenderTarget(&m_renderer, half.get());
     SDL_SetTextureBlendMode(&whole, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(&m_renderer, &whole, nullptr, nullptr);
+    // Where the half cannot be drawn on, the copy lands on the picture and the half holds whatever the card left.
+    const bool drawn =
+        SDL_SetRenderTarget(&m_renderer, half.get()) == 0 && SDL_RenderCopy(&m_renderer, &whole, nullptr, nullptr) == 0;
     SDL_SetTextureBlendMode(&whole, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(half.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(&m_renderer, target);
+    if (!drawn) return nullptr;
     return half;
 }
 
