@@ -1,0 +1,63 @@
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/Canvas.h"
+#include "engine/sdl/Handles.h"
+#include "engine/sdl/Platform.h"
+
+namespace mv {
+
+namespace {
+
+/// A rectangle of a picture, from its bottom left in design units, showing the texels from `from` to `to`.
+std::array<Vertex, 4> quad(Point bottomLeft, Size size, Point from, Point to) {
+    const Point topRight = bottomLeft + Point{size.width, size.height};
+    return {Vertex{bottomLeft, {from.x, to.y}}, Vertex{{topRight.x, bottomLeft.y}, to},
+            Vertex{topRight, {to.x, from.y}}, Vertex{{bottomLeft.x, topRight.y}, from}};
+}
+
+Color colourAt(const std::filesystem::path& file, int x, int y) {
+    const sdl::Handle<SDL_Surface> loaded(IMG_Load(file.c_str()));
+    const sdl::Handle<SDL_Surface> picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
+    const auto* texel = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 3;
+    return {texel[0], texel[1], texel[2]};
+}
+
+} // namespace
+
+TEST(Painter, DrawsASheetShownSmallFromItsHalfUnderAVeilAndBesideTheWholeOne) {
+    Platform platform;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvantle-painter";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path sheet = folder / "sheet.png";
+    const std::filesystem::path shot = folder / "shot.png";
+    platform.savePicture(sheet, {64, 64}, {64, 64}, [](Canvas& canvas) {
+        canvas.drawPolygon(nullptr, quad({0, 0}, {32, 64}, {}, {1, 1}), Tint{kRed});
+        canvas.drawPolygon(nullptr, quad({32, 0}, {32, 64}, {}, {1, 1}), Tint{kBlue});
+    });
+    const auto texture = std::make_shared<Texture>(sheet.string());
+    const auto right = [](Point at, Size size) { return quad(at, size, {32, 0}, {64, 64}); };
+
+    for (int picture = 0; picture < 60; ++picture) {
+        platform.savePicture(shot, {64, 64}, {64, 64}, [&](Canvas& canvas) {
+            canvas.beginVeil();
+            canvas.drawPolygon(texture.get(), right({0, 0}, {8, 16}), {});
+            canvas.endVeil(255);
+            canvas.drawPolygon(texture.get(), right({32, 32}, {32, 32}), {});
+            canvas.drawPolygon(texture.get(), quad({56, 0}, {8, 16}, {0, 0}, {32, 64}), {});
+        });
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(colourAt(shot, 4, 56), kBlue) << "small, under the veil";
+        EXPECT_EQ(colourAt(shot, 48, 16), kBlue) << "whole";
+        EXPECT_EQ(colourAt(shot, 60, 56), kRed) << "small, after the whole";
+        EXPECT_EQ(colourAt(shot, 24, 40), kBlack);
+    }
+    EXPECT_EQ(platform.drawCalls(), 3) << "the small pictures come from the half, the large one from the whole";
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace mv
