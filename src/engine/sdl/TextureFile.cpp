@@ -19,13 +19,17 @@ struct CloseFile {
 };
 
 void ignoreWarning(png_structp, png_const_charp) {}
+/// The painter names a broken file itself.
+[[noreturn]] void giveUp(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 
 /// libpng's reading of one file, as 8-bit RGBA rows. libpng reports a fault by jumping back into the function that
 /// called it, so each call that may fail is made from a function of its own with nothing to unwind.
 class PngReader {
 public:
     explicit PngReader(std::FILE* file)
-        : m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning)),
+        : m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignoreWarning)),
           m_info(m_png ? png_create_info_struct(m_png) : nullptr) {
         if (m_info) png_init_io(m_png, file);
     }
