@@ -31,7 +31,7 @@ MainTitleScene::MainTitleScene()
       m_logo(addSprite(m_stage, "tu-logo.png", {.offset = {0, -38}, .scale = 1.15f, .z = 1, .visible = false})),
       m_prompt(addSprite(*this, "mt-touch.png", {.offset = kWaysIn, .z = 2, .visible = false})),
       m_buttons(addGroup(*this, {.offset = kWaysIn, .z = 2, .visible = false})),
-      m_popup(add<MessagePopup>(3, kWhite)) {
+      m_popup(add<MessagePopup>(3, PopupLook{.tint = kWhite})) {
     followDeviceLanguage();
     addBallpark(*this);
     addDimmer(*this, 0, 70);

@@ -32,11 +32,11 @@ std::string stakeCaption(int tag) {
 } // namespace
 
 BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClose)
-    : Popup(0.9f),
+    : Popup(0.9f, {.dim = {150}}),
       m_onStart(std::move(onStart)),
       m_buttons(addGroup(body(), {.offset = {0, kButtonsY}})),
       m_pStakePopup(addGroup(*this, {.z = 2})) {
-    addTitle("BETTING", 24);
+    addTitle("BETTING", titleStyle(24, kHoneyTitle));
     addCloseButton([this, onClose = std::move(onClose)] {
         if (!isChoosingStake()) onClose();
     });

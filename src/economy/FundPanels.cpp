@@ -34,8 +34,8 @@ Point keyPlace(int digit) {
 
 } // namespace
 
-FundForm::FundForm() : Popup(kPanelScale, kDialogBlue) {
-    addTitle({"펀드 가입", "Sign up funds"});
+FundForm::FundForm() : Popup(kPanelScale, {.tint = kDialogBlue, .dim = {200}}) {
+    addTitle({"펀드 가입", "Sign up funds"}, titleStyle(20, kGoldTitle));
     addCloseButton([this] { onCancel(); });
 
     m_amount = &addLabel(addRow({"금액  : ", "HOW MUCH  : "}, 46), 0, {.size = 17, .color = kTitleYellow});
@@ -60,8 +60,8 @@ Sprite& FundForm::addRow(const Words& caption, float y) {
     return addSprite(body(), "mk-main-box.png", {.offset = {30, y}});
 }
 
-FundKeypad::FundKeypad() : Popup(kPanelScale, kDialogBlue) {
-    addTitle({"금액", "HOW MUCH"});
+FundKeypad::FundKeypad() : Popup(kPanelScale, {.tint = kDialogBlue, .dim = {200}}) {
+    addTitle({"금액", "HOW MUCH"}, titleStyle(20, kGoldTitle));
     addCloseButton([this] { onCancel(); });
 
     addSprite(body(), "mk-main-box.png", {.offset = {-28, 53}, .scale = {1.83f, 1.2f}});

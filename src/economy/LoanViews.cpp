@@ -58,7 +58,7 @@ void addEntry(Node& row, const Pledge& pledge) {
     constexpr float kPictureX = -43;
     if (pledge.kind == LOAN_PLAYER) {
         auto& tile = row.add<PlayerTile>(PlayerTile::kRestingZ, Character{pledge.collateral, game().MyTeam},
-                                         PlayerTile::Style::Row);
+                                         PlayerTile::Style::Row, 1);
         tile.setPosition(units(kPictureX + 4, -1));
         tile.injury(game().GetPlayerInfo(game().MyTeam, pledge.collateral));
         return;

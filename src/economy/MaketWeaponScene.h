@@ -30,7 +30,7 @@ private:
 
     Carousel& m_carousel;
     std::vector<Card> m_cards;
-    MessagePopup& m_popup = add<MessagePopup>(300);
+    MessagePopup& m_popup = add<MessagePopup>(300, PopupLook{.tint = kWhite, .opacity = 200, .dim = kGreyDim});
     notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
 };
 

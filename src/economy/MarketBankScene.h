@@ -32,8 +32,8 @@ private:
 
     FundForm& m_form = add<FundForm>(100);
     FundKeypad& m_keypad = add<FundKeypad>(100);
-    Header& m_fundTitle = add<Header>(101, "FUND", Header::Bands::Two);
-    MessagePopup& m_message = add<MessagePopup>(500);
+    Header& m_fundTitle = add<Header>(101, "FUND", titleStyle(25, kGoldTitle), Header::Bands::Two);
+    MessagePopup& m_message = add<MessagePopup>(500, PopupLook{.dim = kGreyDim});
     int m_typedAmount = 0;
     int m_deposit = 0; ///< what the form shows: the typed amount, once it is confirmed
 };

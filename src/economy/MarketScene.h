@@ -19,7 +19,7 @@ private:
     void BackPressed() override;
     void plus_Bts() override;
 
-    MessagePopup& m_popup = add<MessagePopup>(100);
+    MessagePopup& m_popup = add<MessagePopup>(100, PopupLook{.opacity = 200});
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::lobby::kScript);
 };
 

@@ -131,7 +131,7 @@ void FundReportLayer::close_Dialog() {
 void FundReportLayer::furnish(Popup& popup, std::string_view okFrame, const Words& okCaption, float okY) {
     // The hub's buttons stay live under a report that came by itself.
     addTouchShield(popup.body(), popup.panelSize());
-    popup.addTitle("FUND REPORT");
+    popup.addTitle("FUND REPORT", titleStyle(20, kAmberTitle));
     popup.addCloseButton([this] { close_Dialog(); });
     addButton(popup.body(), okFrame, [this] { close_Dialog(); }, {.offset = {0, okY}}).withCaption(okCaption);
 }

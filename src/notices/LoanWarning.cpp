@@ -54,7 +54,7 @@ void LoanWarning::show_warning4(int item, int principal) {
 void LoanWarning::begin(Kind kind, const Words& title, const Words& explanation) {
     m_kind = kind;
     m_contents.removeAllChildren();
-    addLabel(m_contents, title, titleStyle(22), {.offset = {0, 80}});
+    addLabel(m_contents, title, titleStyle(22, kGoldTitle), {.offset = {0, 80}});
     addLabel(m_contents, explanation, {.size = 17, .koreanSize = 14, .fit = {kRow.width, 48}}, {.offset = {0, 41}});
     m_ok.withCaption({"응", kind == Kind::Matured && m_venue == Venue::Hub ? "ok" : "OK"});
     open(Entrance::None);

@@ -70,7 +70,7 @@ void addWords(Node& parent, const Announcement& notice, float x, float widest) {
 
     Words headline = notice.headline;
     if (notice.prizes) headline.text += fmt::format(" {}", game().CurrentSeason);
-    TextStyle style = titleStyle(notice.headlineSize);
+    TextStyle style = titleStyle(notice.headlineSize, kGoldTitle);
     style.fit.width = widest;
     addLabel(parent, headline, style, {.offset = {x, kBodyY + 24 + notice.headlineSize / 2}});
 

@@ -61,7 +61,9 @@ void addRow(Node& row, int rank, float height) {
 
 } // namespace
 
-RankLayer::RankLayer() : m_header(add<Header>(1, "SEASON RANKING", Header::Bands::Three)), m_contents(add<Node>(0)) {
+RankLayer::RankLayer()
+    : m_header(add<Header>(1, "SEASON RANKING", titleStyle(25, kGoldTitle, 2), Header::Bands::Three)),
+      m_contents(add<Node>(0)) {
     m_header.addHeading("RANK", kRankX);
     m_header.addHeading("TEAM", kTeamX);
     for (const Column& column : kColumns) m_header.addHeading(column.heading, column.x);
@@ -104,8 +106,9 @@ void RankLayer::showTable() {
 }
 
 void RankLayer::showBracket() {
-    auto& popup = m_contents.add<Popup>(0);
-    popup.addTitle(game().WhichPostSeason == BRACKET_CHAMPION ? "CHAMPIONSHIP" : "LOSERLEAGUE");
+    auto& popup = m_contents.add<Popup>(0, Scale{1}, PopupLook{.offset = {0, -13}});
+    popup.addTitle(game().WhichPostSeason == BRACKET_CHAMPION ? "CHAMPIONSHIP" : "LOSERLEAGUE",
+                   titleStyle(20, kGoldTitle));
     popup.addCloseButton([this] { close_rank(); });
     Make_Post_Matches_Result(popup.body(), game());
     popup.open(Entrance::None);

@@ -57,8 +57,8 @@ ValueLayer::ValueLayer()
       m_pLoanWindow(add<Popup>(0)),
       m_valueRows(addGroup(m_pValueWindow.body())),
       m_loanRows(addGroup(m_pLoanWindow.body())) {
-    m_pValueWindow.addTitle({"자산 내역", "Property details"});
-    m_pLoanWindow.addTitle("LOANS");
+    m_pValueWindow.addTitle({"자산 내역", "Property details"}, titleStyle(20, kAmberTitle));
+    m_pLoanWindow.addTitle("LOANS", titleStyle(20, kAmberTitle));
     for (Popup* window : {&m_pValueWindow, &m_pLoanWindow}) window->addCloseButton([this] { close_value(); });
 
     Node& header = addBand(m_pLoanWindow.body(), 81, {kRowWidth, 21}, {43, 42, 92});

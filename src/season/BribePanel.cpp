@@ -25,7 +25,7 @@ int price() {
 BribePanel::BribePanel(Screen& screen, Text refusalTitle)
     : m_screen(screen), m_refusalTitle(refusalTitle), m_box(addGroup(body(), {.offset = {0, 52}, .z = 3})) {
     setPosition(windowCentre());
-    addTitle("OFFER", 22);
+    addTitle("OFFER", titleStyle(22, kGoldTitle));
     addCloseButton([this] { Close_Judge(); });
     addSprite(body(), "tu-offer_background.png", {.offset = {0, -13}, .scale = 2});
     for (size_t i = 0; i < m_marks.size(); ++i)
@@ -44,7 +44,7 @@ void BribePanel::fillBox() {
                                          fmt::format("The judge won't\nattack you\nthrough {} games.", kBribedGames));
     m_box.removeAllChildren();
     addSprite(m_box, "ui-pl_box3.png", {.scale = {1.18f, 1}, .opacity = m_refused ? 255 : 230});
-    TextStyle heading = titleStyle(20);
+    TextStyle heading = titleStyle(20, kGoldTitle);
     heading.fit.width = 98;
     addLabel(m_box, title, heading, {.offset = {-108, 0}});
     addLabel(m_box, text, {.size = 14, .koreanSize = 13, .fit = {122, 50}}, {.offset = {10, 0}});

@@ -14,6 +14,7 @@ constexpr float kRibbonBottom = 68; ///< from the window's top
 constexpr Size kHeader{140, 30};
 constexpr float kColumnX = -148; ///< from the window's middle, like the next
 constexpr float kGridX = 86;
+constexpr float kSlotFaceScale = 0.7f; ///< of a portrait on the board
 constexpr Size kGridPanel{284, 240};
 
 constexpr int kHeaderZ = 12; ///< rows slide under it, and a lifted card passes over it
@@ -72,7 +73,7 @@ void CardBoardView::addGrid() {
 void CardBoardView::characterOrder(Character character, std::optional<int> slot) {
     const int card = static_cast<int>(m_tiles.size());
     const auto style = slot ? PlayerTile::Style::Slot : PlayerTile::Style::Row;
-    m_tiles.push_back(&add<PlayerTile>(PlayerTile::kRestingZ, character, style));
+    m_tiles.push_back(&add<PlayerTile>(PlayerTile::kRestingZ, character, style, kSlotFaceScale));
     if (slot) {
         m_board.putInSlot(*slot, card);
     } else {

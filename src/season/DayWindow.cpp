@@ -87,10 +87,12 @@ void addHeadCount(Node& poster, float direction, int count) {
 } // namespace
 
 DayWindow::DayWindow(Actions actions)
-    : Popup({kPanelWidth, kFullHeight}), m_actions(std::move(actions)), m_poster(addGroup(body(), {.offset = {0, 8}})) {
+    : Popup({kPanelWidth, kFullHeight}, {.dim = {200}}),
+      m_actions(std::move(actions)),
+      m_poster(addGroup(body(), {.offset = {0, 8}})) {
     Sprite& caption = addSprite(body(), "ui-info_l_box2.png", {.at = m_poster.position(), .offset = {0, kCaptionY}});
     m_number = &addLabel(caption, "", {.size = 20}, {.offset = {-8, 0}, .anchor = kRightMiddle});
-    addLabel(caption, "DAY", titleStyle(20), {.offset = {-2, 0}, .anchor = kLeftMiddle});
+    addLabel(caption, "DAY", titleStyle(20, kGoldTitle), {.offset = {-2, 0}, .anchor = kLeftMiddle});
     addCloseButton(m_actions.close).moveBy(units(-2, -6));
 }
 

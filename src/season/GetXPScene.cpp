@@ -70,7 +70,7 @@ void GetXPScene::start_Next() {
 
 void GetXPScene::offerVideo() {
     m_videoOffer = &add<Popup>(kOverlayZ + 1, 0.8f);
-    m_videoOffer->addTitle("ATTENTION");
+    m_videoOffer->addTitle("ATTENTION", titleStyle(20, kGoldTitle));
     Node& body = m_videoOffer->body();
     for (float y = 50; const Text& line : kVideoPitch) {
         addLabel(body, line, {.size = 20, .koreanSize = 17}, {.offset = {0, y}});

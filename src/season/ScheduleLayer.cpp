@@ -54,7 +54,7 @@ ScheduleLayer::ScheduleLayer()
 }
 
 void ScheduleLayer::addCalendarHead() {
-    const Header& header = m_calendar.add<Header>(1, "SCHEDULE", Header::Bands::Two);
+    const Header& header = m_calendar.add<Header>(1, "SCHEDULE", titleStyle(25, kGoldTitle), Header::Bands::Two);
     const Point middle{windowCentre().x, header.bottom()};
     Sprite& board = addSprite(m_calendar, "ui-season.png", {.at = middle, .anchor = kTopMiddle});
     addLabel(board, game().CurrentSeason, {.size = 22}, {.at = onNode(board, 0.5f, 0.3f)});

@@ -27,8 +27,10 @@ bool isUnlocked(int skill) {
 
 } // namespace
 
-SkillWindow::SkillWindow() : Popup({0.82f, 0.94f}), m_question(add<Popup>(1, Scale{0.56f, 0.64f}, kDialogBlue)) {
-    addTitle("SELECT SKILL", 24).moveBy(units(0, -3));
+SkillWindow::SkillWindow()
+    : Popup({0.82f, 0.94f}, {.dim = kGreyDim}),
+      m_question(add<Popup>(1, Scale{0.56f, 0.64f}, PopupLook{.tint = kDialogBlue, .dim = kGreyDim})) {
+    addTitle("SELECT SKILL", titleStyle(24, kGoldTitle)).moveBy(units(0, -3));
     addCloseButton([this] {
         audio().playEffect("button.mp3");
         closeAll();

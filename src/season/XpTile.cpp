@@ -16,7 +16,8 @@ constexpr float kBarStretch = 0.4f;
 
 XpTile::XpTile(const PlayerStrt_& player)
     : m_player(player),
-      m_face(add<PlayerTile>(PlayerTile::kRestingZ, Character{player.name, game().MyTeam}, PlayerTile::Style::Slot)),
+      m_face(add<PlayerTile>(PlayerTile::kRestingZ, Character{player.name, game().MyTeam}, PlayerTile::Style::Slot,
+                             0.65f)),
       m_fill(addSprite(*this, "ui-lv1.png", {.offset = {kBarLeft + kBarStretch, 0}, .anchor = kLeftMiddle, .z = 1})) {
     addSprite(*this, "ui-lv2.png", {.offset = {kBarLeft, 0}, .anchor = kLeftMiddle, .scale = {kBarStretch, 1}});
     addSprite(*this, "ui-Levelicon.png", {.offset = {kBarLeft - 5, 0}, .scale = 0.7f, .z = 2});

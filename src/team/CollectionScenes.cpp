@@ -43,7 +43,7 @@ void addEntry(Node& gallery, const CollectionEntry& entry, Point at) {
 } // namespace
 
 CollectionScreen::CollectionScreen(SceneCode layout, std::string_view title, std::string_view otherButton, Route other)
-    : Screen(layout), m_header(add<Header>(kHeaderZ, title, Header::Bands::Two)) {
+    : Screen(layout), m_header(add<Header>(kHeaderZ, title, titleStyle(25, kGoldTitle), Header::Bands::Two)) {
     addTiledBackground(*this);
     const auto crossOver = [this, other] {
         audio().playEffect("back-button.mp3");

@@ -34,10 +34,12 @@ PlayerStrt_ guestRecord(int guestId, const PlayerStrt_* lender) {
 
 } // namespace
 
-InfoLayer::InfoLayer() : m_card(add<Popup>(0)), m_pMsgPopup(&add<MessagePopup>(1)) {
+InfoLayer::InfoLayer()
+    : m_card(add<Popup>(0, Scale{1}, PopupLook{.dim = {150}})),
+      m_pMsgPopup(&add<MessagePopup>(1, PopupLook{.opacity = 200})) {
     setTouchEnabled(true);
     m_card.open(Entrance::None);
-    m_card.addTitle({"정보", "INFORMATION"});
+    m_card.addTitle({"정보", "INFORMATION"}, titleStyle(20, kGoldTitle));
     m_closeButton = &m_card.addCloseButton([this] { goBack(); });
 
     Node& body = m_card.body();

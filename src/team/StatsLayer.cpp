@@ -28,7 +28,7 @@ void playBlip() {
 } // namespace
 
 StatsLayer::StatsLayer()
-    : m_header(add<Header>(2, "PLAYER MANAGEMENT", Header::Bands::Three)),
+    : m_header(add<Header>(2, "PLAYER MANAGEMENT", titleStyle(25, kGoldTitle), Header::Bands::Three)),
       m_popup(add<MessagePopup>(3)),
       m_list(&add<ScrollList>(1, Rect{0, 0, width(), m_header.bottom()})) {
     host().CheckDialog(BACK_MODE_GAME);

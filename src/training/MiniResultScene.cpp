@@ -64,7 +64,7 @@ MiniResultScene::MiniResultScene() : m_session(sessionOf(game().NextScene)) {
     Node& panel = addGroup(stage(), {.offset = {0, -41}});
     addSprite(panel, "re-minigame_1.png");
     addSprite(panel, m_session.picture(), {.offset = {kBarsX + 8, 41}, .scale = 0.27f});
-    addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), titleStyle(22),
+    addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), titleStyle(22, kGoldTitle),
              {.offset = {kBarsX + 40, 41}, .anchor = kLeftMiddle});
     addPlayer(panel, reward.grade);
     addBars(panel, before, reward);

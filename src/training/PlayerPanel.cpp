@@ -46,7 +46,7 @@ PlayerPanel::PlayerPanel(const Session& session)
     addSprite(*this, "ui-pl_box2.png", {.offset = {54, 22}, .scale = {1.14f, 1.26f}});
     addSprite(*this, "ui-pl_box3.png", {.offset = {0, -68}, .scale = {1.07f, 1.1f}});
     addSprite(*this, "ui-base.png", {.offset = kFeet});
-    addLabel(m_contents, sessionTitle(session), titleStyle(17), {.offset = {54, 87}});
+    addLabel(m_contents, sessionTitle(session), titleStyle(17, kGoldTitle), {.offset = {54, 87}});
 
     m_condition.amount->hide(); // it is no experience
     m_pHero.setPosition(kFeet * unit());

@@ -27,7 +27,7 @@ TrainPlayerScene::TrainPlayerScene()
       m_session(sessionOf(game().NextScene)),
       m_list(add<PlayerList>(1, kListHeading)),
       m_pInfoPanel(add<PlayerPanel>(2, m_session)),
-      m_pRedBallPopup(add<MessagePopup>(100)),
+      m_pRedBallPopup(add<MessagePopup>(100, PopupLook{.dim = kGreyDim})),
       m_pMessagePopup(add<MessagePopup>(100)) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this);

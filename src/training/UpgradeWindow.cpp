@@ -22,8 +22,9 @@ int showpiece(int facilityLevel) {
 
 } // namespace
 
-UpgradeWindow::UpgradeWindow(std::function<void()> onStart, std::function<void()> onClose) : Popup({0.92f, 0.8f}) {
-    addTitle("UPGRADE TRAINING", 19).moveBy(units(0, -4));
+UpgradeWindow::UpgradeWindow(std::function<void()> onStart, std::function<void()> onClose)
+    : Popup({0.92f, 0.8f}, {.offset = {0, -26}}) {
+    addTitle("UPGRADE TRAINING", titleStyle(19, kGoldTitle)).moveBy(units(0, -4));
     addCloseButton(std::move(onClose));
     addSprite(body(), "ui-info_Dotted_line.png", {.offset = {-40, -12}, .scale = {1, 0.7f}});
     addCoach();

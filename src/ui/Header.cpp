@@ -18,8 +18,8 @@ float bandBottom(int band) {
 
 } // namespace
 
-Header::Header(const Words& title, Bands bands)
-    : m_title(addLabel(*this, title, titleStyle(25), {.at = Point{windowCentre().x, bandBottom(0)}, .z = 1})),
+Header::Header(const Words& title, const TextStyle& style, Bands bands)
+    : m_title(addLabel(*this, title, style, {.at = Point{windowCentre().x, bandBottom(0)}, .z = 1})),
       m_bottom(bandBottom(bands == Bands::Three ? 2 : 1)) {
     const auto addBand = [this](float bottom, Color tint, int opacity) {
         addSprite(*this, kBar,

@@ -10,7 +10,8 @@ class Header : public Node {
 public:
     enum class Bands { Two, Three };
 
-    Header(const Words& title, Bands bands);
+    /// `style` is the title's; `titleStyle` gives the usual one.
+    Header(const Words& title, const TextStyle& style, Bands bands);
 
     /// Moves it up to the window's top edge.
     void lift();

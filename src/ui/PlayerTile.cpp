@@ -9,7 +9,6 @@
 namespace mv {
 namespace {
 
-constexpr float kSlotScale = 0.75f;
 constexpr int kLiftedZ = 15;
 
 constexpr std::array kMarkFrames{"ui-injury_1.png", "ui-injury_2.png", "ui-injury_3.png", "ui-out.png"};
@@ -17,9 +16,10 @@ constexpr std::array kMarkX{34.0f, 52.0f, 70.0f, 92.0f};
 
 } // namespace
 
-PlayerTile::PlayerTile(Character character, Style style)
+PlayerTile::PlayerTile(Character character, Style style, float slotScale)
     : m_character(character),
       m_style(style),
+      m_slotScale(slotScale),
       m_rowLabels(addGroup(*this)),
       m_portrait(addGroup(*this)),
       m_slotLabels(addGroup(*this)) {
@@ -55,12 +55,12 @@ void PlayerTile::injury(const PlayerStrt_& player) {
 
 void PlayerTile::wobble() {
     m_portrait.stopAllActions();
-    m_portrait.run(act::wobble(m_style == Style::Slot ? kSlotScale : 1, 0.2f, 0.1f));
+    m_portrait.run(act::wobble(m_style == Style::Slot ? m_slotScale : 1, 0.2f, 0.1f));
 }
 
 void PlayerTile::dress() {
     m_portrait.stopAllActions();
-    m_portrait.setScale(m_style == Style::Slot && !m_lifted ? kSlotScale : 1);
+    m_portrait.setScale(m_style == Style::Slot && !m_lifted ? m_slotScale : 1);
     m_rowLabels.setVisible(m_style == Style::Row && !m_lifted);
     m_slotLabels.setVisible(m_style == Style::Slot && !m_lifted);
     setZ(m_lifted ? kLiftedZ : kRestingZ);

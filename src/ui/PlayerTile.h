@@ -30,7 +30,8 @@ public:
     /// Add it at this depth; it comes back there after being lifted.
     static constexpr int kRestingZ = 10;
 
-    PlayerTile(Character character, Style style);
+    /// `slotScale` is the portrait's on a board, of its natural size; in a list it has its natural size.
+    PlayerTile(Character character, Style style, float slotScale);
 
     Character character() const { return m_character; }
 
@@ -50,6 +51,7 @@ private:
 
     Character m_character;
     Style m_style;
+    float m_slotScale;
     bool m_lifted = false;
     Node& m_rowLabels;
     Node& m_portrait;

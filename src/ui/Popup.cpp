@@ -8,9 +8,6 @@ namespace mv {
 
 namespace {
 
-/// Below the window's middle, so that the top bar's ribbon does not cover the panel.
-constexpr float kDrop = 16;
-
 // A message is a stack of rows; these are their heights in units.
 constexpr float kMargin = 12;
 constexpr float kTitleRow = 22;
@@ -32,11 +29,12 @@ Action entranceAction(Entrance entrance) {
 
 } // namespace
 
-Popup::Popup(Scale panelScale, Color panelTint)
+Popup::Popup(Scale panelScale, const PopupLook& look)
     : m_body(addGroup(*this)),
-      m_panel(addSprite(m_body, "ui-info_back.png", {.scale = panelScale, .z = -1, .tint = panelTint})) {
-    setPosition(windowCentre() - units(0, kDrop));
-    addDimmer(*this, -1);
+      m_panel(addSprite(m_body, "ui-info_back.png",
+                        {.scale = panelScale, .z = -1, .tint = look.tint.value_or(kWhite), .opacity = look.opacity})) {
+    setPosition(windowCentre() + units(look.offset.x, look.offset.y));
+    addDimmer(*this, -1, look.dim.opacity, look.dim.color);
     hide();
 }
 
@@ -44,8 +42,8 @@ Size Popup::panelSize() const {
     return m_panel.boundingBox().size() * (1 / unit());
 }
 
-TextLabel& Popup::addTitle(const Words& words, float size) {
-    return addLabel(m_body, words, titleStyle(size), {.offset = {0, 0.41f * panelSize().height}});
+TextLabel& Popup::addTitle(const Words& words, const TextStyle& style) {
+    return addLabel(m_body, words, style, {.offset = {0, 0.41f * panelSize().height}});
 }
 
 Button& Popup::addCloseButton(std::function<void()> onPress) {
@@ -61,7 +59,10 @@ void Popup::open(Entrance entrance) {
     m_body.run(entranceAction(entrance));
 }
 
-MessagePopup::MessagePopup(Color panelTint) : Popup(1, panelTint), m_contents(addGroup(body())) {}
+MessagePopup::MessagePopup(const PopupLook& look)
+    : Popup(1,
+            {.tint = look.tint.value_or(kDialogBlue), .opacity = look.opacity, .dim = look.dim, .offset = look.offset}),
+      m_contents(addGroup(body())) {}
 
 void MessagePopup::say(const Message& message) {
     const bool titled = !message.title.text.empty();
@@ -72,7 +73,7 @@ void MessagePopup::say(const Message& message) {
     float top = height / 2 - kMargin;
     const auto nextRow = [&top](float rowHeight) { return (top -= rowHeight) + rowHeight / 2; };
     m_contents.removeAllChildren();
-    if (titled) addLabel(m_contents, message.title, titleStyle(18), {.offset = {0, nextRow(kTitleRow)}});
+    if (titled) addLabel(m_contents, message.title, titleStyle(18, kGoldTitle), {.offset = {0, nextRow(kTitleRow)}});
     addLabel(m_contents, message.text,
              {.size = 19, .koreanSize = 16, .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
              {.offset = {0, nextRow(kTextRow)}});

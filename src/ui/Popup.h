@@ -12,12 +12,29 @@ inline constexpr Color kDialogBlue{0, 78, 196};
 
 enum class Entrance { None, Pulse, Pop, Bounce, Wobble };
 
+/// How a popup darkens what lies behind it.
+struct Dim {
+    int opacity = 180;
+    Color color = kBlack;
+};
+
+/// The grey veil that many popups spread over the window.
+inline constexpr Dim kGreyDim{200, {50, 50, 50}};
+
+/// What each popup says for itself: `{.dim = {150}, .offset = {0, -8}}`.
+struct PopupLook {
+    std::optional<Color> tint{}; ///< of the panel; white for a `Popup`, blue for a `MessagePopup`
+    int opacity = 255;           ///< of the panel
+    Dim dim{};
+    Point offset{}; ///< of the panel's middle from the window's, in units
+};
+
 /// A panel over the dimmed window, hidden until it is opened. It blocks no touch: the screen decides what
 /// works meanwhile.
 class Popup : public Node {
 public:
     /// At scale 1 the panel is 376 x 260 units.
-    explicit Popup(Scale panelScale = 1, Color panelTint = kWhite);
+    explicit Popup(Scale panelScale = 1, const PopupLook& look = {});
 
     /// Add the contents to this. Its origin is the middle of the panel, and it is not scaled with the panel.
     Node& body() const { return m_body; }
@@ -25,8 +42,8 @@ public:
     /// In units.
     Size panelSize() const;
 
-    /// Along the panel's top edge.
-    TextLabel& addTitle(const Words& words, float size = 20);
+    /// Along the panel's top edge; `titleStyle` gives the usual look.
+    TextLabel& addTitle(const Words& words, const TextStyle& style);
     /// In the panel's top right corner.
     Button& addCloseButton(std::function<void()> onPress);
 
@@ -60,7 +77,7 @@ struct Message {
 /// The small popup that says or asks one thing. One of them serves a whole screen.
 class MessagePopup : public Popup {
 public:
-    explicit MessagePopup(Color panelTint = kDialogBlue);
+    explicit MessagePopup(const PopupLook& look = {});
 
     /// Opens it with this message in place of the last.
     void say(const Message& message);

@@ -36,9 +36,19 @@ struct TextStyle {
 inline constexpr Color kTitleYellow{255, 234, 0};
 inline constexpr Color kTitleOrange{255, 114, 0};
 
-/// Yellow over orange, for the titles of screens and windows.
-constexpr TextStyle titleStyle(float size) {
-    return {.size = size, .color = kTitleYellow, .shadow = kTitleOrange, .shadowOffset = size < 25 ? 1.0f : 2.0f};
+/// The two colours of a title: the text, and the twin under it.
+struct TitleInk {
+    Color face;
+    Color shadow;
+};
+
+inline constexpr TitleInk kGoldTitle{kTitleYellow, kTitleOrange};
+inline constexpr TitleInk kHoneyTitle{{250, 209, 73}, {225, 114, 0}};
+inline constexpr TitleInk kAmberTitle{kTitleYellow, {255, 144, 0}};
+
+/// Yellow over orange, for the titles of screens and windows. The twin lies `shadowOffset` units right and down.
+constexpr TextStyle titleStyle(float size, TitleInk ink, float shadowOffset = 1) {
+    return {.size = size, .color = ink.face, .shadow = ink.shadow, .shadowOffset = shadowOffset};
 }
 
 /// A text over its shadow. Its colour is the text's alone; its opacity goes to both.

@@ -130,7 +130,7 @@ void TopMenuLayer::addRibbon(std::string_view title, bool red) {
                   {.at = barBottom + Point{0, 0.9f * stripHeight}, .anchor = kTopMiddle, .scale = 4, .tint = face});
     addSprite(ribbon, kStrip, {.at = onNode(ribbon, 0.5f, -0.6f), .tint = red ? band : kBlack, .opacity = 60});
     addSprite(ribbon, kStrip, {.at = onNode(ribbon, 0.5f, -0.4f), .tint = band});
-    addLabel(m_pRibbon, title, titleStyle(25), {.at = barBottom - Point{0, 3 * stripHeight}});
+    addLabel(m_pRibbon, title, titleStyle(25, kGoldTitle, 2), {.at = barBottom - Point{0, 3 * stripHeight}});
 }
 
 void TopMenuLayer::addMarketCountdown() {

@@ -26,6 +26,7 @@ constexpr float kReach = 30;     ///< of a face, for a finger or a dragged face
 constexpr float kTapSlack = 100; ///< a touch that strays farther is no tap
 
 constexpr float kLogoScale = 0.75f;
+constexpr float kFaceScale = 0.75f;
 
 bool isWithin(float reach, Point a, Point b) {
     return distance(a, b) <= reach * unit();
@@ -63,7 +64,8 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction) {
 
         const PlayerStrt_ player = game().GetPlayerInfoInSequenceArray(team, i);
         if (i >= side.openSlots || !player.exists()) continue;
-        slot.face = &add<PlayerTile>(PlayerTile::kRestingZ, Character{player.name, team}, PlayerTile::Style::Slot);
+        slot.face =
+            &add<PlayerTile>(PlayerTile::kRestingZ, Character{player.name, team}, PlayerTile::Style::Slot, kFaceScale);
         slot.face->setPosition(slot.square->position());
         slot.face->hide();
     }

@@ -1,4 +1,6 @@
+#include "state/Characters.h"
 #include "ui/Carousel.h"
+#include "ui/PlayerTile.h"
 #include "ui/Popup.h"
 #include "ui/ScreenTest.h"
 #include "ui/ScrollList.h"
@@ -37,6 +39,81 @@ TEST_F(WidgetsTest, AnAnswerMayOpenTheNextMessage) {
     EXPECT_EQ(timesHeard("buy-fail.mp3"), 1);
     tap("OK");
     EXPECT_FALSE(popup.isOpen());
+}
+
+TEST_F(WidgetsTest, APopupDimsAndPlacesItsPanelAsItsScreenSays) {
+    struct Case {
+        const char* what;
+        bool message;
+        PopupLook look;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"a plain popup, centred", false, {.dim = {150}}, kWhite},
+        {"lower, under a grey veil, half see-through",
+         false,
+         {.opacity = 200, .dim = kGreyDim, .offset = {0, -13}},
+         kWhite},
+        {"a message, blue unless told", true, {.dim = {200}}, kDialogBlue},
+        {"a message in white", true, {.tint = kWhite, .offset = {0, 20}}, kWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Layer& layer = start<Layer>();
+        Popup& popup =
+            c.message ? static_cast<Popup&>(layer.add<MessagePopup>(0, c.look)) : layer.add<Popup>(0, 1, c.look);
+        if (c.message) static_cast<MessagePopup&>(popup).say({.text = "HI"});
+        const auto* dimmer = popup.findChild<ColorLayer>();
+        ASSERT_TRUE(dimmer);
+        EXPECT_EQ(dimmer->opacity(), c.look.dim.opacity);
+        EXPECT_EQ(dimmer->color(), c.look.dim.color);
+        EXPECT_EQ(popup.panel().color(), c.tint);
+        EXPECT_EQ(popup.panel().opacity(), c.look.opacity);
+        const Point expected = windowCentre() + units(c.look.offset.x, c.look.offset.y);
+        EXPECT_NEAR(distance(popup.panel().worldBox().centre(), expected), 0, 0.01);
+    }
+}
+
+TEST_F(WidgetsTest, ATitleWearsTheInkAndShadowItsCallerGives) {
+    struct Case {
+        TitleInk ink;
+        float shadowOffset;
+    };
+    for (const Case c : {Case{kHoneyTitle, 1}, {kGoldTitle, 2}}) {
+        Layer& layer = start<Layer>();
+        const TextLabel& title = addLabel(layer, "TITLE", titleStyle(30, c.ink, c.shadowOffset));
+        std::vector<const Label*> copies; // the shadow first, under the face
+        for (const auto& child : title.children()) copies.push_back(dynamic_cast<const Label*>(child.get()));
+        ASSERT_EQ(copies.size(), 2u);
+        EXPECT_EQ(copies[0]->color(), c.ink.shadow);
+        EXPECT_EQ(copies[1]->color(), c.ink.face);
+        const Point shift = copies[0]->worldBox().centre() - copies[1]->worldBox().centre();
+        EXPECT_NEAR(distance(shift, units(c.shadowOffset, -c.shadowOffset)), 0, 0.01);
+    }
+}
+
+TEST_F(WidgetsTest, ATileOnABoardTakesItsScaleFromTheBoard) {
+    Layer& layer = start<Layer>();
+    const Character player{2000, 5};
+    const Size natural = pictureSize(What_HeadName(player.id, player.team));
+    for (const float scale : {0.65f, 0.75f}) {
+        auto& tile = layer.add<PlayerTile>(PlayerTile::kRestingZ, player, PlayerTile::Style::Slot, scale);
+        const auto portraitWidth = [&tile] {
+            float widest = 0;
+            tile.walk(Node::Walk::Shown, [&](Node& node) {
+                if (const auto* sprite = dynamic_cast<Sprite*>(&node);
+                    sprite && sprite->frameName().starts_with("UI_head"))
+                    widest = sprite->worldBox().width;
+            });
+            return widest;
+        };
+        EXPECT_NEAR(portraitWidth(), natural.width * scale, 0.01);
+        tile.setLifted(true);
+        EXPECT_NEAR(portraitWidth(), natural.width, 0.01);
+        tile.setStyle(PlayerTile::Style::Row);
+        tile.setLifted(false);
+        EXPECT_NEAR(portraitWidth(), natural.width, 0.01);
+    }
 }
 
 TEST(Paging, SettlesWhereTheDragMeansItTo) {

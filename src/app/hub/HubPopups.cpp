@@ -21,7 +21,7 @@ ExtrasPanel::ExtrasPanel(const Handlers& handlers) : Popup({1, 0.58f}) {
 }
 
 RecruitPopup::RecruitPopup(std::function<void()> onBuy, std::function<void()> onClose) : Popup({0.88f, 0.66f}) {
-    addTitle("RECUIRT PLAYER", 22).moveBy(units(0, -7));
+    addTitle("RECUIRT PLAYER", titleStyle(22, kGoldTitle)).moveBy(units(0, -7));
     addCloseButton(std::move(onClose)).moveBy(units(0, -7));
     addLabel(body(),
              {"선수를 모집하자.\n버튼을 누르면\n선수마켓에 선수들이\n몰려 올 것이다.",
@@ -36,14 +36,14 @@ RecruitPopup::RecruitPopup(std::function<void()> onBuy, std::function<void()> on
 }
 
 ChallengePopup::ChallengePopup(std::function<void()> onAccept, std::function<void()> onDecline)
-    : Popup(0.8f, {255, 110, 110}) {
+    : Popup(0.8f, {.tint = Color{255, 110, 110}}) {
     constexpr Text kLines[] = {{"R2B2를 때려눕히면,", "If you beat R2B2,"},
                                {"그 녀석을 뽑을 수 있는", "you will have the"},
                                {"기회가 생길거야", "opportunity to hire it."},
                                {"도전해 볼꺼냐?\?!", "You gonna challenge?"}};
     constexpr float kWordsX = 44;
 
-    addTitle("WARNING", 26).moveBy(units(0, -7));
+    addTitle("WARNING", titleStyle(26, kGoldTitle)).moveBy(units(0, -7));
     addRays(body(), {.offset = {-88, 3}, .scale = 0.85f});
     addSprite(body(), "UI_head13-33-1.png", {.offset = {-88, 3}, .scale = 1.5f});
     addLabel(body(), {"엄청나게 어려워!!!!", "Incredibly difficult!!"},

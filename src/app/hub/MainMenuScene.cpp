@@ -34,7 +34,8 @@ std::string_view seasonCaption(int seasonType) {
 
 MainMenuScene::MainMenuScene()
     : Screen(SCENE_MAIN_MENU_BAR),
-      m_header(add<Header>(kHeaderZ, seasonCaption(game().CurrentSeasonType), Header::Bands::Two)),
+      m_header(add<Header>(kHeaderZ, seasonCaption(game().CurrentSeasonType), titleStyle(25, kGoldTitle),
+                           Header::Bands::Two)),
       m_menu(addMenu()),
       m_pExtrasPanel(addExtrasPanel()),
       m_pRecruitPopup(addRecruitPopup()),
