@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "state/GameData.h"
 
 namespace mv::notices {
@@ -30,7 +30,7 @@ Bracket myBracket(const GameData& data);
 /// The frame of what my tournament is played for: the trophy or the cup.
 std::string_view prizePicture(const GameData& data);
 
-/// Draws my tournament around `parent`'s origin, to fill a full-size panel. The winners' ways are red.
-Node& Make_Post_Matches_Result(Node& parent, const GameData& data);
+/// Draws my tournament on a panel, hanging from its prize, which it returns. The winners' ways are red.
+Node& Make_Post_Matches_Result(Sprite& panel, const GameData& data);
 
 } // namespace mv::notices

@@ -8,7 +8,6 @@
 #include "ui/Backdrops.h"
 #include "ui/Badges.h"
 #include "ui/Header.h"
-#include "ui/Popup.h"
 #include "ui/ScrollList.h"
 
 namespace mv::notices {
@@ -16,15 +15,20 @@ namespace mv::notices {
 namespace {
 
 constexpr std::string_view kStrip = "ui-ra_bar.png";
-constexpr float kRowPitch = 1.1f; ///< in strips
-
-// Columns, in units right of the window's middle.
-constexpr float kRankX = -204;
-constexpr float kTeamX = -147;
+constexpr std::string_view kBar = "ui-bar1.png";
+constexpr std::string_view kRankIcon = "ui-rankicon_1.png";
+constexpr float kRowPitch = 1.1f;       ///< in strips
+constexpr float kTableTop = 14.85f;     ///< below the window's top edge, in header bars
+constexpr float kTableDrop = 6.5f;      ///< how far the rows hang below that, in header bars
+constexpr float kListHeight = 3.7f;     ///< in highlight boxes
+constexpr float kLogoX = -4;            ///< right of the window's middle, in rank icons
+constexpr float kRankX = kLogoX - 1.7f; ///< in rank icons
+constexpr float kValueSize = 10;
 
 struct Column {
     std::string_view heading;
-    float x;
+    float headingX; ///< right of the window's middle, in header bars
+    float valueX;   ///< right of the logo, in rank icons
     std::string (*value)(const teamStrt_& team);
 };
 
@@ -33,29 +37,40 @@ std::string winRate(const teamStrt_& team) {
 }
 
 constexpr Column kColumns[] = {
-    {"LV", -79, [](const teamStrt_& team) { return std::to_string(team.lv); }},
-    {"WIN", -11, [](const teamStrt_& team) { return std::to_string(team.WinCnt); }},
-    {"LOSE", 58, [](const teamStrt_& team) { return std::to_string(team.LoseCnt); }},
-    {"SCORE", 132,
+    {"LV", -0.495f, 1.8f, [](const teamStrt_& team) { return std::to_string(team.lv); }},
+    {"WIN", -0.07f, 3.7f, [](const teamStrt_& team) { return std::to_string(team.WinCnt); }},
+    {"LOSE", 0.365f, 5.6f, [](const teamStrt_& team) { return std::to_string(team.LoseCnt); }},
+    {"SCORE", 0.825f, 7.6f,
      [](const teamStrt_& team) { return std::to_string(std::max(0, team.lv + team.WinCnt - team.LoseCnt)); }},
-    {"RATE", 202, winRate},
+    {"RATE", 1.265f, 9.5f, winRate},
 };
 
 Color rankColor(int rank) {
     constexpr Color kMedals[] = {{243, 203, 0}, kWhite, {223, 149, 74}};
-    return rank <= std::ssize(kMedals) ? kMedals[rank - 1] : Color{176, 176, 186};
+    return rank <= std::ssize(kMedals) ? kMedals[rank - 1] : Color{150, 150, 150};
 }
 
-/// `height` is the strip's, as a share of its natural one.
-void addRow(Node& row, int rank, float height) {
+/// In units.
+float barWidth() {
+    return pictureSize(kBar).width / unit();
+}
+float barHeight() {
+    return pictureSize(kBar).height / unit();
+}
+float iconWidth() {
+    return pictureSize(kRankIcon).width / unit();
+}
+
+void addRow(Node& row, int rank) {
     const int team = game().RegularRankingArray[rank];
     const bool mine = team == game().MyTeam;
-    addSprite(row, kStrip, {.scale = {1, height}, .tint = mine ? kWhite : Color{130, 130, 150}});
-    addSprite(row, Name("ui-rankicon_{}.png", rank), {.offset = {kRankX, 0}, .scale = 0.95f * height});
-    addSprite(row, teamLogo(team), {.offset = {kTeamX, 0}, .scale = 0.6f * height});
+    const float icon = iconWidth();
+    addSprite(row, kStrip, {.tint = mine ? kWhite : Color{200, 200, 200}});
+    addSprite(row, Name("ui-rankicon_{}.png", rank), {.offset = {kRankX * icon, 0}});
+    addSprite(row, teamLogo(team), {.offset = {kLogoX * icon, 0}, .scale = 0.6f});
     for (const Column& column : kColumns) {
-        addLabel(row, column.value(game().TeamData[team]), {.size = 15, .color = rankColor(rank)},
-                 {.offset = {column.x, 0}});
+        addLabel(row, column.value(game().TeamData[team]), {.size = kValueSize, .color = rankColor(rank)},
+                 {.offset = {(kLogoX + column.valueX) * icon, 0}});
     }
 }
 
@@ -64,10 +79,11 @@ void addRow(Node& row, int rank, float height) {
 RankLayer::RankLayer()
     : m_header(add<Header>(1, "SEASON RANKING", titleStyle(25, kGoldTitle, 2), Header::Bands::Three)),
       m_contents(add<Node>(0)) {
-    m_header.addHeading("RANK", kRankX);
-    m_header.addHeading("TEAM", kTeamX);
-    for (const Column& column : kColumns) m_header.addHeading(column.heading, column.x);
-    addSprite(m_header, "ui-close.png", {.at = m_header.title().position(), .offset = {220, 0}, .z = 1});
+    m_header.addHeading("RANK", -1.3f * barWidth());
+    m_header.addHeading("TEAM", -0.92f * barWidth());
+    for (const Column& column : kColumns) m_header.addHeading(column.heading, column.headingX * barWidth());
+    const float closeWidth = pictureSize("ui-close.png").width / unit();
+    addSprite(m_header, "ui-close.png", {.at = m_header.title().position(), .offset = {9.5f * closeWidth, 0}, .z = 1});
 
     setTouchEnabled(true);
     close_rank();
@@ -75,43 +91,50 @@ RankLayer::RankLayer()
 
 void RankLayer::lift() {
     m_header.lift();
+    m_rowOffset = barHeight() / 2;
 }
 
 void RankLayer::show_rank() {
     const bool postSeason = game().CurrentSeasonType == SEASON_POST;
     m_contents.removeAllChildren();
     m_header.setVisible(!postSeason);
-    postSeason ? showBracket() : showTable();
-    show();
-}
 
-void RankLayer::showTable() {
     // The tiles hang down from the header, so that they leave the top bar free.
     Node& tiles = addTiledBackground(m_contents);
     tiles.setY(m_header.title().worldBox().centre().y);
     tiles.setScaleY(-1);
 
-    // On a low window the rows are squeezed, so that all eight can be seen at once.
-    const float room = m_header.bottom() - 4 * unit();
-    const float naturalPitch = kRowPitch * pictureSize(kStrip).height;
-    const float pitch = std::min(naturalPitch, room / kTeamCount);
+    postSeason ? showBracket() : showTable();
+    show();
+}
 
-    auto& list = m_contents.add<ScrollList>(1, Rect{0, 0, windowSize().width, m_header.bottom()});
+void RankLayer::showTable() {
+    const float pitch = kRowPitch * pictureSize(kStrip).height;
+    const float listTop = m_header.bottom();
+    // The table hangs from the header, wherever its screen has put it.
+    const float firstRow = m_header.y() + windowSize().height - kTableTop * barHeight() * unit() + unit() -
+                           pictureSize(kRankIcon).height / 2 - kTableDrop * barHeight() * unit() + m_rowOffset * unit();
+
+    auto& list = m_contents.add<ScrollList>(1, Rect{0, 0, windowSize().width, listTop});
     for (int rank = 1; rank <= kTeamCount; ++rank) {
-        const Point middle{windowCentre().x, (0.5f - rank) * pitch};
-        addRow(addGroup(list.rows(), {.at = middle, .offset = {0, -2}}), rank, pitch / naturalPitch);
+        addRow(addGroup(list.rows(), {.at = Point{windowCentre().x, firstRow - listTop - (rank - 1) * pitch}}), rank);
     }
-    list.setListHeight(kTeamCount * pitch);
+    // The list is long enough to bring the last row above the window's bottom edge, with the margin of the first.
+    const float lastRowBottom = listTop - firstRow + (kTeamCount - 1) * pitch + pictureSize(kStrip).height / 2;
+    const float margin = listTop - firstRow - pictureSize(kStrip).height / 2;
+    list.setListHeight(std::max(kListHeight * pictureSize("ui-pl_box2.png").height, lastRowBottom + margin));
     list.scrollToTop();
 }
 
 void RankLayer::showBracket() {
-    auto& popup = m_contents.add<Popup>(0, Scale{1}, PopupLook{.offset = {0, -13}});
-    popup.addTitle(game().WhichPostSeason == BRACKET_CHAMPION ? "CHAMPIONSHIP" : "LOSERLEAGUE",
-                   titleStyle(20, kGoldTitle));
-    popup.addCloseButton([this] { close_rank(); });
-    Make_Post_Matches_Result(popup.body(), game());
-    popup.open(Entrance::None);
+    constexpr std::string_view kPanel = "ui-info_back.png";
+    Sprite& panel =
+        addSprite(m_contents, kPanel, {.at = windowCentre() - Point{0, 0.05f * pictureSize(kPanel).height}, .z = 10});
+    addLabel(panel, game().WhichPostSeason == BRACKET_CHAMPION ? "CHAMPIONSHIP" : "LOSERLEAGUE",
+             titleStyle(20, kGoldTitle), {.at = onNode(panel, 0.5f, 0.91f), .z = 50});
+    addButton(panel, "ui-close.png", [this] { close_rank(); },
+              {.at = onNode(panel, 1, 0.91f), .offset = {-24, 0}, .z = 50});
+    Make_Post_Matches_Result(panel, game());
 }
 
 void RankLayer::touchesBegan(Touches touches) {

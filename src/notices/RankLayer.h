@@ -14,7 +14,7 @@ class RankLayer : public Layer {
 public:
     RankLayer();
 
-    /// For a screen without a top bar: moves the header and the table up to the window's edge.
+    /// For a screen without a top bar: moves the header and the table up to the window's edge, the rows a little less.
     void lift();
 
     /// Opens it with the record as it is now.
@@ -30,7 +30,8 @@ private:
     void showBracket();
 
     Header& m_header;
-    Node& m_contents; ///< built afresh at every opening
+    Node& m_contents;      ///< built afresh at every opening
+    float m_rowOffset = 0; ///< how far the rows are raised, in units
 };
 
 } // namespace mv::notices

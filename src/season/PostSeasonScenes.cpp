@@ -1,5 +1,6 @@
 #include "season/PostSeasonScenes.h"
 
+#include "engine/Layer.h"
 #include "notices/Bracket.h"
 #include "season/Honours.h"
 #include "state/Saving.h"
@@ -17,11 +18,19 @@ struct Ceremony {
     Color tint;
     float prizeX; ///< the cup's handle would put it off the middle
     std::string_view caption;
+    float captionDrop; ///< how far below the prize's middle the caption's middle lies, in its own heights
     AchievementId achievement;
 };
 
-constexpr Ceremony kChampionship{{60, 108, 190}, {76, 130, 218}, 0, "re-winner.png", ACHI_CHAMPION_TROPHY};
-constexpr Ceremony kLosersCup{{255, 139, 53}, {255, 198, 62}, 10, "re-nothing.png", ACHI_LOSER_CUP};
+constexpr Ceremony kChampionship{{60, 108, 190}, {76, 130, 218}, 0, "re-winner.png", 1, ACHI_CHAMPION_TROPHY};
+constexpr Ceremony kLosersCup{{255, 139, 53}, {255, 198, 62}, 10, "re-nothing.png", 1.5f, ACHI_LOSER_CUP};
+
+/// A plain ground under the mirrored quarters, with the rays turning over them.
+void addCelebration(Node& screen, Color ground, Color tint) {
+    screen.add<ColorLayer>(-1, ground);
+    addMirroredBackground(screen, tint);
+    addRays(screen, {.scale = 3, .z = 2});
+}
 
 } // namespace
 
@@ -37,21 +46,26 @@ void Interlude::touchesBegan(Touches /*touches*/) {
 }
 
 PostMatches::PostMatches() : Interlude(route::GetXPScene) {
-    addShowBackdrop(*this, kResultLime, kResultGreen);
-    addSprite(*this, "ui-info_back.png");
-    Node& tree = notices::Make_Post_Matches_Result(*this, game());
+    addCelebration(*this, kResultLime, kResultGreen);
+    Sprite& panel = addSprite(*this, "ui-info_back.png", {.z = 10});
+    notices::Make_Post_Matches_Result(panel, game());
     if (const std::optional<int> champion = notices::myBracket(game()).champion()) {
-        addSprite(tree, teamLogo(*champion), {.offset = {-100, 86}, .scale = 0.9f});
-        addSprite(tree, "re-winner.png", {.offset = {-100, 52}, .scale = 0.55f});
+        const float bannerHeight = pictureSize("re-winner.png").height / uiScale();
+        Sprite& banner = addSprite(
+            panel, "re-winner.png",
+            {.at = Point{panel.width() / 4, panel.height() - bannerHeight}, .offset = {-10, 0}, .scale = 0.45f});
+        addSprite(banner, teamLogo(*champion), {.anchor = kBottomMiddle, .scale = 1.8f, .z = 5});
     }
 }
 
 PostResult::PostResult() : Interlude(route::ResultScene) {
     closeBannerUnlessTutorial();
     const Ceremony& ceremony = game().WhichPostSeason == BRACKET_CHAMPION ? kChampionship : kLosersCup;
-    addShowBackdrop(*this, ceremony.ground, ceremony.tint);
-    addSprite(*this, notices::prizePicture(game()), {.offset = {ceremony.prizeX, 36}});
-    addSprite(*this, ceremony.caption, {.offset = {0, -94}});
+    addCelebration(*this, ceremony.ground, ceremony.tint);
+    const Sprite& prize = addSprite(*this, notices::prizePicture(game()), {.offset = {ceremony.prizeX, 20}, .z = 5});
+    addSprite(*this, ceremony.caption,
+              {.at = Point{windowCentre().x, prize.y() - ceremony.captionDrop * pictureSize(ceremony.caption).height},
+               .z = 6});
     openDoor();
 
     host().showachi(ceremony.achievement);

@@ -34,13 +34,20 @@ TEST_F(Standings, TheTableShowsTheRecordAtOpeningAndClosesOnItsHeader) {
     ASSERT_TRUE(find("66.7"));
     EXPECT_EQ(find("66.7")->worldBox().centre().y, find("ui-Logo_7.png")->worldBox().centre().y);
     EXPECT_LT(find("ui-Logo_7.png")->worldBox().y, find("ui-Logo_9.png")->worldBox().y);
-    EXPECT_GE(find("ui-Logo_12.png")->worldBox().y, 0) << "the last row is in the window";
     EXPECT_FALSE(find("-6")) << "a score is never negative";
 
     tap("66.7");
     EXPECT_TRUE(standings.isOpen());
     tap("ui-close.png");
     EXPECT_FALSE(standings.isOpen());
+
+    // The rows keep their height and scroll: dragged up as far as they go, the last one comes into the window.
+    standings.show_rank();
+    play(1);
+    EXPECT_LT(find("ui-Logo_12.png")->worldBox().y, 0);
+    for (int i = 0; i < 4; ++i) drag({480, 100}, {480, 500});
+    play(120);
+    EXPECT_GE(find("ui-Logo_12.png")->worldBox().y, 0);
 }
 
 TEST_F(Standings, ThePostSeasonShowsMyLadderOnceAndAsItStands) {
