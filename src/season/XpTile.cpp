@@ -12,15 +12,19 @@ namespace {
 constexpr float kBarLeft = 28;
 constexpr float kBarMiddle = kBarLeft + 16;
 constexpr float kBarStretch = 0.4f;
+constexpr float kFillHeight = 0.8f;
+constexpr float kRise = 15; ///< how far a word floats up, in units at the natural size
 } // namespace
 
 XpTile::XpTile(const PlayerStrt_& player)
     : m_player(player),
       m_face(add<PlayerTile>(PlayerTile::kRestingZ, Character{player.name, game().MyTeam}, PlayerTile::Style::Slot,
                              0.65f)),
-      m_fill(addSprite(*this, "ui-lv1.png", {.offset = {kBarLeft + kBarStretch, 0}, .anchor = kLeftMiddle, .z = 1})) {
+      m_fill(addSprite(
+          *this, "ui-lv1.png",
+          {.offset = {kBarLeft + kBarStretch, 0}, .anchor = kLeftMiddle, .scale = {0, kFillHeight}, .z = 1})) {
     addSprite(*this, "ui-lv2.png", {.offset = {kBarLeft, 0}, .anchor = kLeftMiddle, .scale = {kBarStretch, 1}});
-    addSprite(*this, "ui-Levelicon.png", {.offset = {kBarLeft - 5, 0}, .scale = 0.7f, .z = 2});
+    addSprite(*this, "ui-Levelicon.png", {.offset = {kBarLeft, 0}, .scale = 0.8f, .z = 2});
     showXp();
     if (player.lv_xp_add < 1) return;
     addFloatingWord("EXP++", 10, 10);
@@ -40,8 +44,7 @@ void XpTile::Result_Ctrl() {
     audio().playEffect("level-up.mp3");
     m_face.run(act::sequence({act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1.1f, 0.7f), act::scaleTo(0.1f, 0.7f, 1.1f),
                               act::scaleTo(0.1f, 1)}));
-    Node& word = addFloatingWord("LV++", 14, 15);
-    word.setColor(kTitleYellow);
+    Node& word = addFloatingWord("LV++", 12, 5 / uiScale());
     word.setScale(0);
     word.run(act::sequence({act::scaleTo(0.3f, 1.1f), act::scaleTo(0.1f, 1)}));
 }
@@ -51,11 +54,10 @@ void XpTile::showXp() {
 }
 
 Node& XpTile::addFloatingWord(std::string_view word, float size, float height) {
-    if (m_word) m_word->removeFromParent();
-    m_word = &addLabel(*this, word, {.size = size}, {.offset = {kBarMiddle, height}, .z = 3});
-    m_word->run(act::moveBy(2, units(0, 15)));
-    m_word->run(act::fadeOut(1.5f));
-    return *m_word;
+    Node& label = addLabel(*this, word, {.size = size}, {.offset = {kBarMiddle, height}, .z = 3});
+    label.run(act::sequence({act::moveBy(2, units(0, kRise / uiScale())), act::call([&label] { label.hide(); })}));
+    label.run(act::fadeOut(1.5f));
+    return label;
 }
 
 } // namespace mv::season

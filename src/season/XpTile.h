@@ -18,13 +18,12 @@ public:
 private:
     void Result_Ctrl();
     void showXp();
-    /// A word that rises from the bar and fades, in place of the last.
+    /// A word that rises from the bar and fades, beside any that are still rising.
     Node& addFloatingWord(std::string_view word, float size, float height);
 
     PlayerStrt_ m_player;
     PlayerTile& m_face;
     Sprite& m_fill;
-    Node* m_word = nullptr;
 };
 
 } // namespace mv::season

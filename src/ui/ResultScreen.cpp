@@ -31,8 +31,10 @@ void ResultScreen::announce(const Words& title, int stars) {
 }
 
 void ResultScreen::announceAtOnce(const Words& title) {
-    addSprite(m_stage, "re-you_win_lose.png", {.offset = kPlateOffset});
-    addLabel(m_stage, title, {.size = 25}, {.offset = kTitleOffset});
+    const float plateHeight = pictureSize("re-you_win_lose.png").height / unit();
+    addSprite(m_stage, "re-you_win_lose.png",
+              {.offset = kPlateOffset - Point{0, plateHeight / 2}, .anchor = kBottomMiddle, .z = 3});
+    addLabel(m_stage, title, {.size = 20}, {.offset = kTitleOffset, .z = 9});
     for (Button* button : m_buttons) button->show();
 }
 

@@ -26,7 +26,7 @@ protected:
 
     /// Brings in the title and starts the stars, up to three.
     void announce(const Words& title, int stars);
-    /// The title and the buttons, without stars or waiting.
+    /// The title, a size smaller, and the buttons, without stars or waiting.
     void announceAtOnce(const Words& title);
     /// Its origin is the middle of the window.
     Node& stage() const { return m_stage; }
