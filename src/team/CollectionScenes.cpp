@@ -14,7 +14,8 @@ namespace {
 constexpr int kHeaderZ = 10;
 constexpr std::string_view kBox = "mm-da_box.png";
 constexpr int kGalleryRows = 2;
-constexpr float kGalleryGap = 3;
+constexpr float kColumnPitch = 1.05f; ///< in boxes
+constexpr float kBoxMargin = 1.95f;   ///< the first box's middle lies one box over this from the edges
 
 /// A picture over its own shadow.
 Sprite& addShadowed(Node& parent, std::string_view frame, Point at) {
@@ -24,8 +25,7 @@ Sprite& addShadowed(Node& parent, std::string_view frame, Point at) {
 
 void addStillFigure(Node& box, const CollectionEntry& entry) {
     const int kind = entry.type - TYPE_TEAM_1 + 1;
-    Puppet& puppet = addPuppet(box, {.id = entry.image, .team = kind},
-                               {.at = onNode(box, 0.5f, 0), .offset = {-2, 10}, .scale = 0.68f});
+    Puppet& puppet = addPuppet(box, {.id = entry.image, .team = kind}, {.at = onNode(box, 0.5f, 0), .scale = 0.7f});
     puppet.unscheduleAll();
     if (entry.type == TYPE_CLEANING) puppet.setScale(puppet.scale() * 0.8f); // or the mop reaches into the next box
     if (!entry.revealed) setTreeTint(puppet, kBlack);
@@ -35,9 +35,9 @@ void addEntry(Node& gallery, const CollectionEntry& entry, Point at) {
     Sprite& box = addShadowed(gallery, kBox, at);
     addStillFigure(box, entry);
     Sprite& nameBox = addSprite(box, "mm-da_namebox.png", {.at = onNode(box, 0.5f, 1), .offset = {0, -12}});
-    addLabel(nameBox, entry.name, {.size = 12, .fit = {72, 0}});
+    addLabel(nameBox, entry.name, {.size = 9, .fit = {72, 0}});
     addSprite(box, Name("mm-da_{}.png", static_cast<int>(entry.category)),
-              {.at = onNode(box, 0.03f, 0.03f), .anchor = {0, 0}});
+              {.at = onNode(box, 0.03f, 0.15f), .anchor = {0, 0}});
 }
 
 } // namespace
@@ -68,16 +68,15 @@ PlayerDataScene::PlayerDataScene()
     const std::vector<CollectionEntry> entries = collectionOf(game());
     const int count = static_cast<int>(entries.size());
     const int columns = (count + kGalleryRows - 1) / kGalleryRows;
-    const float gap = kGalleryGap * unit();
-    const Size cell{pictureSize(kBox).width + gap, pictureSize(kBox).height + gap};
+    const Size box = pictureSize(kBox);
     const Size view{width(), m_header.bottom()};
 
     auto& gallery =
-        add<ScrollView>(1, ScrollView::Axis::Horizontal, view, Size{columns * cell.width + gap, view.height});
+        add<ScrollView>(1, ScrollView::Axis::Horizontal, view, Size{columns * box.width * kColumnPitch, view.height});
     for (int index = 0; index < count; ++index) {
-        const int column = index / kGalleryRows;
-        const float y = view.height / 2 + (index % kGalleryRows == 0 ? cell.height : -cell.height) / 2;
-        addEntry(gallery.container(), entries[index], {gap / 2 + (column + 0.5f) * cell.width, y - gap / 2});
+        const Point at{box.width / kBoxMargin + static_cast<float>(index / kGalleryRows) * box.width * kColumnPitch,
+                       view.height - box.height / kBoxMargin * (1 + 2 * (index % kGalleryRows))};
+        addEntry(gallery.container(), entries[index], at);
     }
 
     const float percent = 100.0f * std::ranges::count(entries, true, &CollectionEntry::revealed) / count;
@@ -92,32 +91,34 @@ TrophyScene::TrophyScene()
     addSprite(*this, "ui-info_Dotted_line.png", {.at = middle});
 
     Node& trophyCase = addTitleList(0, game().Trophy_Array, "CHAMPOIN");
-    addSprite(trophyCase, "ui-backlight1.png", {.offset = {0, 22}, .scale = 0.8f});
-    addSprite(trophyCase, "tu-tophy.png", {.offset = {0, -40}, .anchor = kBottomMiddle, .scale = 0.6f});
+    addSprite(trophyCase, "ui-backlight1.png", {.offset = {0, -7}, .scale = 0.5f});
+    addSprite(trophyCase, "tu-tophy.png", {.offset = {0, -40}, .anchor = kBottomMiddle, .scale = 0.35f});
 
     Node& cupCase = addTitleList(middle.x, game().Cup_Array, "WINNER");
     addSprite(cupCase, "tu-cup.png", {.offset = {0, -40}, .anchor = kBottomMiddle, .scale = 0.5f});
 }
 
 Node& TrophyScene::addTitleList(float left, const TitleList& titles, std::string_view honour) {
-    constexpr float kRowPitch = 25;
+    constexpr float kRowPitch = 1.7f; ///< in rows
     constexpr float kColumnOffset = 57;
     const Rect half{left, 0, width() / 2, m_header.bottom()};
     Sprite& showcase = addShadowed(*this, "mm-tro_1.png", half.centre() - units(kColumnOffset, 0));
 
     auto& list = add<ScrollList>(1, half);
-    const float margin = half.top() - showcase.boundingBox().top();
-    float depth = margin;
+    const float rowX = showcase.x() + 1.2f * showcase.boundingBox().width - left;
+    const float firstRow = showcase.boundingBox().top() - half.top();
+    TextLabel& probe = addLabel(list.rows(), "S1.", {.size = 12});
+    const float rowHeight = probe.height();
+    probe.removeFromParent();
+    int rows = 0;
     // Titles are numbered by their place in the list, the newest first.
     for (size_t slot = 0; slot < titles.size(); ++slot) {
         if (titles[slot] < 0) continue;
-        Sprite& plaque =
-            addSprite(list.rows(), "mm-tro_plaque.png",
-                      {.at = Point{half.width / 2, -depth}, .offset = {kColumnOffset, 0}, .anchor = kTopMiddle});
-        addLabel(plaque, fmt::format("S{}. {}", slot + 1, honour), {.size = 14});
-        depth += kRowPitch * unit();
+        TextLabel& row =
+            addLabel(list.rows(), fmt::format("S{}. {}", slot + 1, honour), {.size = 12}, {.at = Point{rowX, 0}});
+        row.setY(firstRow - rowHeight * (1 + kRowPitch * static_cast<float>(rows++)));
     }
-    list.setListHeight(depth + margin);
+    list.setListHeight(kRowPitch * rowHeight * static_cast<float>(rows + 1));
     list.scrollToTop();
     return showcase;
 }
