@@ -55,7 +55,7 @@ void PlayerWindow::refresh() {
     for (const auto* squad : {&m_myFaces, &m_enemyFaces}) {
         for (const Face& face : *squad) {
             showState(*face.mark, *face.player);
-            face.head->setColor(face.player->m_iPresence == PRESENCE_GONE ? kLockedTint : kWhite);
+            face.head->setColor(face.player->m_iPresence < PRESENCE_WAITING ? kBlack : kWhite);
         }
     }
     showAllIn();

@@ -18,6 +18,8 @@ constexpr size_t kSlots = 3;
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr float kPressedScale = 0.95f;
 constexpr int kAbsentOpacity = 100;
+/// The row's middle stands this many button heights above the bottom edge.
+constexpr float kRowHeights = 1.1f;
 
 float coolDownOf(const myHero& fighter, bool solo) {
     const float seconds = 60 - 1.5f * static_cast<float>(fighter.m_Player.lv);
@@ -30,7 +32,7 @@ float coolDownOf(const myHero& fighter, bool solo) {
 
 SkillList::SkillList(Brawl& brawl, std::function<bool()> admits, std::function<void()> onClose)
     : m_brawl(brawl), m_admits(std::move(admits)) {
-    setPosition(onWindow(0.5f, 0) + units(0, 30));
+    setPosition(onWindow(0.5f, 0) + Point{0, kRowHeights * pictureSize("mg-skill_box1.png").height});
     Link_Skill();
     for (Slot& slot : m_slots) addSlotButton(slot);
     for (size_t empty = m_slots.size(); empty < kSlots; ++empty) {
@@ -59,14 +61,13 @@ void SkillList::addSlotButton(Slot& slot) {
     Button& button = addButton(*this, "mg-skill_box1.png", [this, &slot] { do_Skill(slot); });
     button.withPressedScale(kPressedScale);
     addSprite(button, What_HeadName(fighter.m_iRole, fighter.m_iTeam), {.offset = {-24, 7}, .scale = 0.5f, .z = 1});
-    addLabel(button, "SKILL", {.size = 12}, {.offset = {-23, -12}, .z = 1});
+    addLabel(button, "SKILL", {.size = 10}, {.offset = {-23, -12}, .z = 1});
 
     Place icon{.offset = {16, 2}, .scale = 0.9f, .z = 1};
     const Name picture = slot.m_iSkillCode == SKILL_NONE ? Name("skill_box.png") : skillIcon(slot.m_iSkillCode);
     slot.m_pSkillIcon = &addSprite(button, picture, icon);
 
     icon.tint = kBlack;
-    icon.opacity = 190;
     slot.m_pSkillTimer = &button.add<ProgressTimer>(icon.z, skillIcon(SKILL_DRAGON_PUNCH));
     applyPlace(*slot.m_pSkillTimer, icon);
 }

@@ -1,7 +1,5 @@
 // Where the stadium's moving pieces stand on its picture (assets/art/MyGround_1), and what each group of them plays.
 
-#include <algorithm>
-
 #include "match/brawl/Brawl.h"
 #include "match/stadium/CtrlGround.h"
 #include "ui/Metrics.h"
@@ -72,15 +70,6 @@ constexpr int kWheelSpokes = 10;
 constexpr int kRibbon[] = {RIBBON_TEETH,    RIBBON_DIAMONDS, RIBBON_TEETH,   RIBBON_STAR,
                            RIBBON_DIAMONDS, RIBBON_TEETH,    RIBBON_DIAMONDS};
 
-/// The view spans the stadium's width, so a wide window ends lower. This is how far the clock and the motto must
-/// come down to stay clear of the status bar, short of reaching the field's wall.
-float lostHeadroom() {
-    constexpr float kNeededHeight = 672;
-    constexpr float kMost = 90;
-    const float shownHeight = kStadiumSize.width * windowSize().height / windowSize().width;
-    return std::clamp(kNeededHeight - shownHeight, 0.0f, kMost);
-}
-
 void append(std::vector<Sprite*>& group, const std::vector<Sprite*>& more) {
     group.insert(group.end(), more.begin(), more.end());
 }
@@ -115,19 +104,14 @@ CtrlGround::Group CtrlGround::addRow(int frame, int count, Point first, Point pi
 }
 
 void CtrlGround::buildScoreBoard() {
-    // Where the top of the board is out of sight, the motto takes the equaliser's place.
-    const bool cropped = lostHeadroom() > 40;
-    const Point mottoShift{0, cropped ? -78.0f : 0.0f};
-
     Group letters;
-    for (const Letter& letter : kName)
-        letters.emplace_back(addPiece(letter.frame, letter.at + mottoShift))->setScale(0.8f);
+    for (const Letter& letter : kName) letters.emplace_back(addPiece(letter.frame, letter.at))->setScale(0.8f);
     m_shows.emplace_back(kNameRow, letters);
 
     Group bars;
     for (const float x : kEqualiserX) append(bars, addRow(EQUALISER_BAR, kEqualiserLevels, {x, 486}, {0, 4.5f}));
     switchedOff(bars);
-    if (!cropped) m_shows.emplace_back(kEqualiser, bars);
+    m_shows.emplace_back(kEqualiser, bars);
 
     Group spotlights;
     for (const auto& [x, angle] : {std::pair{416.0f, 80.0f}, {498.0f, 90.0f}, {580.0f, 100.0f}}) {
@@ -155,9 +139,8 @@ void CtrlGround::buildNeonBorder() {
 }
 
 void CtrlGround::buildClock() {
-    const Point shift{0, -lostHeadroom()};
     const auto addInFront = [&](Frame frame, Point at) {
-        Sprite* piece = addPiece(frame, at + shift);
+        Sprite* piece = addPiece(frame, at);
         piece->setZ(2);
         return piece;
     };
@@ -225,8 +208,8 @@ void CtrlGround::buildSupporters() {
     m_shows.emplace_back(kPulse, Group{addPiece(DRUMMER, {512, 417})});
 
     const Group supporters{addPiece(FLAG_WAVER, {382, 417}), addPiece(FLAG_WAVER, {640, 417}),
-                           addPiece(FOAM_FINGER, {898, 408}), addPiece(PLACARD, {223, 414}),
-                           addPiece(MEGAPHONE, {67, 405}, -2)};
+                           addPiece(FOAM_FINGER, {898, 422}), addPiece(PLACARD, {223, 418}),
+                           addPiece(MEGAPHONE, {67, 419}, -2)};
     supporters[1]->setFlipX(true);
     for (Sprite* supporter : supporters) m_shows.emplace_back(kBob, Group{supporter});
 
