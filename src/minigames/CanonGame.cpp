@@ -26,8 +26,7 @@ CanonModel::Sizes measure(Puppet& gunner) {
 
 CanonGame::CanonGame()
     : MiniGame(Backdrop::Sky, Booking::AtBanner), m_pHero(addGunner(*this)), m_model(gameRandom(), measure(m_pHero)) {
-    addLandscape(*this, 0);
-    addGroundTiles(*this, 1);
+    addLandscape(*this, 0, {.tiles = 2, .mountains = 0, .woods = 1, .clouds = 1}, kFieldTiles);
     for (Sprite*& ball : m_balls) ball = &addSprite(*this, kBallFrame, {.z = 2, .visible = false});
     addTimeGauge(30);
     addScorePlate();

@@ -10,12 +10,13 @@ namespace {
 
 using enum ColorLineModel::Ball;
 
-enum Depth { kLandscapeZ, kGroundZ, kFlashZ, kBallZ, kGunnerZ, kButtonZ }; // a flash must not hide the next ball
+enum Depth { kLandscapeZ, kFlashZ, kBallZ, kGunnerZ, kButtonZ }; // a flash must not hide the next ball
 
 constexpr ColorLineGame::Trigger kTwoTriggers[] = {{Brown, Red, 40, "Left"}, {Blue, Green, -40, "Right"}};
 constexpr ColorLineGame::Trigger kFourTriggers[] = {
     {Brown, Brown, 40, "D"}, {Blue, Blue, 120, "F"}, {Green, Green, -120, "J"}, {Red, Red, -40, "K"}};
 
+constexpr int kLineTiles = 12;
 constexpr int kPictureOfColor[] = {4, 1, 3, 2};
 constexpr Point kFrontBall{200, 200};
 constexpr float kBallPitch = 60;
@@ -46,8 +47,7 @@ ColorLineGame::ColorLineGame(std::span<const Trigger> triggers, int gunnerLevel,
       m_pPlayer(addPuppet(*this, {.id = game().TrainPlayerId, .team = game().MyTeam, .level = gunnerLevel},
                           {.at = units(66, 66), .z = kGunnerZ})),
       m_flashes(add<FlashPool>(kFlashZ, 4)) {
-    Move_Cloud(addLandscape(*this, kLandscapeZ));
-    addGroundTiles(*this, kGroundZ);
+    Move_Cloud(addLandscape(*this, kLandscapeZ, {.tiles = 3, .mountains = 1, .woods = 2, .clouds = 1}, kLineTiles));
     addTimeGauge(60);
     addScorePlate();
     for (int slot = 0; slot < ColorLineModel::kLength; ++slot) {

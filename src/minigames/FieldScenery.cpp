@@ -20,42 +20,50 @@ constexpr Cloud kClouds[] = {
     {"mg1_mg3_cloud1.png", {400, -160}, 0.7f, 2.2f},
 };
 
-/// Repeats a picture from `start` to the window's right edge; both measures are in units.
-void addRow(Node& parent, std::string_view frame, Point start, float pitch) {
-    for (Point corner = start; corner.x * unit() < windowSize().width; corner.x += pitch) {
-        addSprite(parent, frame, {.offset = corner, .anchor = {0, 0}});
-    }
-}
+constexpr int kMountains = 2;
+constexpr Point kFirstMountain{-200, 70};
+constexpr float kMountainPitch = 320;
+constexpr int kWoods = 3;
+constexpr Point kFirstWood{0, 69};
+constexpr float kWoodPitch = 200;
 
 } // namespace
 
-Node& addLandscape(Node& parent, int z, float horizon) {
-    Node& landscape = addGroup(parent, {.at = Point{}, .z = z});
-    for (const Cloud& cloud : kClouds) {
-        addSprite(landscape, cloud.frame, {.at = onWindow(0, 1), .offset = cloud.fromTopLeft, .scale = cloud.scale});
+Landscape addLandscape(Node& parent, int z, const SceneryDepths& depths, int tiles) {
+    Landscape landscape{addGroup(parent, {.at = Point{}, .z = z}), {}};
+    const Size tile = pictureSize("mg1_mg2_tile.png");
+    for (int index = 0; index < tiles; ++index) {
+        addSprite(landscape.group, "mg1_mg2_tile.png",
+                  {.at = Point{tile.width * index, tile.height}, .anchor = kTopMiddle, .z = depths.tiles});
     }
-    addRow(landscape, "mg1_mg3_mount.png", {-200, horizon}, 320);
-    addRow(landscape, "mg1_mg3_forest.png", {0, horizon - 1}, 200);
+    for (int index = 0; index < kMountains; ++index) {
+        addSprite(
+            landscape.group, "mg1_mg3_mount.png",
+            {.offset = kFirstMountain + Point{kMountainPitch * index, 0}, .anchor = {0, 0}, .z = depths.mountains});
+    }
+    for (int index = 0; index < kWoods; ++index) {
+        addSprite(landscape.group, "mg1_mg3_forest.png",
+                  {.offset = kFirstWood + Point{kWoodPitch * index, 0}, .anchor = {0, 0}, .z = depths.woods});
+    }
+    for (size_t index = 0; index < std::size(kClouds); ++index) {
+        const Cloud& cloud = kClouds[index];
+        landscape.clouds[index] =
+            &addSprite(landscape.group, cloud.frame,
+                       {.at = onWindow(0, 1), .offset = cloud.fromTopLeft, .scale = cloud.scale, .z = depths.clouds});
+    }
     return landscape;
 }
 
-void Move_Cloud(Node& landscape) {
+void Move_Cloud(const Landscape& landscape) {
     const float exit = -200 * unit();
     const float entry = 800 * unit();
     for (size_t index = 0; index < std::size(kClouds); ++index) {
-        Node& cloud = *landscape.children()[index];
+        Sprite& cloud = *landscape.clouds[index];
         const float speed = kClouds[index].drift * unit() * kFramesPerSecond;
         cloud.run(act::forever(act::sequence({act::moveTo((cloud.x() - exit) / speed, {exit, cloud.y()}),
                                               act::moveTo(0, {entry, cloud.y()}),
                                               act::moveTo((entry - cloud.x()) / speed, cloud.position())})));
     }
-}
-
-Node& addGroundTiles(Node& parent, int z) {
-    Node& ground = addGroup(parent, {.at = Point{}, .z = z});
-    const float width = pictureSize("mg1_mg2_tile.png").width / unit();
-    addRow(ground, "mg1_mg2_tile.png", {-width / 2, 0}, width);
-    return ground;
 }
 
 } // namespace mv::minigames

@@ -11,16 +11,17 @@ constexpr int kBackdropZ = -1000;
 constexpr Color kPlainBackdrop{236, 227, 218};
 constexpr float kBannerSeconds = 1;
 constexpr float kEntranceSeconds = 0.05f;
+constexpr float kSlamScale = 6;
 
 void bringIn(Node& banner, Banner::Entrance entrance) {
     switch (entrance) {
         case Banner::Entrance::Slam:
-            banner.setScale(6);
+            banner.setScale(kSlamScale * uiScale());
             banner.run(act::scaleTo(kEntranceSeconds, 1));
             return;
         case Banner::Entrance::FromBelow: banner.setPosition(onWindow(0.5f, -1)); break;
         case Banner::Entrance::FromAbove: banner.setPosition(onWindow(0.5f, 2)); break;
-        case Banner::Entrance::Still: return;
+        case Banner::Entrance::Still: banner.setScale(uiScale()); return;
     }
     banner.run(act::moveTo(kEntranceSeconds, windowCentre()));
 }
@@ -32,14 +33,14 @@ Scale scaleToFill(std::string_view frame, Size area) {
     return {area.width / picture.width, area.height / picture.height};
 }
 
-Gauge::Gauge(std::string_view barFrame) : m_bar(addSprite(*this, barFrame, {.anchor = kLeftMiddle, .z = 1})) {
+Gauge::Gauge(std::string_view barFrame, float inset)
+    : m_bar(addSprite(*this, barFrame, {.at = Point{inset, 0}, .anchor = kLeftMiddle, .z = 1})) {
     addSprite(*this, "mg1_mg2_gauge_back.png", {.anchor = kLeftMiddle});
     addSprite(*this, "mg1_mg2_gauge_frame.png", {.anchor = kLeftMiddle, .z = 2});
-    m_bar.setX((pictureSize("mg1_mg2_gauge_frame.png").width - pictureSize(barFrame).width) / 2);
 }
 
 void Gauge::addClock() {
-    addSprite(*this, "mg1_time.png", {.offset = {-8, 1}, .z = 3});
+    addSprite(*this, "mg1_time.png", {.z = 3});
 }
 
 void Gauge::setFill(float share) {
@@ -61,15 +62,15 @@ void MiniGame::addBackdrop(std::string_view frame) {
     addSprite(*this, frame, {.scale = scaleToFill(frame, windowSize()), .z = kBackdropZ});
 }
 
-Gauge& MiniGame::addGauge(float belowTop, std::optional<float> left, std::string_view barFrame) {
-    Gauge& gauge = add<Gauge>(kDashboardZ, barFrame);
+Gauge& MiniGame::addGauge(float belowTop, std::optional<float> left, std::string_view barFrame, float inset) {
+    Gauge& gauge = add<Gauge>(kDashboardZ, barFrame, inset);
     const float centred = (windowSize().width - pictureSize("mg1_mg2_gauge_frame.png").width) / 2;
     gauge.setPosition(left ? *left * unit() : centred, windowSize().height - belowTop * unit());
     return gauge;
 }
 
-Gauge& MiniGame::addTimeGauge(float belowTop, std::optional<float> left) {
-    Gauge& gauge = addGauge(belowTop, left);
+Gauge& MiniGame::addTimeGauge(float belowTop, std::optional<float> left, float inset) {
+    Gauge& gauge = addGauge(belowTop, left, "mg1_mg2_gauge.png", inset);
     gauge.addClock();
     gauge.drain(kTimeLimitSeconds, [this] { End(); });
     return gauge;
@@ -80,7 +81,7 @@ TextLabel& MiniGame::addScorePlate() {
     Node& plate = addGroup(*this, {.at = middle, .offset = {7, 0}, .z = kDashboardZ});
     addSprite(plate, "mg1_score.png", {.scale = 0.8f});
     m_pScoreLabel =
-        &addLabel(plate, m_iScore, {.size = 20, .color = kBlack, .shadow = {}, .fit = {50, 0}}, {.offset = {0, -8}});
+        &addLabel(plate, m_iScore, {.size = 14, .color = kBlack, .shadow = {}, .fit = {50, 0}}, {.offset = {0, -8}});
     return *m_pScoreLabel;
 }
 
@@ -93,8 +94,8 @@ void MiniGame::setScore(int score) {
 void MiniGame::show_Result(const Banner& banner) {
     if (m_banner) m_banner->removeFromParent();
     m_banner = &addGroup(*this, {.z = kDashboardZ + 1});
-    addSprite(*m_banner, "ui-bar1.png", {.scale = {8, 11}, .opacity = 190});
-    addLabel(*m_banner, banner.text, {.size = 40, .color = banner.color, .shadowOffset = 2});
+    addSprite(*m_banner, "ui-bar1.png", {.scale = 8, .opacity = 150});
+    addLabel(*m_banner, banner.text, {.size = 40, .color = banner.color, .shadow = {}});
     bringIn(*m_banner, banner.entrance);
     audio().playEffect(banner.sound);
 

@@ -44,7 +44,8 @@ Scale scaleToFill(std::string_view frame, Size area);
 /// A framed bar, 200 units long, that shrinks towards its left end. The node's position is that end.
 class Gauge : public Node {
 public:
-    explicit Gauge(std::string_view barFrame = "mg1_mg2_gauge.png");
+    /// The bar starts `inset` points right of the frame's left end.
+    explicit Gauge(std::string_view barFrame = "mg1_mg2_gauge.png", float inset = 0);
 
     /// Hangs the clock on its left end.
     void addClock();
@@ -82,9 +83,10 @@ protected:
     void addBackdrop(std::string_view frame);
 
     /// A gauge so many units under the window's top edge; centred, unless its left end is given in units.
-    Gauge& addGauge(float belowTop, std::optional<float> left = {}, std::string_view barFrame = "mg1_mg2_gauge.png");
+    Gauge& addGauge(float belowTop, std::optional<float> left = {}, std::string_view barFrame = "mg1_mg2_gauge.png",
+                    float inset = 0);
     /// The same with the clock: it runs out in thirty seconds and calls `End`.
-    Gauge& addTimeGauge(float belowTop, std::optional<float> left = {});
+    Gauge& addTimeGauge(float belowTop, std::optional<float> left = {}, float inset = 0);
 
     /// In the top right corner. Gives the label, for a game that writes more than the number on it.
     TextLabel& addScorePlate();

@@ -58,7 +58,7 @@ MiniSpeedTrainGame::MiniSpeedTrainGame()
       m_railway(add<Railway>(kRailwayZ, m_race)),
       m_dust(add<DustTrail>(kDustZ)),
       m_pHitEffect(addSprite(*this, "mg1_mg2_effect.png", {.scale = 0, .z = kFlashZ})),
-      m_pSpeedGauge(addGauge(55, {}, "mg1_bar2.png")),
+      m_pSpeedGauge(addGauge(55, {}, "mg1_bar2.png", 2)),
       m_pTimeLabel(addScorePlate()) {
     const GameData& data = game();
     addRunner(m_pPlayer, data.TrainPlayerId, data.GetPlayerInfo(data.MyTeam, data.TrainPlayerId).lv, kPlayerZ);

@@ -31,7 +31,7 @@ Mini_JumpGame::Mini_JumpGame()
                                  .scale = kJumperScale,
                                  .z = 3})) {
     m_pHero.hero().m_iAniCode = ANI_BREATH_CARRY;
-    addLandscape(*this, 0);
+    addLandscape(*this, 0, {.clouds = 1}, 0);
     addGround();
     addHopGauge();
     addButtons();

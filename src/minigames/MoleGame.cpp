@@ -25,7 +25,7 @@ void addGround(Node& parent) {
 
 MoleGame::MoleGame() : MiniGame(Backdrop::None, Booking::AtOnce), m_model(gameRandom(), kHitBox) {
     addGround(*this);
-    addTimeGauge(50);
+    addTimeGauge(50, {}, 2 * unit());
     addScorePlate();
     showPack();
     schedule(&MoleGame::Game_Cont);
