@@ -35,17 +35,10 @@ SelectScene::SelectScene() : BoardScreen(SCENE_MAIN_MENU, openSlots()) {
 
     m_board.onDrop = [this] { reportLineup(); };
     m_tutor.onDeed = [this](tutorial::Deed) { reportLineup(); };
-    m_tutor.screensPlace = [this] { return firstEmptySlot(); };
 }
 
 void SelectScene::reportLineup() {
     m_tutor.tell(m_board.emptySlots() == 0 ? tutorial::Event::LineupFull : tutorial::Event::LineupShort);
-}
-
-Point SelectScene::firstEmptySlot() const {
-    const std::vector<Character> lineup = m_board.lineup();
-    const auto empty = std::ranges::find(lineup, CHAR_NONE, &Character::id);
-    return m_board.slotPosition(empty == lineup.end() ? 0 : static_cast<int>(empty - lineup.begin()));
 }
 
 void SelectScene::infoVisible(Character character) {

@@ -16,7 +16,6 @@ private:
     void infoVisible(Character character) override;
     /// Tells the tutor whether every open slot is taken.
     void reportLineup();
-    Point firstEmptySlot() const;
 
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::lineup::kScript);
     bool m_bFillItSaid = false; ///< after that line, taps and the back button leave him silent

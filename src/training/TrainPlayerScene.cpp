@@ -33,7 +33,6 @@ TrainPlayerScene::TrainPlayerScene()
     addTiledBackground(*this);
     m_pInfoPanel.setPosition(windowCentre() + kPanelPlace * unit());
     m_list.onPick = [this](int id) { openCard(id); };
-    m_tutor.screensPlace = [this] { return m_pInfoPanel.conditionPlace(); };
     addButtons();
 }
 

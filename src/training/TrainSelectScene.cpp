@@ -66,7 +66,6 @@ TrainSelectScene::TrainSelectScene()
         fillCard(m_carousel.card(card), sessionOf(m_iFacility, card + 1));
     }
     m_carousel.isLocked = [this] { return !isBrowsing(); };
-    m_tutor.screensPlace = [this] { return m_carousel.card(0).convertToWorld(units(-30, -20)); };
 }
 
 bool TrainSelectScene::isBrowsing() const {

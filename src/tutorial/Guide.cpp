@@ -1,9 +1,9 @@
 #include "tutorial/Guide.h"
 
 #include <array>
-#include <cmath>
 
 #include "engine/Random.h"
+#include "ui/Metrics.h"
 #include "ui/Widgets.h"
 
 namespace mv::tutorial {
@@ -13,46 +13,48 @@ namespace {
 constexpr std::array kFaces{"tu-head-nomal.png", "tu-head-talk1.png", "tu-head-talk2.png", "tu-head-smile.png",
                             "tu-head-angly.png"};
 constexpr std::array kVoices{"tu-voice.mp3", "tu-voice2.mp3", "tu-voice3.mp3"};
-constexpr std::string_view kFist = "tu-left-hands-1.png";
-constexpr std::string_view kFinger = "tu-left-hands-2.png";
-constexpr std::string_view kOpenHand = "tu-left-hands-3.png";
+constexpr std::array kHands{"", "tu-left-hands-1.png", "tu-left-hands-2.png", "tu-left-hands-3.png"};
 
 constexpr Point kFingertip{0.96f, 0.7f}; // shares of the pointing hand
-constexpr float kTapLength = 9;
-constexpr int kLastSweepPose = 3;
 constexpr float kSlideSeconds = 0.2f;
+/// The share of the balloon that its text may fill before it shrinks.
+constexpr Size kTextRoom{0.86f, 0.62f};
 
-constexpr float kBalloonScale = 1.2f;
-constexpr TextStyle kSpeech{.color = kBlack, .shadow = std::nullopt, .fit = {126, 72}};
-constexpr Point kAboveTail{0, 7};
+constexpr TextStyle kSpeech{.color = kBlack, .shadow = std::nullopt};
 
-Point fromBottomMiddle(Point offset) {
-    return onWindow(0.5f, 0) + offset * unit();
-}
-
-SoundId play(Sound sound) {
-    const char* voice = kVoices.at(gameRandom()(std::ssize(kVoices)));
-    if (sound == Sound::None) return 0;
-    if (sound == Sound::Voice) return audio().playEffect(voice);
-    return audio().playEffect(sound == Sound::Laugh ? "tu-laugh.mp3" : "tu-yell1.mp3");
+Point headAtRest(const Sprite& body) {
+    return onNode(body, 1 / 1.9f, 1.1f);
 }
 
 } // namespace
 
-Aim::Aim(const Node& node, Point share)
-    : m_place([&node, share] { return node.convertToWorld(onNode(node, share.x, share.y)); }) {}
+Size Measures::sizeOf(std::string_view frame) {
+    return frames().sizeOf(frame);
+}
 
-Guide::Guide()
+Point Measures::placeOf(std::string_view frame) const {
+    const Sprite* sprite = picture ? picture(frame) : nullptr;
+    if (!sprite) return windowCentre();
+    return sprite->convertToWorld(onNode(*sprite, 0.5f, 0.5f));
+}
+
+Guide::Guide(bool balloonUnder)
     : m_pOwnerBody(addSprite(*this, "tu-body.png")),
       m_pOwnerHead(addSprite(m_pOwnerBody, kFaces.front())),
-      m_pOwnerLeftHand(addSprite(m_pOwnerBody, kFist, {.z = -1})),
-      m_speech(addGroup(*this, {.z = -1})),
-      m_pOwnerBalloon(addSprite(m_speech, "tu-Balloon.png", {.scale = kBalloonScale})),
-      m_pOwnerLabel(addLabel(m_speech, "", kSpeech, {.offset = kAboveTail})) {
+      m_pOwnerLeftHand(addSprite(m_pOwnerBody, kHands[1], {.z = -1})),
+      m_pOwnerBalloon(addSprite(*this, "tu-Balloon.png", {.z = balloonUnder ? -1 : 1})),
+      m_pOwnerLabel(addLabel(*this, "",
+                             [&] {
+                                 TextStyle style = kSpeech;
+                                 const Size room = frames().sizeOf("tu-Balloon.png") * (uiScale() / unit());
+                                 style.fit = {room.width * kTextRoom.width, room.height * kTextRoom.height};
+                                 return style;
+                             }(),
+                             {.z = balloonUnder ? -1 : 2})) {
     addSprite(m_pOwnerBody, "tu-right-hands-1.png", {.at = onNode(m_pOwnerBody, 1 / 3.0f, 1 / 3.0f)});
-    restHead();
-    restHand();
-    standAtEdge(0);
+    m_pOwnerHead.setPosition(headAtRest(m_pOwnerBody));
+    placeHand({});
+    standAt([](const Measures& m) { return Point{0, m.body.height * m.s / 2}; }, false);
     hide();
     schedule(&Guide::OwnerAni);
 }
@@ -61,109 +63,124 @@ Guide::~Guide() {
     silence();
 }
 
-void Guide::OwnerSay(const Line& line, Gesture gesture) {
+Measures Guide::measures() const {
+    const Size window = windowSize();
+    return {.W = window.width,
+            .H = window.height,
+            .s = uiScale(),
+            .r = unit(),
+            .body = m_pOwnerBody.contentSize(),
+            .hand = m_pOwnerLeftHand.contentSize(),
+            .balloon = m_pOwnerBalloon.contentSize(),
+            .label = m_pOwnerLabel.boundingBox().size(),
+            .picture = picture};
+}
+
+void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
     show();
     m_pOwnerBody.show();
-    silence();
-    m_iOwnerVoiceId = play(line.sound);
-    m_pOwnerLabel.setText(line.text);
+    if (line.cutsVoice) silence();
+    m_gesture = gesture;
+    m_clock.start(m_gesture.rhythm, std::nullopt);
     m_pOwnerLabel.setSize(isKorean() ? line.koreanSize : line.size);
 
+    const char* voice = kVoices.at(gameRandom()(std::ssize(kVoices)));
+    switch (line.sound) {
+        case Sound::Voice: m_iOwnerVoiceId = audio().playEffect(voice); break;
+        case Sound::Laugh: m_iOwnerVoiceId = audio().playEffect("tu-laugh.mp3"); break;
+        case Sound::Yell: m_iOwnerVoiceId = audio().playEffect("tu-yell1.mp3"); break;
+        case Sound::Head:
+            if (const std::optional<Face> face = m_clock.mouthOnce()) setFace(*face);
+            break;
+        case Sound::None: break;
+    }
+    if (m_gesture.tick) m_clock.setTick(*m_gesture.tick);
+    m_pOwnerLabel.setText(line.text);
     m_iOwnerMood = line.mood;
-    m_gesture = std::move(gesture);
-    m_clock.start(m_gesture.rhythm);
-    restHead();
-    restHand();
-    if (m_gesture.rhythm.motion == Motion::Wave) m_pOwnerLeftHand.setFrame(kOpenHand);
+    placeHand(m_gesture.opening);
 }
 
 void Guide::OwnerMove(const Spot& spot) {
-    setScale(spot.scale);
-    setPosition(fromBottomMiddle({}) * (1 - spot.scale));
+    const Measures m = measures();
     const float facing = spot.mirrored ? -1 : 1;
-    m_pOwnerBody.setScaleX(facing * m_pOwnerBody.scaleY());
-    const float upright = spot.tailUp ? -1 : 1;
-    m_pOwnerBalloon.setScale(facing * kBalloonScale * uiScale(), upright * kBalloonScale * uiScale());
-    m_pOwnerLabel.setPosition(kAboveTail * (upright * unit()));
-    m_pOwnerBody.stopAllActions();
-    m_pOwnerBody.run(act::moveTo(kSlideSeconds, {fromBottomMiddle({spot.x, 0}).x, m_pOwnerBody.y()}));
-    moveBalloon(spot.balloon);
+    for (Sprite* part : {&m_pOwnerBody, &m_pOwnerBalloon})
+        part->setScale(facing * spot.scale * uiScale(), spot.scale * uiScale());
+    const std::array<std::pair<Node*, Point>, 3> moves{
+        {{&m_pOwnerBody, spot.body(m)}, {&m_pOwnerBalloon, spot.balloon(m)}, {&m_pOwnerLabel, spot.label(m)}}};
+    for (auto [node, place] : moves) {
+        if (spot.stopsSlide) node->stopAllActions();
+        if (spot.slides) {
+            node->run(act::moveTo(kSlideSeconds, place));
+        } else {
+            node->setPosition(place);
+        }
+    }
 }
 
-void Guide::moveBalloon(Point centre) {
-    m_speech.stopAllActions();
-    m_speech.run(act::moveTo(kSlideSeconds, fromBottomMiddle(centre)));
+void Guide::moveBalloon(Formula balloon, Formula label) {
+    const Measures m = measures();
+    m_pOwnerBalloon.run(act::moveTo(kSlideSeconds, balloon(m)));
+    m_pOwnerLabel.run(act::moveTo(kSlideSeconds, label(m)));
 }
 
-void Guide::standAtEdge(float share) {
-    const float height = m_pOwnerBody.boundingBox().height;
-    m_pOwnerBody.setPosition(onWindow(share, 0) + Point{0, height / 2});
-    m_speech.setPosition(onWindow(share, 0) + Point{0, 2 * height});
+void Guide::standAt(Formula body, bool mirrored) {
+    const Measures m = measures();
+    const float facing = mirrored ? -1 : 1;
+    const Point place = body(m);
+    m_pOwnerBody.setPosition(place);
+    for (Sprite* part : {&m_pOwnerBody, &m_pOwnerBalloon}) part->setScale(facing * uiScale(), uiScale());
+    const Point balloon =
+        place + Point{facing * (m.body.width + m.balloon.width / 6), m.body.height / 2 + m.balloon.height / 2} * m.s;
+    m_pOwnerBalloon.setPosition(balloon);
+    m_pOwnerLabel.setPosition(balloon + Point{0, 1.05f * m.label.height});
 }
 
 Point Guide::fingertip() const {
-    return *Aim(m_pOwnerLeftHand, kFingertip)();
+    return m_pOwnerLeftHand.convertToWorld(onNode(m_pOwnerLeftHand, kFingertip.x, kFingertip.y));
 }
 
 std::optional<std::pair<Point, Point>> Guide::shownDrag() const {
-    if (!isVisible() || m_gesture.rhythm.motion != Motion::Sweep) return std::nullopt;
-    const std::optional<Point> from = m_gesture.aim();
-    const std::optional<Point> to = m_gesture.end();
-    if (!from || !to) return std::nullopt;
-    return std::pair(*from, *to);
+    const auto& [first, second, third, last] = m_gesture.poses;
+    if (!isVisible() || m_gesture.rhythm.motion != Motion::Sweep || !first.at || !last.at) return std::nullopt;
+    const Measures m = measures();
+    return std::pair(m_pOwnerBody.convertToWorld(first.at(m)), m_pOwnerBody.convertToWorld(last.at(m)));
 }
 
 void Guide::OwnerAni() {
     if (!isVisible()) return;
     const Beat beat = m_clock.step();
     if (beat.face) setFace(*beat.face);
-    if (beat.pose) takePose(*beat.pose);
+    if (beat.finger) m_pOwnerLeftHand.setFrame(kHands[static_cast<int>(Hand::Finger)]);
+    if (beat.openHand) m_pOwnerLeftHand.setFrame(kHands[static_cast<int>(Hand::Open)]);
+    if (beat.pose) {
+        const Pose& pose = m_gesture.poses.at(*beat.pose);
+        placeHand({.frame = Hand::Keep, .at = pose.at, .rotation = pose.rotation});
+    }
+    if (onBeat) onBeat(beat);
     if (beat.swing != 0) swing(beat.swing);
     if (!beat.ends) return;
-    restHead();
     setFace(m_iOwnerMood);
-    if (!m_gesture.handStays) restHand();
+    m_pOwnerHead.setPosition(headAtRest(m_pOwnerBody));
+    m_pOwnerHead.setRotation(0);
+    if (m_gesture.closing) placeHand(*m_gesture.closing);
 }
 
 void Guide::setFace(Face face) {
     m_pOwnerHead.setFrame(kFaces.at(static_cast<size_t>(face)));
 }
 
-void Guide::takePose(int pose) {
-    const bool sweeps = m_gesture.rhythm.motion == Motion::Sweep;
-    const float progress = sweeps ? static_cast<float>(pose) / kLastSweepPose : 0;
-    const std::optional<Point> from = m_gesture.aim();
-    const std::optional<Point> to = sweeps ? m_gesture.end() : from;
-    if (!from || !to) return;
-    const Point target = *from + (*to - *from) * progress;
-
-    Sprite& hand = m_pOwnerLeftHand;
-    hand.setFrame(kFinger);
-    hand.setRotation(std::lerp(m_gesture.angle, m_gesture.endAngle, progress));
-    Point tip = onNode(hand, kFingertip.x, kFingertip.y);
-    if (!sweeps) tip.x += static_cast<float>(pose) * kTapLength * unitIn(hand);
-    hand.moveBy(m_pOwnerBody.convertToLocal(target) - hand.toParent().apply(tip));
-    if (m_gesture.onPose) m_gesture.onPose(pose);
+void Guide::placeHand(const HandAt& hand) {
+    if (hand.frame != Hand::Keep) m_pOwnerLeftHand.setFrame(kHands.at(static_cast<size_t>(hand.frame)));
+    m_pOwnerLeftHand.setPosition(hand.at ? hand.at(measures()) : onNode(m_pOwnerBody, 1, 0.5f));
+    if (hand.rotation) m_pOwnerLeftHand.setRotation(*hand.rotation);
 }
 
 void Guide::swing(int direction) {
     const auto way = static_cast<float>(direction);
-    const float step = way * unitIn(m_pOwnerBody);
+    const float step = way * unit();
     if (m_gesture.rhythm.motion == Motion::Wave) return m_pOwnerLeftHand.moveBy(Point{0, -10} * step);
     m_pOwnerHead.moveBy(Point{3, -3} * step);
     m_pOwnerHead.setRotation(m_pOwnerHead.rotation() + 5 * way);
-}
-
-void Guide::restHead() {
-    setFace(Face::Normal);
-    m_pOwnerHead.setPosition(onNode(m_pOwnerBody, 1 / 1.9f, 1.1f));
-    m_pOwnerHead.setRotation(0);
-}
-
-void Guide::restHand() {
-    m_pOwnerLeftHand.setFrame(kFist);
-    m_pOwnerLeftHand.setPosition(onNode(m_pOwnerBody, 1, 0.5f));
-    m_pOwnerLeftHand.setRotation(0);
 }
 
 } // namespace mv::tutorial

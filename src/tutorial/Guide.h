@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/Audio.h"
@@ -12,95 +14,130 @@
 
 namespace mv::tutorial {
 
-enum class Sound { Voice, Laugh, Yell, None };
+enum class Sound {
+    Voice,
+    Laugh,
+    Yell,
+    None,
+    Head, ///< none, but the mouth moves once, and that counts towards the gesture's end
+};
 
-/// Something that the guide says. A text that is too large for the balloon shrinks.
+/// Something that the guide says. Sizes are in units; a text too large for the balloon shrinks.
 struct Line {
     Text text;
-    float size = 20; ///< in units
+    float size = 15; ///< in English
     float koreanSize = 15;
     Sound sound = Sound::Voice;
     Face mood = Face::Normal; ///< his face when the gesture is over
+    bool cutsVoice = true;    ///< stops the last line's voice if it still plays
 };
 
-/// A place in the window for the hand to point at. It is looked up on every beat, so it may move.
-class Aim {
-public:
-    Aim() = default;
-    Aim(Point inWindow) : m_place([inWindow] { return inWindow; }) {}
-    /// By shares of the node's box. The node must outlive the gesture.
-    Aim(const Node& node, Point share = {0.5f, 0.5f});
-    /// While this gives nothing the hand stays where it is.
-    explicit Aim(std::function<std::optional<Point>()> place) : m_place(std::move(place)) {}
+/// What the formulas of his places and poses read: the window and its scales, the sizes of his pictures before
+/// scaling, and the pictures on the screen.
+struct Measures {
+    float W = 0;
+    float H = 0;
+    float s = 1; ///< the UI scale
+    float r = 1; ///< the resolution factor
+    Size body{};
+    Size hand{};
+    Size balloon{};
+    Size label{};
+    std::function<const Sprite*(std::string_view frame)> picture{};
 
-    std::optional<Point> operator()() const { return m_place(); }
-
-private:
-    std::function<std::optional<Point>()> m_place;
+    /// Before scaling.
+    static Size sizeOf(std::string_view frame);
+    /// The middle of the picture shown with that frame, in the window; the window's middle while there is none.
+    Point placeOf(std::string_view frame) const;
 };
 
-/// What he does while he says it. Angles are those of the finger: 0 is the way he faces, -90 up, 90 down.
+/// A place worked out from his measures: in the window for figure and balloon, on the body for the hand.
+using Formula = Point (*)(const Measures&);
+
+/// Where he stands and where his balloon and its text go. The body's place is its middle.
+struct Spot {
+    Formula body = nullptr;
+    Formula balloon = nullptr;
+    Formula label = nullptr;
+    bool mirrored = false;  ///< he faces left
+    bool slides = true;     ///< or is put there at once
+    bool stopsSlide = true; ///< a slide that still runs is cut short
+    float scale = 1;        ///< of figure and balloon, for a screen that leaves him little room
+};
+
+enum class Hand { Keep, Fist, Finger, Open };
+
+/// A place of the left hand on the body and its angle (0 points the way he faces, -90 up); without a place it is the
+/// hand's place at rest, without an angle it keeps the one it has.
+struct Pose {
+    Formula at = nullptr;
+    std::optional<float> rotation = 0;
+};
+
+/// A pose with the hand's picture.
+struct HandAt {
+    Hand frame = Hand::Fist;
+    Formula at = nullptr;
+    std::optional<float> rotation = 0;
+};
+
+/// What he does while he says a line.
 struct Gesture {
     Rhythm rhythm = kTalk;
-    Aim aim{}; ///< where the fingertip taps, or where its sweep begins
-    float angle = -25;
-    Aim end{}; ///< where a sweep ends
-    float endAngle = -25;
-    bool handStays = false;                 ///< goes on pointing when the gesture is over
-    std::function<void(int pose)> onPose{}; ///< such as to flash the button that he points at
-};
-
-/// Where he stands, at the window's bottom edge. In units from the middle of that edge.
-struct Spot {
-    float x = 0;
-    Point balloon{};       ///< its centre
-    bool mirrored = false; ///< he faces left
-    bool tailUp = false;   ///< for a balloon that lies lower than his mouth
-    float scale = 1;       ///< of everything, these measures too: for a screen that leaves him little room
+    /// Where the hand goes on the beats: the even and the odd beat of a tap, or the four stations of a sweep.
+    std::array<Pose, 4> poses{};
+    HandAt opening{};                         ///< where the line puts the hand
+    std::optional<HandAt> closing = HandAt{}; ///< where the end of the gesture puts it; without one it stays
+    std::optional<int> tick = 0;              ///< the gesture's clock is set to this at the line; or it runs on
 };
 
 /// The team's owner, who teaches a new player the game: a figure with a balloon, hidden until his first line.
 /// He animates himself. Add him to a layer that covers the window, above what he points at.
 class Guide : public Node {
 public:
-    Guide();
+    explicit Guide(bool balloonUnder = false);
     /// Cuts off his voice.
     ~Guide() override;
 
-    /// Shows him, cuts off the last line and starts this one.
-    void OwnerSay(const Line& line, Gesture gesture = {});
-    /// Slides figure and balloon to the spot.
-    void OwnerMove(const Spot& spot);
-    /// Slides only the balloon; measured as in a `Spot`.
-    void moveBalloon(Point centre);
-    /// Puts him at the window's left (0) or right (1) edge, to slide in from there.
-    void standAtEdge(float share);
+    /// Tells him where the screen's pictures are.
+    std::function<const Sprite*(std::string_view frame)> picture;
+    /// Each frame of a gesture, such as to flash the button that he points at.
+    std::function<void(const Beat& beat)> onBeat;
 
+    /// Shows him and starts the line.
+    void OwnerSay(const Line& line, const Gesture& gesture = {});
+    /// Slides figure, balloon and text to the spot.
+    void OwnerMove(const Spot& spot);
+    /// Slides only the balloon and its text.
+    void moveBalloon(Formula balloon, Formula label);
+    /// Puts him there at once, to slide in from there; the balloon goes to his right or, mirrored, his left.
+    void standAt(Formula body, bool mirrored);
+
+    void setTick(int tick) { m_clock.setTick(tick); }
     /// Plays the gesture once more, or keeps it going.
     void repeatGesture() { m_clock.prolong(); }
     void silence() const { audio().stopEffect(m_iOwnerVoiceId); }
     /// Takes the hand back, until the next beat of the gesture.
-    void lowerHand() { restHand(); }
+    void lowerHand() { placeHand({}); }
     /// Leaves the balloon where it is; `hide` takes both away.
     void hideFigure() { m_pOwnerBody.hide(); }
 
+    Measures measures() const;
     /// In the window.
     Point fingertip() const;
     /// Where the drag that his hand shows begins and ends, in the window; nothing while he shows no drag.
     std::optional<std::pair<Point, Point>> shownDrag() const;
+    const GestureClock& clock() const { return m_clock; }
 
 private:
     void OwnerAni();
     void setFace(Face face);
-    void takePose(int pose);
+    void placeHand(const HandAt& hand);
     void swing(int direction);
-    void restHead();
-    void restHand();
 
     Sprite& m_pOwnerBody;
     Sprite& m_pOwnerHead;
     Sprite& m_pOwnerLeftHand;
-    Node& m_speech; ///< balloon and text, of which only the first is mirrored
     Sprite& m_pOwnerBalloon;
     TextLabel& m_pOwnerLabel;
 

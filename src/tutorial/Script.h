@@ -42,33 +42,17 @@ enum class Event {
 /// What a tutor asks of its screen when a step's time is up.
 enum class Deed { None, CloseStatus, CheckLineup, EndTutorial };
 
-/// A picture on the screen, by its frame. Without a frame it is the place that the screen names.
-struct Target {
-    std::string_view frame{};
-    Point share{0.5f, 0.5f};
-    int index = 0; ///< among those that show the frame, from the back
-};
-
-/// A `Gesture` before its places are known.
-struct Act {
-    Rhythm rhythm = kTalk;
-    Target at{};
-    float angle = -25;
-    Target end{};
-    float endAngle = -25;
-    bool handStays = false;
-};
-
 inline constexpr float kForever = 0;
 
 struct Step {
     Line line;
-    Act act{};
-    Spot spot;
+    Gesture act{};
+    const Spot* spot = nullptr; ///< where he slides to; without one he stays
     int subStep = 0;            ///< how far the lesson has come; the screen's controls open by it
     float seconds = 3;          ///< or kForever
     const Step* then = nullptr; ///< without one the step is a reminder, and repeats
     Deed deed = Deed::None;
+    bool keepsTime = false; ///< comes when the step before it would have come again, not a full interval later
 };
 
 struct Rule {
@@ -78,18 +62,26 @@ struct Rule {
     std::optional<int> atSubStep{}; ///< at any, unless given
 };
 
-using Script = std::span<const Rule>;
+/// A place on the body in shares of its size, for a pose of the hand.
+template <float X, float Y>
+constexpr Point onBody(const Measures& m) {
+    return {X * m.body.width, Y * m.body.height};
+}
 
-// The places where he stands. They differ in what the balloon leaves free.
-inline constexpr Spot kLeft{-178, {-68, 140}};
-inline constexpr Spot kLeftBalloonHigh{-178, {-156, 186}};
-inline constexpr Spot kLeftBalloonLow{.x = -178, .balloon = {-56, 54}, .tailUp = true};
-inline constexpr Spot kRight{178, {68, 140}, true};
-inline constexpr Spot kRightBalloonHigh{178, {156, 186}, true};
-/// Smaller, at the right edge, with the balloon between his cap and the card's name row: for a card that fills the
-/// middle of a narrow window.
-inline constexpr Spot kRightOfCard{.x = 237, .balloon = {227, 192}, .mirrored = true, .scale = 0.8f};
-/// The balloon at his cheek, over the picture of a popup and below its rows of text.
-inline constexpr Spot kLeftBalloonBeside{-178, {-52, 115}};
+/// Taps between two places on the body.
+template <float AX, float AY, float BX, float BY>
+constexpr std::array<Pose, 4> tapping(float rotation) {
+    return {Pose{&onBody<AX, AY>, rotation}, Pose{&onBody<BX, BY>, rotation}};
+}
+
+/// Where he stands before his first line, facing right: the body's middle.
+inline constexpr Formula kAtLeftEdge = [](const Measures& m) { return Point{0, m.body.height * m.s / 2}; };
+
+struct Script {
+    std::span<const Rule> rules;
+    Formula start = kAtLeftEdge;
+    bool startsMirrored = false;
+    bool balloonUnder = false; ///< the figure hides the balloon where they meet
+};
 
 } // namespace mv::tutorial

@@ -1,6 +1,7 @@
 #include "tutorial/Tutor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "state/GameData.h"
 #include "ui/Screen.h"
@@ -16,11 +17,11 @@ Tutor::Tutor(const Screen& screen, Script script) : m_screen(screen), m_script(s
 }
 
 void Tutor::tell(Event event) {
-    const auto rule = std::ranges::find_if(m_script, [&](const Rule& candidate) {
+    const auto rule = std::ranges::find_if(m_script.rules, [&](const Rule& candidate) {
         return candidate.stage == game().tutorialStage && candidate.event == event &&
                candidate.atSubStep.value_or(subStep()) == subStep();
     });
-    if (rule != m_script.end()) start(rule->step);
+    if (rule != m_script.rules.end()) start(rule->step);
 }
 
 void Tutor::dismiss() {
@@ -30,19 +31,18 @@ void Tutor::dismiss() {
 }
 
 void Tutor::start(const Step& step) {
-    if (!m_guide) m_guide = &add<Guide>(0);
+    if (!m_guide) {
+        m_guide = &add<Guide>(0, m_script.balloonUnder);
+        m_guide->picture = [this](std::string_view frame) { return picture(frame); };
+        m_guide->standAt(m_script.start, m_script.startsMirrored);
+    }
     m_step = &step;
-    m_framesLeft = static_cast<int>(step.seconds * kFramesPerSecond);
+    if (!step.keepsTime || m_framesLeft == 0)
+        m_framesLeft = static_cast<int>(std::lround(step.seconds * kFramesPerSecond));
     schedule(&Tutor::Tut_Ctrl);
 
-    const Act& act = step.act;
-    m_guide->OwnerMove(step.spot);
-    m_guide->OwnerSay(step.line, {.rhythm = act.rhythm,
-                                  .aim = aimAt(act.at),
-                                  .angle = act.angle,
-                                  .end = aimAt(act.end),
-                                  .endAngle = act.endAngle,
-                                  .handStays = act.handStays});
+    m_guide->OwnerSay(step.line, step.act);
+    if (step.spot) m_guide->OwnerMove(*step.spot);
 }
 
 void Tutor::Tut_Ctrl() {
@@ -55,19 +55,13 @@ void Tutor::Tut_Ctrl() {
     if (!deedMovedOn) start(step.then ? *step.then : step);
 }
 
-Aim Tutor::aimAt(const Target& target) {
-    return Aim([this, &target] { return locate(target); });
-}
-
-std::optional<Point> Tutor::locate(const Target& target) {
-    if (target.frame.empty()) return screensPlace();
-    std::optional<Point> place;
-    int index = 0;
+const Sprite* Tutor::picture(std::string_view frame) const {
+    const Sprite* found = nullptr;
     parent()->walk(Walk::Shown, [&](const Node& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (sprite && sprite->frameName() == target.frame && index++ == target.index) place = Aim(node, target.share)();
+        if (!found && sprite && sprite->frameName() == frame) found = sprite;
     });
-    return place;
+    return found;
 }
 
 } // namespace mv::tutorial

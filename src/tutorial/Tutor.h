@@ -17,8 +17,6 @@ public:
     Tutor(const Screen& screen, Script script);
 
     std::function<void(Deed)> onDeed;
-    /// For a target that has no frame of its own.
-    std::function<Point()> screensPlace;
 
     /// Starts the step that the script has for this event, if it has one.
     void tell(Event event);
@@ -33,8 +31,7 @@ public:
 private:
     void start(const Step& step);
     void Tut_Ctrl();
-    Aim aimAt(const Target& target);
-    std::optional<Point> locate(const Target& target);
+    const Sprite* picture(std::string_view frame) const;
 
     const Screen& m_screen;
     Script m_script;

@@ -15,7 +15,7 @@ using enum LessonStep;
 
 constexpr std::string_view kButtons[] = {"mg-left_1.png", "mg-left_2.png", "mg-right_1.png", "mg-right_2.png"};
 
-/// A tap that the lesson asks for: on the button, if it names one, or else where the guide's finger is.
+/// A tap that the lesson asks for: on the button, if it names one, or else on what the step waits for.
 struct Task {
     LessonStep step;
     std::string_view button{};
@@ -58,12 +58,19 @@ public:
         wait(100);
     }
 
-    void followFinger() { tap(find<Guide>().fingertip()); }
+    void doAsAsked() {
+        const std::optional<Point> place = find<TutorialGameScene>().awaitedPlace();
+        if (place) return tap(*place);
+        for (const Task& task : kTasks) {
+            if (task.step == step() && !task.button.empty()) return tap(task.button);
+        }
+        tap("mg-right_1.png");
+    }
 
     void playToPanels() {
         for (const Task& task : kTasks) {
             reach(task.step);
-            followFinger();
+            doAsAsked();
         }
     }
 
@@ -100,14 +107,14 @@ public:
     }
 };
 
-TEST(Lesson, FollowingTheFingerLeadsThroughItInEveryWindow) {
+TEST(Lesson, DoingAsAskedLeadsThroughItInEveryWindowAndTheGuideHidesNoFan) {
     for (const PixelSize size : {PixelSize{480, 320}, {1024, 768}, {1280, 720}, {1920, 1080}, {2560, 1600}}) {
         SCOPED_TRACE(size.width);
         Lesson lesson(3, {.size = size});
         lesson.playToPanels();
         for (const int slot : {4, 3, 2}) lesson.bin(slot);
         lesson.reach(OpenFans);
-        lesson.followFinger();
+        lesson.doAsAsked();
         lesson.wait(20);
         for (int card = 0; card < 10; ++card) {
             const Point place = lesson.find<SummonsPanel>().cardPlace(card);
@@ -127,9 +134,9 @@ TEST(Lesson, WrongTapsChangeNothingAndTheRecordIsLeftAlone) {
     const GameData before = game();
     for (const Task& task : kTasks) {
         lesson.reach(task.step);
-        const Point finger = lesson.find<Guide>().fingertip();
-        lesson.fumble(finger, task.button);
-        lesson.tap(finger);
+        const Point asked = lesson.find<TutorialGameScene>().awaitedPlace().value_or(Point{});
+        lesson.fumble(asked, task.button);
+        lesson.doAsAsked();
     }
 
     lesson.fumble({});
@@ -202,7 +209,7 @@ TEST(Lesson, ThePanelsShowMyOwnPlayersAndEachFanUnderHisOwnName) {
     lesson.run("expect \"" + What_HeadName(CHAR_ROSTER_03, 3) + "\"; expect no \"UI_head9-1-1.png\"");
     for (const int slot : {4, 3, 2}) lesson.bin(slot);
     lesson.reach(OpenFans);
-    lesson.followFinger();
+    lesson.doAsAsked();
     lesson.wait(20);
     SummonsPanel& fans = lesson.find<SummonsPanel>();
     // The masked one keeps quiet; the old master is the grandfather.

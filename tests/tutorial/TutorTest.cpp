@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "engine/Random.h"
 #include "state/GameData.h"
 #include "state/TeamValue.h"
+#include "tutorial/Guide.h"
 #include "tutorial/Tutor.h"
 #include "ui/Metrics.h"
 
@@ -19,7 +21,7 @@ constexpr const char* kAtVersus = R"(open SelectScene; wait 5
     tap "ui-se_start.png"; until VSScene; wait 120; )";
 constexpr const char* kSwapFaces = R"(drag "ui-se_green.png" #40 "ui-se_green.png" #39; wait 2; )";
 
-/// A player who knows nothing but where the finger points, and who may fidget in between.
+/// A player who does what the guide tells him, one try at a time, and who may fidget in between.
 class Pupil : public drive::Session {
 public:
     explicit Pupil(int seed)
@@ -37,18 +39,34 @@ public:
         }
     }
 
+    /// Each screen's demands, in the order that its guide makes them; whatever he has not asked for yet is refused.
     void obey() {
         if (sees("ui-mm-bt_6.png")) return tap("ui-mm-bt_6.png"); // a message's OK
+        static const std::map<std::string, std::vector<std::string>> kDemands = {
+            {"MainMenuScene",
+             {R"(tap "start")", R"(tap "mm-bt2-1.png")", R"(tap "mm-recuirt-bt1.png")", R"(tap "ui-sc_status.png")",
+              R"(tap "training")"}},
+            {"ScheduleLayer", {R"(tap "ui-box1.png" #7)", R"(tap "ui-sc_start.png")"}},
+            {"SelectScene",
+             {R"(drag "ui-box.png" #4 "ui-se_green.png" #20)", R"(drag "ui-box.png" #3 "ui-se_green.png" #19)",
+              R"(tap "ui-se_start.png")"}},
+            {"VSScene",
+             {kSwapFaces, R"(tap "ui-vs_offer.png")", R"(tap "ui-mm-bt_5.png")", R"(tap "ui-vs_start.png")"}},
+            {"MarketPlayerScene", {R"(tap "mk-button_1.png")", R"(tap "ui-backbt.png")"}},
+            {"TrainScene", {R"(tap "tr-helth.png")"}},
+            {"TrainSelectScene", {R"(tap "tr-train-3-1.png")"}},
+            {"TrainPlayerScene", {R"(tap "ui-box.png" #4)", R"(tap "ui-pl_startgamebt.png")"}},
+        };
         wait(20);
-        std::vector<Point> trail;
-        for (int frame = 0; frame < 40; ++frame, wait(1)) {
-            if (!sees("tu-left-hands-2.png")) return;
-            trail.push_back(find<Guide>().fingertip());
+        const auto demands = kDemands.find(screen());
+        if (demands == kDemands.end()) return;
+        for (const std::string& demand : demands->second) {
+            try {
+                run(demand);
+            } catch (const drive::Failure&) {
+            }
+            wait(5);
         }
-        const auto [left, right] = std::ranges::minmax(trail, {}, &Point::x);
-        if (distance(left, right) > 30 * unit()) return drag(left, right);
-        const bool standsLeft = drive::locate("tu-body.png").x < windowCentre().x;
-        tap(standsLeft ? right : left);
     }
 
 private:
@@ -57,7 +75,7 @@ private:
     Random m_whim;
 };
 
-TEST(Tutor, TheFingerLeadsOnWhateverElseIsTouched) {
+TEST(Tutor, DoingAsAskedLeadsOnWhateverElseIsTouched) {
     struct Leg {
         std::string start;
         std::string_view goal;
@@ -78,6 +96,82 @@ TEST(Tutor, TheFingerLeadsOnWhateverElseIsTouched) {
             }
             EXPECT_EQ(pupil.screen(), leg.goal);
             EXPECT_EQ(game().tutorialStage, leg.stage);
+        }
+    }
+}
+
+/// The gesture of each line that the guide says in so many frames: whether it began on a fresh tick, and how many
+/// frames it lasted (0 if it was cut short by the next line).
+struct Said {
+    bool freshTick;
+    int frames;
+};
+
+std::vector<Said> watchGestures(drive::Session& session, int frames) {
+    std::vector<Said> said;
+    int lastCount = -1;
+    int began = 0;
+    for (int frame = 0; frame < frames; ++frame, session.wait(1)) {
+        const GestureClock* clock = nullptr;
+        if (session.screen() != "") {
+            try {
+                clock = &session.find<Guide>().clock();
+            } catch (const drive::Failure&) {
+            }
+        }
+        if (!clock || !session.find<Guide>().isVisible()) continue;
+        const int count = clock->count();
+        if ((lastCount < 0 && count >= 0) || (count >= 0 && count < lastCount)) {
+            if (!said.empty() && said.back().frames < 0) said.back().frames = 0;
+            const bool fresh = clock->tick() <= 1;
+            said.push_back({fresh, -1});
+            began = frame - (fresh ? clock->tick() : 0); // a line said on a touch has had its first beat
+        }
+        if (count < 0 && lastCount >= 0 && !said.empty()) said.back().frames = frame - began;
+        lastCount = count;
+    }
+    return said;
+}
+
+TEST(Tutor, EachScreenKeepsItsOwnGestureClock) {
+    struct Host {
+        std::string opening;
+        int frames;
+        std::vector<Said> lines; ///< the first ones said
+    };
+    const Host hosts[] = {
+        // The hub's chain leaves the tick running; a laugh and a talk, then the start button's tap.
+        // The third line moves no lips but once, and that counts as the first of the nine moves.
+        {"set tutorialStage 1; set seasonStartSig 1; open MainMenuScene; until \"OK\"; wait 30; tap \"OK\"",
+         750,
+         {{true, 135}, {false, 45}, {false, 40}, {false, 135}}},
+        // The schedule's lines leave it running too.
+        {"open ScheduleLayer", 520, {{true, 45}, {false, 45}, {false, 135}}},
+        // The line-up's lines set it; the drag sweeps in cycles of 40 and ends after its ninth swap.
+        {"open SelectScene", 400, {{true, 45}, {true, 175}}},
+        {"open VSScene", 400, {{true, 175}, {true, 175}}},
+        // In the market the way back is pointed at with every move of the mouth counted too.
+        {R"(open MainMenuScene; until "marketG"; tap "mm-bt2-1.png"; wait 20; tap "mm-recuirt-bt1.png"; wait 20
+           tap "mm-bt2-1.png"; until MarketPlayerScene; wait 30; tap "mk-button_1.png")",
+         300,
+         {{true, 35}, {true, 35}}},
+        {"set tutorialStage 3; open MarketScene", 400, {{true, 180}, {true, 45}}},
+        {"set tutorialStage 5; open TrainScene", 400, {{true, 135}, {true, 135}}},
+        {"set tutorialStage 5; set NextScene 3; open TrainSelectScene", 600, {{true, 45}, {false, 45}, {false, 135}}},
+        {"set tutorialStage 5; set NextScene 3; set PrevScene 1; open TrainPlayerScene",
+         400,
+         {{true, 135}, {false, 135}}},
+    };
+    for (const Host& host : hosts) {
+        SCOPED_TRACE(host.opening);
+        drive::Session session;
+        session.run(kOnTheRoad + host.opening);
+        const std::vector<Said> said = watchGestures(session, host.frames);
+        ASSERT_GE(said.size(), host.lines.size());
+        for (size_t line = 0; line < host.lines.size(); ++line) {
+            SCOPED_TRACE(line);
+            EXPECT_EQ(said[line].freshTick, host.lines[line].freshTick);
+            EXPECT_EQ(said[line].frames, host.lines[line].frames);
         }
     }
 }

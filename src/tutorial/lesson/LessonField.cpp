@@ -1,5 +1,7 @@
 #include "tutorial/lesson/LessonField.h"
 
+#include <algorithm>
+
 #include "engine/Audio.h"
 #include "state/Characters.h"
 #include "state/Levels.h"
@@ -12,8 +14,9 @@ constexpr std::string_view kGroundSheet = "MyGround_1_";
 
 /// Units of the ground that fill the window's height: up to just under the scoreboard.
 constexpr float kGroundShown = 466;
-/// The fighters are seen from a little way off, which leaves room for the guide.
-constexpr float kZoom = 0.7f;
+/// The lowest that a fighter's feet may stand, in units over the window's bottom edge: on a short window the lowest
+/// row would put its feet, and the rampage's end, below it.
+constexpr float kLowestFeet = 10;
 constexpr int kNoAttack = -1;
 
 enum class Camp { Umpires, Mine, Theirs };
@@ -25,17 +28,30 @@ struct Casting {
     Point offset; ///< from there at half its height, in units
 };
 
-/// By role.
+/// By role: the umpires in the middle, mine on the left and theirs on the right, in three rows.
 constexpr Casting kCast[LessonField::RoleCount] = {
-    {Camp::Umpires, 1, 0.5f, {0, -10}},             //
-    {Camp::Umpires, 2, 0.5f, {-80, -10}},           //
-    {Camp::Umpires, 2, 0.5f, {80, -10}},            //
-    {Camp::Mine, CHAR_ROSTER_03, 0, {70, -30}},     //
-    {Camp::Theirs, CHAR_ROSTER_04, 1, {-70, -20}},  //
-    {Camp::Theirs, CHAR_ROSTER_05, 1, {-40, -90}},  //
-    {Camp::Mine, CHAR_ROSTER_06, 0, {40, -100}},    //
-    {Camp::Theirs, CHAR_ROSTER_07, 1, {-60, -155}}, //
+    {Camp::Umpires, 1, 0.5f, {0, -30}},             //
+    {Camp::Umpires, 2, 0.5f, {-80, -30}},           //
+    {Camp::Umpires, 2, 0.5f, {80, -30}},            //
+    {Camp::Mine, CHAR_ROSTER_03, 0, {60, -30}},     //
+    {Camp::Theirs, CHAR_ROSTER_04, 1, {-60, -30}},  //
+    {Camp::Theirs, CHAR_ROSTER_05, 1, {-60, -100}}, //
+    {Camp::Mine, CHAR_ROSTER_06, 0, {60, -100}},    //
+    {Camp::Theirs, CHAR_ROSTER_07, 1, {-60, -170}}, //
 };
+
+} // namespace
+
+Point standingOnEdge(std::string_view frame) {
+    return onWindow(0.5f, 0) + Point{0, pictureSize(frame).height / 2};
+}
+
+namespace {
+
+Point onField(float across, Point offset) {
+    const Point place = onWindow(across, 0.5f) + offset * unit();
+    return {place.x, std::max(place.y, kLowestFeet * unit())};
+}
 
 int typeOf(Camp camp, int myTeam) {
     if (camp == Camp::Umpires) return TYPE_JUDGE;
@@ -46,8 +62,9 @@ int typeOf(Camp camp, int myTeam) {
 } // namespace
 
 LessonField::LessonField(int myTeam)
-    : m_itemBox(addSprite(*this, "item-box1-1.png", {.at = onWindow(0.5f, 0), .offset = {0, 24}, .scale = kZoom})),
-      m_bat(addSprite(*this, "weapon13-2-1.png", {.at = m_itemBox.position(), .offset = {0, 21}, .scale = kZoom})) {
+    : m_itemBox(addSprite(*this, "item-box1-1.png", {.at = standingOnEdge("item-box1-1.png")})),
+      m_bat(addSprite(*this, "weapon13-2-1.png",
+                      {.at = m_itemBox.position() + Point{0, m_itemBox.boundingBox().height}})) {
     loadSheet(kGroundSheet);
     const float groundScale = windowSize().height / (kGroundShown * unit());
     addSprite(*this, "ground_1_0.png",
@@ -59,8 +76,7 @@ LessonField::LessonField(int myTeam)
         myHero& hero = m_pHero[role];
         if (casting.camp == Camp::Umpires) hero.m_Player = Get_Fst_PlayerStrt(CLASS_JUDGE);
         hero.set_HeroInit(*this, type, casting.id, 1, type);
-        hero.m_pBatchNode->setPosition(onWindow(casting.across, 0.5f) + casting.offset * unit());
-        hero.m_pBatchNode->setScale(kZoom);
+        hero.m_pBatchNode->setPosition(onField(casting.across, casting.offset));
         if (casting.camp == Camp::Mine) hero.m_fFacing = 1;
         for (Sprite* gauge : {hero.m_pHpFrame, hero.m_pHpBar, hero.m_pHpIcon}) gauge->hide();
         wait(static_cast<Role>(role));
@@ -70,7 +86,11 @@ LessonField::LessonField(int myTeam)
 }
 
 Point LessonField::middleOf(Role role) const {
-    return feetOf(role) + Point{0, m_pHero[role].m_pBody->height() * uiScale() * kZoom};
+    return feetOf(role) + Point{0, m_pHero[role].m_pBody->height() * uiScale()};
+}
+
+Point LessonField::strikePoint() {
+    return onField(0.5f, {150, -170});
 }
 
 void LessonField::animate() {

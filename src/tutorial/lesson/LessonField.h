@@ -8,6 +8,9 @@
 
 namespace mv::tutorial {
 
+/// The middle of a picture that stands on the middle of the window's bottom edge.
+Point standingOnEdge(std::string_view frame);
+
 /// The lesson's stage: the ground, eight fighters who do only what they are told, and the things that they pick up.
 class LessonField : public Node {
 public:
@@ -21,6 +24,8 @@ public:
     Point middleOf(Role role) const;
 
     Sprite& itemBox() const { return m_itemBox; }
+    /// Where the skill's rampage begins.
+    static Point strikePoint();
     Sprite& bat() const { return m_bat; }
 
     /// One frame of everybody's animation. Who stands lower is drawn in front.

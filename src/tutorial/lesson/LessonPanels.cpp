@@ -115,10 +115,6 @@ bool DismissalPanel::isDone() const {
     return m_iTrashedCnt == kFaces - kOnTheField;
 }
 
-Point DismissalPanel::spareFaces() const {
-    return convertToWorld(m_faces[(kOnTheField + kFaces) / 2].home);
-}
-
 SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, [] {}) {
     for (int slot = 0; const ShownFan& fan : kShownFans) {
         Button& card = addFanCard(*this, slot++, Get_Player_String_Name(kFirstLookName, fan.name), true, [] {});

@@ -24,8 +24,6 @@ public:
     bool isDone() const;
 
     Point facePlace(int slot) const { return convertToWorld(m_faces[slot].home); }
-    /// The middle one of the faces to dismiss.
-    Point spareFaces() const;
     Point trashCan() const { return m_trash.worldBox().centre(); }
 
 private:

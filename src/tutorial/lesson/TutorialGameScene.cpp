@@ -9,6 +9,7 @@ namespace mv::tutorial {
 using enum LessonStep;
 using enum LessonField::Role;
 using namespace lesson_line;
+using namespace lesson_gesture;
 
 namespace {
 
@@ -24,40 +25,85 @@ constexpr int kPowerUpFrames = 40;
 constexpr int kPunches = 3;
 constexpr int kTellingPunch = 2;
 constexpr float kRunSeconds = 1;
-constexpr float kDroppedIconScale = 0.8f;
 
-/// How far from his victim a fighter stops, in units.
-constexpr float kStrikingDistance = 70;
+/// How far beside his victim a fighter stops, in units.
+constexpr float kStrikingDistance = 100;
 
-constexpr Spot kLeftSpot{.x = -125, .balloon = {-80, 175}};
-constexpr Spot kRightSpot{.x = 116, .balloon = {-5, 105}, .mirrored = true};
-/// Small and in the corner, clear of the fans' faces.
-constexpr Spot kBesideFans{.x = 345, .balloon = {212, 52}, .mirrored = true, .tailUp = true, .scale = 0.58f};
-constexpr Point kUnderPanel{0, 54};
+float feet(const Measures& m) {
+    return m.body.height * m.s / 2;
+}
 
-/// Longer than the wait for the reminder, so that it never stops.
-constexpr Rhythm kDragSweep{.motion = Motion::Sweep, .counted = BY_FINGER, .cycle = kSweep.cycle, .limit = 20};
+constexpr Spot OwnerMoveLeft{
+    .body =
+        [](const Measures& m) {
+            return Point{m.W / 2 - m.body.width * m.s, feet(m)};
+        },
+    .balloon =
+        [](const Measures& m) {
+            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.15f};
+        },
+    .label =
+        [](const Measures& m) {
+            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.1f};
+        }};
+constexpr Spot OwnerMoveRight{.body =
+                                  [](const Measures& m) {
+                                      return Point{m.W / 2 + m.body.width * m.s, feet(m)};
+                                  },
+                              .balloon =
+                                  [](const Measures& m) {
+                                      return Point{m.W / 2, feet(m) / 2 + m.balloon.height * m.s / 1.15f};
+                                  },
+                              .label =
+                                  [](const Measures& m) {
+                                      return Point{m.W / 2, feet(m) / 2 + m.balloon.height * m.s / 1.1f};
+                                  },
+                              .mirrored = true};
+/// Small, in the bottom right corner, with the balloon beside him below the cards: where he would stand by the
+/// fans' panel his head and balloon hide the lower row of cards that the player is to pick.
+constexpr float kBesideFans = 0.58f;
+constexpr Spot OwnerMoveBesideFans{
+    .body =
+        [](const Measures& m) {
+            return Point{m.W - 0.45f * m.body.width * m.s * kBesideFans, m.body.height * m.s * kBesideFans / 2};
+        },
+    .balloon =
+        [](const Measures& m) {
+            return Point{m.W - (m.body.width + m.balloon.width / 2) * m.s * kBesideFans,
+                         m.balloon.height * m.s * kBesideFans / 2 + 2 * m.r};
+        },
+    .label =
+        [](const Measures& m) {
+            return Point{m.W - (m.body.width + m.balloon.width / 2) * m.s * kBesideFans,
+                         m.balloon.height * m.s * kBesideFans * 0.55f + 2 * m.r};
+        },
+    .mirrored = true,
+    .scale = kBesideFans};
+
+/// Where he comes in from: the bottom corners.
+constexpr Formula kLeftEdge = [](const Measures& m) { return Point{0, m.body.height / 2}; };
+constexpr Formula kRightEdge = [](const Measures& m) { return Point{m.W, m.body.height / 2}; };
 
 } // namespace
 
 TutorialGameScene::TutorialGameScene()
     : Screen(BACK_MODE_HOST),
       m_field(add<LessonField>(kFieldZ, game().MyTeam)),
-      m_skillIcon(
-          addSprite(*this, skillIcon(SKILL_RAMPAGE_PUNCH),
-                    {.at = m_field.itemBox().position(), .scale = kDroppedIconScale, .z = kIconZ, .visible = false})),
+      m_skillIcon(addSprite(*this, skillIcon(SKILL_RAMPAGE_PUNCH),
+                            {.at = standingOnEdge(skillIcon(SKILL_RAMPAGE_PUNCH)), .z = kIconZ, .visible = false})),
       m_players(add<DismissalPanel>(kPanelZ, game().MyTeam)),
       m_fans(add<SummonsPanel>(kPanelZ)),
       m_guide(add<Guide>(kGuideZ)) {
+    m_guide.onBeat = [this](const Beat& beat) { tintButton(beat); };
     for (int slot = 0; slot < kItemSlots; ++slot) m_slots[slot] = &addSprite(*this, "mg-up_0.png", itemSlotPlace(slot));
     addButtonFor(CornerButton::SwitchPlayer, SwitchPlayer, &TutorialGameScene::menu2);
     addButtonFor(CornerButton::SelectAll, SelectAll, &TutorialGameScene::menu1);
     addButtonFor(CornerButton::Players, OpenPlayers, &TutorialGameScene::menu4);
     addButtonFor(CornerButton::Fans, OpenFans, &TutorialGameScene::menu3);
 
-    m_guide.standAtEdge(1);
+    m_guide.standAt([](const Measures& m) { return Point{m.W, feet(m)}; }, true);
     OwnerMoveRight();
-    pointAcross(kChoosePlayer, m_field.middleOf(PlayerA) + units(15, 0));
+    say(kChoosePlayer, kAtField);
     openDoor();
     schedule(&TutorialGameScene::scheduleCtrl);
 }
@@ -84,6 +130,11 @@ std::optional<TutorialGameScene::Target> TutorialGameScene::awaitedTarget() cons
         case UseSkill: return Target{m_slots.front()->position(), &TutorialGameScene::useSkill};
         default: return std::nullopt;
     }
+}
+
+std::optional<Point> TutorialGameScene::awaitedPlace() const {
+    const std::optional<Target> target = awaitedTarget();
+    return target ? std::optional(target->place) : std::nullopt;
 }
 
 void TutorialGameScene::touchesBegan(Touches touches) {
@@ -141,7 +192,7 @@ void TutorialGameScene::followRampage() {
 
     m_field.wait(PlayerB);
     m_iStep = m_punches < kPunches ? BetweenPunches : OpenPlayers;
-    if (m_iStep == OpenPlayers) pointAt(kOpenPlayers, CornerButton::Players);
+    if (m_iStep == OpenPlayers) say(kOpenPlayers, kAtLowerButton);
 }
 
 // --- The script. A step that starts a run ends at once: a quick player need not wait for the arrival.
@@ -149,22 +200,23 @@ void TutorialGameScene::followRampage() {
 void TutorialGameScene::choosePlayer() {
     m_iStep = AttackFirst;
     m_field.select(PlayerA, true);
-    pointAt(kAttack, m_field.middleOf(Opponent1) - units(15, 0), -25);
-    m_guide.standAtEdge(0);
+    say(kAttack, kAtOpponent);
+    m_guide.standAt(kLeftEdge, false);
     OwnerMoveLeft();
 }
 
 void TutorialGameScene::attackFirst() {
     m_iStep = FetchBat;
     m_guide.lowerHand();
-    m_field.runTo(PlayerA, m_field.feetOf(Opponent1) - units(kStrikingDistance, 5), kRunSeconds, [this] { aniRun1(); });
+    m_field.runTo(PlayerA, m_field.feetOf(RightUmpire) + units(kStrikingDistance, 0), kRunSeconds,
+                  [this] { aniRun1(); });
 }
 
 /// Arrival at the first opponent.
 void TutorialGameScene::aniRun1() {
     m_field.dashAttack(PlayerA);
     m_field.flyOff(Opponent1);
-    pointAt(kGetBat, m_field.bat().position() - units(8, 0), 0);
+    say(kGetBat, kAtBat);
 }
 
 void TutorialGameScene::fetchBat() {
@@ -178,7 +230,7 @@ void TutorialGameScene::aniRun2() {
     m_field.pickUpBat(PlayerA);
     m_field.face(PlayerA, 1);
     m_field.wait(PlayerB);
-    pointAcross(kAttackAgain, m_field.middleOf(Opponent2) - units(15, 0));
+    say(kAttackAgain, kAtField);
 }
 
 void TutorialGameScene::attackSecond() {
@@ -192,15 +244,15 @@ void TutorialGameScene::aniRun3() {
     m_field.swingBat(PlayerA);
     m_field.wait(PlayerB);
     m_field.flyOff(Opponent2);
-    pointAt(kSwitchPlayer, CornerButton::SwitchPlayer);
-    m_guide.standAtEdge(1);
+    say(kSwitchPlayer, kAtLowerButton);
+    m_guide.standAt(kRightEdge, true);
     OwnerMoveRight();
 }
 
 /// The switch-player button.
 void TutorialGameScene::menu2() {
     m_iStep = SelectAll;
-    pointAt(kSelectAll, CornerButton::SelectAll);
+    say(kSelectAll, kAtUpperButton);
     m_field.select(PlayerA, false);
     m_field.select(PlayerB, true);
 }
@@ -210,19 +262,22 @@ void TutorialGameScene::menu1() {
     m_iStep = AttackBox;
     m_field.select(PlayerA, true);
     m_field.select(PlayerB, true);
-    pointAt(kBreakBox, Aim(m_field.itemBox(), {0.2f, 0.7f}), 25);
-    m_guide.standAtEdge(0);
+    m_bRightButtons = true;
+    say(kBreakBox, kAtBox);
+    m_guide.standAt(kLeftEdge, false);
     OwnerMoveLeft();
 }
 
 void TutorialGameScene::attackBox() {
     m_iStep = BreakingBox;
-    const Rect box = m_field.itemBox().boundingBox();
+    const Sprite& box = m_field.itemBox();
+    const Point beside{box.width(), box.height() / 2};
     m_field.face(PlayerB, 1);
     m_field.face(PlayerA, -1);
-    // They arrive in the same frame, and strike together.
-    m_field.runTo(PlayerB, {box.centre().x - box.width, box.y}, kRunSeconds, [this] { m_field.dashAttack(PlayerB); });
-    m_field.runTo(PlayerA, {box.centre().x + box.width, box.y}, kRunSeconds, [this] { m_field.swingBat(PlayerA); });
+    // They arrive in the same frame, and each arrival starts the other's blow: they strike together.
+    m_field.runTo(PlayerB, box.position() - beside, kRunSeconds, [this] { m_field.swingBat(PlayerA); });
+    m_field.runTo(PlayerA, box.position() + Point{beside.x, -beside.y}, kRunSeconds,
+                  [this] { m_field.dashAttack(PlayerB); });
 }
 
 void TutorialGameScene::breakBox() {
@@ -232,7 +287,7 @@ void TutorialGameScene::breakBox() {
     audio().playEffect("woodbox-break.mp3");
     m_field.itemBox().hide();
     m_skillIcon.show();
-    pointAt(kTakeSkill, Aim(m_skillIcon, {0.15f, 0.7f}), 25);
+    say(kTakeSkill, kAtBox);
 }
 
 void TutorialGameScene::takeSkill() {
@@ -246,15 +301,14 @@ void TutorialGameScene::aniRun6() {
     m_field.wait(PlayerB);
     audio().playEffect("skill-get.mp3");
     m_skillIcon.run(act::moveTo(0.2f, m_slots.front()->position()));
-    m_skillIcon.run(act::scaleTo(0.2f, kItemSlotScale * kItemIconScale * uiScale()));
     m_slots.front()->hide();
-    pointAt(kUseSkill, Aim(*m_slots.front(), {0.1f, 0.1f}), -45);
+    say(kUseSkill, kAtSlot);
 }
 
 void TutorialGameScene::useSkill() {
     m_iStep = PoweringUp;
     audio().playEffect("skill-use.mp3");
-    m_field.runTo(PlayerB, m_field.feetOf(Opponent3) - units(kStrikingDistance, 0), 0.2f, [this] { aniRun7(); });
+    m_field.runTo(PlayerB, LessonField::strikePoint(), 0.2f, [this] { aniRun7(); });
 }
 
 /// Arrival at the third opponent.
@@ -277,11 +331,7 @@ void TutorialGameScene::punch() {
 /// The players button.
 void TutorialGameScene::menu4() {
     m_iStep = Dismiss;
-    say(kDragToTrash, {.rhythm = kDragSweep,
-                       .aim = m_players.spareFaces() - units(0, 8),
-                       .angle = -90,
-                       .end = m_players.trashCan() - units(8, 0),
-                       .endAngle = 0});
+    say(kDragToTrash, kToTrash);
     WindowMove();
     m_players.show();
 }
@@ -289,19 +339,14 @@ void TutorialGameScene::menu4() {
 void TutorialGameScene::closePlayers() {
     m_iStep = OpenFans;
     m_players.hide();
-    pointAt(kCallFans, CornerButton::Fans);
+    say(kCallFans, kAtUpperButton);
 }
 
 /// The fans button.
 void TutorialGameScene::menu3() {
     m_iStep = PickFans;
-    say(kPickFans, {.rhythm = kSweep,
-                    .aim = m_fans.cardPlace(3),
-                    .angle = -90,
-                    .end = m_fans.cardPlace(0),
-                    .endAngle = -90,
-                    .handStays = true});
-    m_guide.OwnerMove(kBesideFans);
+    say(kCallFans, kOverFans);
+    m_guide.OwnerMove(OwnerMoveBesideFans);
     m_fans.show();
 }
 
@@ -310,43 +355,44 @@ void TutorialGameScene::pickFan(Point touch) {
     m_iStepTicks = 0;
     if (!m_fans.isDone()) return;
     m_iStep = Farewell;
-    say(kBeginSoon);
+    say(kBeginSoon, kFarewell);
 }
 
 // --- The guide
 
-void TutorialGameScene::say(const Line& line, Gesture gesture) {
+void TutorialGameScene::say(const Line& line, const Gesture& gesture) {
     for (Button* button : m_buttons) button->setColor(kWhite);
-    m_guide.OwnerSay(line, std::move(gesture));
+    m_pointedAt = &gesture;
+    m_guide.OwnerSay(line, gesture);
 }
 
-void TutorialGameScene::pointAcross(const Line& line, Point aim) {
-    say(line, {.rhythm = kPoint, .aim = aim, .angle = 0});
-}
-
-void TutorialGameScene::pointAt(const Line& line, Aim aim, float angle) {
-    say(line, {.rhythm = kPoint, .aim = std::move(aim), .angle = angle, .handStays = true});
-}
-
-void TutorialGameScene::pointAt(const Line& line, CornerButton which) {
-    Button& button = *m_buttons[static_cast<int>(which)];
-    const float innerEdge = button.x() < windowCentre().x ? 0.9f : 0.1f;
-    say(line,
-        {.rhythm = kPoint, .aim = Aim(button, {innerEdge, 0.4f}), .handStays = true, .onPose = [&button](int pose) {
-             button.setColor(pose == 0 ? kWhite : kGreen);
-         }});
+void TutorialGameScene::tintButton(const Beat& beat) {
+    const bool lower = m_pointedAt == &kAtLowerButton;
+    if (!lower && m_pointedAt != &kAtUpperButton) return;
+    const CornerButton left = lower ? CornerButton::SwitchPlayer : CornerButton::SelectAll;
+    const CornerButton right = lower ? CornerButton::Players : CornerButton::Fans;
+    Button& button = *m_buttons[static_cast<int>(m_bRightButtons ? right : left)];
+    // The lower button flashes on the finger's beats as well.
+    if (lower && beat.finger) button.setColor(beat.tick % 30 == 0 ? kWhite : kGreen);
+    if (beat.pose) button.setColor(*beat.pose == 0 ? kWhite : kGreen);
 }
 
 void TutorialGameScene::OwnerMoveLeft() {
-    m_guide.OwnerMove(kLeftSpot);
+    m_guide.OwnerMove(tutorial::OwnerMoveLeft);
 }
 
 void TutorialGameScene::OwnerMoveRight() {
-    m_guide.OwnerMove(kRightSpot);
+    m_guide.OwnerMove(tutorial::OwnerMoveRight);
 }
 
 void TutorialGameScene::WindowMove() {
-    m_guide.moveBalloon(kUnderPanel);
+    m_guide.moveBalloon(
+        [](const Measures& m) {
+            return Point{m.W / 1.95f, m.body.height * m.s / 1.5f + m.balloon.height * m.s / 6.15f};
+        },
+        [](const Measures& m) {
+            return Point{m.W / 1.95f, m.body.height * m.s / 1.5f + m.balloon.height * m.s / 5};
+        });
 }
 
 } // namespace mv::tutorial

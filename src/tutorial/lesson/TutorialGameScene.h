@@ -39,6 +39,8 @@ public:
     TutorialGameScene();
 
     LessonStep step() const { return m_iStep; }
+    /// What the step waits to be touched; nothing while it waits for a button, a drag or the fighters.
+    std::optional<Point> awaitedPlace() const;
 
     void touchesBegan(Touches touches) override;
     void touchesMoved(Touches touches) override;
@@ -79,11 +81,9 @@ private:
     void menu3();
     void pickFan(Point touch);
 
-    void say(const Line& line, Gesture gesture = {});
-    /// Unlike the others, this takes the hand back in the end.
-    void pointAcross(const Line& line, Point aim);
-    void pointAt(const Line& line, Aim aim, float angle);
-    void pointAt(const Line& line, CornerButton which);
+    void say(const Line& line, const Gesture& gesture);
+    /// The button that he points at flashes green.
+    void tintButton(const Beat& beat);
     void OwnerMoveLeft();
     void OwnerMoveRight();
     void WindowMove();
@@ -99,6 +99,8 @@ private:
     LessonStep m_iStep = LessonStep::ChoosePlayer;
     int m_iStepTicks = 0; ///< frames since the player last did what he was asked to
     int m_punches = 0;    ///< rounds of the rampage begun
+    const Gesture* m_pointedAt = nullptr;
+    bool m_bRightButtons = false; ///< he points at the buttons in the right corner
 };
 
 } // namespace mv::tutorial
