@@ -23,11 +23,15 @@ int price() {
 } // namespace
 
 BribePanel::BribePanel(Screen& screen, Text refusalTitle)
-    : m_screen(screen), m_refusalTitle(refusalTitle), m_box(addGroup(body(), {.offset = {0, 52}, .z = 3})) {
+    : Popup(1, {.dim = {150}}),
+      m_screen(screen),
+      m_refusalTitle(refusalTitle),
+      m_box(addGroup(body(), {.offset = {0, 20}, .z = 3})) {
     setPosition(windowCentre());
-    addTitle("OFFER", titleStyle(22, kGoldTitle));
-    addCloseButton([this] { Close_Judge(); });
-    addSprite(body(), "tu-offer_background.png", {.offset = {0, -13}, .scale = 2});
+    addTitle("OFFER", titleStyle(20, kGoldTitle));
+    Button& close = addCloseButton([this] { Close_Judge(); });
+    close.setScale(1.25f * close.scale());
+    addSprite(body(), "tu-offer_background.png", {.offset = {0, -17}, .scale = 2});
     for (size_t i = 0; i < m_marks.size(); ++i)
         m_marks[i] = &addGroup(body(), {.offset = kMarks[i], .z = i == 0 ? 2 : 1});
     fillBox();
@@ -43,13 +47,12 @@ void BribePanel::fillBox() {
                                  : Words(fmt::format("심판이 {}게임동안\n널 공격하지 않을거야", kBribedGames),
                                          fmt::format("The judge won't\nattack you\nthrough {} games.", kBribedGames));
     m_box.removeAllChildren();
-    addSprite(m_box, "ui-pl_box3.png", {.scale = {1.18f, 1}, .opacity = m_refused ? 255 : 230});
-    TextStyle heading = titleStyle(20, kGoldTitle);
-    heading.fit.width = 98;
-    addLabel(m_box, title, heading, {.offset = {-108, 0}});
-    addLabel(m_box, text, {.size = 14, .koreanSize = 13, .fit = {122, 50}}, {.offset = {10, 0}});
+    // The box is a panel at half size; what it says is sized for that, as are the words of its warning.
+    addSprite(m_box, "ui-info_back.png", {.scale = 0.5f, .opacity = 150});
+    addLabel(m_box, title, titleStyle(10, kGoldTitle), {.offset = {0, 44}});
+    addLabel(m_box, text, {.size = m_refused ? 15.0f : 14.0f, .koreanSize = 13, .fit = {170, 60}}, {.offset = {0, 8}});
 
-    Button& button = addButton(m_box, "ui-mm-bt_5.png", [this] { Start_Judge(); }, {.offset = {117, 0}});
+    Button& button = addButton(m_box, "ui-mm-bt_5.png", [this] { Start_Judge(); }, {.offset = {0, -42}});
     if (m_refused) {
         button.withCaption({"응", "OK"});
     } else {

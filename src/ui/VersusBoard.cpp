@@ -25,7 +25,7 @@ constexpr Point kSlotPitch{43, 52};
 constexpr float kReach = 30;     ///< of a face, for a finger or a dragged face
 constexpr float kTapSlack = 100; ///< a touch that strays farther is no tap
 
-constexpr float kLogoScale = 0.75f;
+constexpr float kLogoScale = 0.6f;
 constexpr float kFaceScale = 0.75f;
 
 bool isWithin(float reach, Point a, Point b) {
