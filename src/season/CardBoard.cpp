@@ -11,8 +11,8 @@ constexpr float kSlotReach = 40;
 constexpr float kGridMargin = 30;
 constexpr float kDragDistance = 30; ///< a shorter way is still a tap
 constexpr float kSidewaysBias = 5;  ///< when in doubt, the list scrolls
-constexpr float kCardSize = 42;
-constexpr Point kFirstRowInset{28, 30};
+// A row's portrait stands left of the header's middle, its name box under the rest of the header.
+constexpr Point kFirstRowInset{70 - 0.8f * CardBoard::kCardSize, CardBoard::kRowPitch - 15};
 
 } // namespace
 

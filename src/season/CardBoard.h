@@ -16,7 +16,8 @@ class CardBoard {
 public:
     static constexpr int kSlotColumns = 5;
     static constexpr Point kSlotPitch{55, 49};
-    static constexpr float kRowPitch = 55;
+    static constexpr float kCardSize = 42; ///< a portrait
+    static constexpr float kRowPitch = 1.3f * kCardSize;
 
     struct Layout {
         Rect column;     ///< the part of the list that can be touched

@@ -12,19 +12,28 @@ namespace {
 // In units.
 constexpr float kRibbonBottom = 68; ///< from the window's top
 constexpr Size kHeader{140, 30};
-constexpr float kColumnX = -148; ///< from the window's middle, like the next
-constexpr float kGridX = 86;
+constexpr float kColumnX = -148;       ///< from the window's middle
+constexpr float kBadgeOverhang = 7;    ///< of a position badge over its slot
 constexpr float kSlotFaceScale = 0.7f; ///< of a portrait on the board
 constexpr Size kGridPanel{284, 240};
 
 constexpr int kHeaderZ = 12; ///< rows slide under it, and a lifted card passes over it
 
+float slotHeight() {
+    return pictureSize("ui-se_green.png").height / unit();
+}
+
 CardBoard::Layout layoutFor(int openSlots) {
     const Size window = windowSize() * (1 / unit());
     const float middle = window.width / 2;
     const float top = window.height - kRibbonBottom;
+    // The grid hangs from the window's middle, and the whole board sits half a start button low.
+    const float startHeight = pictureSize("ui-se_start.png").height / unit();
+    const float designed = window.height / 2 + 4.8f * slotHeight() - CardBoard::kSlotPitch.y - startHeight / 2;
+    // On a low window that would put the first row and its badges under the title's ribbon.
+    const float highest = top - slotHeight() / 2 - kBadgeOverhang;
     return {.column = {middle + kColumnX - kHeader.width / 2, 0, kHeader.width, top - kHeader.height},
-            .firstSlot = {middle + kGridX - 2 * CardBoard::kSlotPitch.x, top / 2 + 92},
+            .firstSlot = {middle + kColumnX + 0.95f * kHeader.width, std::min(designed, highest)},
             .openSlots = openSlots};
 }
 
@@ -32,11 +41,13 @@ Rect inPoints(const Rect& area) {
     return Rect::around(area.centre() * unit(), area.size() * unit());
 }
 
-void addPanel(Node& parent, const Rect& area) {
+/// Our panel is too large to take its scale from the screen's design: it is fitted to its area.
+void addPanel(Node& parent, const Rect& area, Color tint = kWhite) {
     constexpr std::string_view kPanel = "ui-info_R_back.png";
     const Rect box = inPoints(area);
     const Size natural = pictureSize(kPanel);
-    addSprite(parent, kPanel, {.at = box.centre(), .scale = {box.width / natural.width, box.height / natural.height}});
+    addSprite(parent, kPanel,
+              {.at = box.centre(), .scale = {box.width / natural.width, box.height / natural.height}, .tint = tint});
 }
 
 } // namespace
@@ -54,7 +65,8 @@ void CardBoardView::addPanels() {
     // Both ends of the column's panel lie out of sight.
     addPanel(*this,
              Rect::around(column.centre() + Point{0, kHeader.height / 2}, {column.width + 16, column.height + 70}));
-    addPanel(*this, Rect::around({m_board.slotPosition(2).x, (column.top() + kHeader.height) / 2 - 2}, kGridPanel));
+    const float gridMiddle = (m_board.slotPosition(0).y + buttonRow().y / unit()) / 2;
+    addPanel(*this, Rect::around({m_board.slotPosition(2).x, gridMiddle}, kGridPanel), {190, 190, 190});
     addSprite(*this, "ui-pl_rally.png",
               {.at = units(column.centre().x, column.top()), .anchor = kBottomMiddle, .z = kHeaderZ});
 }
@@ -79,7 +91,7 @@ void CardBoardView::characterOrder(Character character, std::optional<int> slot)
     } else {
         m_board.addToColumn(card);
     }
-    Change_ContainerSize();
+    Change_ContainerSize(false);
     m_pListView.scrollToTop();
     align();
 }
@@ -105,7 +117,7 @@ Point CardBoardView::slotPosition(int slot) const {
 
 Point CardBoardView::buttonRow() const {
     constexpr int kMiddleOfLastRow = 17;
-    return slotPosition(kMiddleOfLastRow) - units(0, 44);
+    return slotPosition(kMiddleOfLastRow) - units(0, 1.7f * slotHeight());
 }
 
 void CardBoardView::press(Point touch) {
@@ -134,15 +146,19 @@ void CardBoardView::release(Point touch) {
     }
     audio().playEffect("head-move.mp3");
     tile.setLifted(false);
-    tile.setStyle(std::ranges::count(m_board.column(), card) > 0 ? PlayerTile::Style::Row : PlayerTile::Style::Slot);
-    Change_ContainerSize();
+    const bool inColumn = std::ranges::count(m_board.column(), card) > 0;
+    tile.setStyle(inColumn ? PlayerTile::Style::Row : PlayerTile::Style::Slot);
+    Change_ContainerSize(inColumn);
     align();
     if (onDrop) onDrop();
 }
 
-void CardBoardView::Change_ContainerSize() {
-    constexpr float kMargin = 10;
-    m_pListView.setListHeight((static_cast<float>(m_board.column().size()) * CardBoard::kRowPitch + kMargin) * unit());
+void CardBoardView::Change_ContainerSize(bool cameBack) {
+    constexpr float kTrim = 30;
+    const auto rows = static_cast<float>(m_board.column().size());
+    // A short column that a card has come back to loses the row's room below its last card.
+    const float pitches = cameBack && rows < 4 ? rows : rows + 1;
+    m_pListView.setListHeight((pitches * CardBoard::kRowPitch - kTrim) * unit());
 }
 
 float CardBoardView::scroll() const {

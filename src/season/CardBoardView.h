@@ -40,7 +40,8 @@ public:
 private:
     void addPanels();
     void addGrid();
-    void Change_ContainerSize();
+    /// `cameBack`: a card has just returned from the grid.
+    void Change_ContainerSize(bool cameBack);
     /// How far the list has been pushed up, in units.
     float scroll() const;
     /// Puts every card but a lifted one where the board has it.
