@@ -10,17 +10,22 @@
 namespace mv::season {
 namespace {
 
-// Scales of the panel. Only today needs room for buttons.
-constexpr float kPanelWidth = 0.78f;
-constexpr float kFullHeight = 0.86f;
-constexpr float kShortHeight = 0.7f;
+constexpr float kPanelScale = 0.75f;
+constexpr std::string_view kPanel = "ui-info_back.png";
+constexpr std::string_view kStart = "ui-sc_start.png";
 
 // In units, from the middle of the poster.
 constexpr float kSideX = 89;
-constexpr float kCaptionY = 74;
-constexpr float kButtonY = -80;
-constexpr float kButtonX = 58;
 constexpr float kEmblemHeight = 52;
+
+/// The height of a header band, in units: the window is laid out in them.
+float band() {
+    return pictureSize("ui-bar1.png").height / unit();
+}
+/// In units.
+Size sizeOf(std::string_view frame) {
+    return pictureSize(frame) * (1 / unit());
+}
 
 using Titles = std::array<std::string_view, 4>;
 
@@ -74,7 +79,7 @@ void addSide(Node& poster, float x, int team, std::string_view emblem = {}) {
         const float scale = kEmblemHeight * unit() / pictureSize(emblem).height;
         addSprite(poster, emblem, {.offset = {x, 0}, .scale = scale}).setFlipX(x > 0);
     } else if (isTeam(team)) {
-        addSprite(poster, teamLogo(team), {.offset = {x, 0}, .scale = 0.9f});
+        addSprite(poster, teamLogo(team), {.offset = {x, 0}, .scale = 0.8f});
     }
 }
 
@@ -87,13 +92,17 @@ void addHeadCount(Node& poster, float direction, int count) {
 } // namespace
 
 DayWindow::DayWindow(Actions actions)
-    : Popup({kPanelWidth, kFullHeight}, {.dim = {200}}),
+    : Popup(kPanelScale, {.dim = {200}, .offset = {0, -band()}}),
       m_actions(std::move(actions)),
-      m_poster(addGroup(body(), {.offset = {0, 8}})) {
-    Sprite& caption = addSprite(body(), "ui-info_l_box2.png", {.at = m_poster.position(), .offset = {0, kCaptionY}});
+      m_poster(addGroup(body())) {
+    // The caption and the close button are placed from the window's middle, a band above the panel's.
+    const float panelHeight = sizeOf(kPanel).height;
+    Sprite& caption =
+        addSprite(body(), "ui-info_l_box2.png", {.offset = {0, panelHeight / 3 + band()}, .anchor = kTopMiddle});
     m_number = &addLabel(caption, "", {.size = 20}, {.offset = {-8, 0}, .anchor = kRightMiddle});
     addLabel(caption, "DAY", titleStyle(20, kGoldTitle), {.offset = {-2, 0}, .anchor = kLeftMiddle});
-    addCloseButton(m_actions.close).moveBy(units(-2, -6));
+    const Size close = sizeOf("ui-close.png");
+    addCloseButton(m_actions.close).setPosition(units(5.25f * close.width, 3.2f * close.height + band()));
 }
 
 void DayWindow::showDay(Date date) {
@@ -104,11 +113,6 @@ void DayWindow::showDay(Date date) {
     if (isPast(game(), date)) addResults(pairing);
     const bool isToday = date == today(game());
     if (isToday) addActions(pairing);
-
-    // The top edge stays where it is.
-    const float height = isToday ? kFullHeight : kShortHeight;
-    panel().setScaleY(height * uiScale());
-    panel().setY((kFullHeight - height) / 2 * panel().height() * uiScale());
     open();
 }
 
@@ -140,25 +144,29 @@ void DayWindow::addPoster(const Pairing& pairing, Date date) {
 void DayWindow::addResults(const Pairing& pairing) {
     if (whoes_game(pairing, game().MyTeam) == DayKind::NoGame || isCancelled(pairing)) return;
     const auto addMark = [this](float x, int result) {
-        addSprite(m_poster, result > 0 ? "ui-win.png" : "ui-lose.png", {.offset = {x, -36}, .z = 2});
+        addSprite(m_poster, result > 0 ? "ui-win.png" : "ui-lose.png", {.offset = {x, 0}, .scale = 1.5f, .z = 2});
     };
     addMark(sideAX(pairing), pairing.resultA);
     addMark(-sideAX(pairing), pairing.resultB);
 }
 
 void DayWindow::addActions(const Pairing& pairing) {
-    const auto addAction = [this](std::string_view frame, const std::function<void()>& action, float x) {
-        addButton(m_poster, frame, action, {.offset = {x, kButtonY}});
+    // Start, skip and drop stand in a row, each always in its own place; watching takes the start's.
+    const Size start = sizeOf(kStart);
+    const float left = -0.7f * start.width;
+    const float right = 0.7f * start.width;
+    const auto addAction = [this, &start](std::string_view frame, const std::function<void()>& action, float x) {
+        addButton(m_poster, frame, action, {.offset = {x, -1.7f * start.height}});
     };
     const bool takesPlace = !isCancelled(pairing);
     switch (whoes_game(pairing, game().MyTeam)) {
         case DayKind::MyGame:
-            if (takesPlace) addAction("ui-sc_start.png", m_actions.start, -kButtonX);
-            addAction("ui-drop.png", m_actions.drop, takesPlace ? kButtonX : 0);
+            if (takesPlace) addAction(kStart, m_actions.start, left);
+            addAction("ui-drop.png", m_actions.drop, right);
             break;
         case DayKind::OtherTeams:
-            if (takesPlace) addAction("ui-betting.png", m_actions.watch, -kButtonX);
-            addAction("ui-sc_skip.png", m_actions.skip, takesPlace ? kButtonX : 0);
+            if (takesPlace) addAction("ui-betting.png", m_actions.watch, left);
+            addAction("ui-sc_skip.png", m_actions.skip, 0);
             break;
         case DayKind::NoGame: addAction("ui-sc_skip.png", m_actions.skip, 0); break;
     }

@@ -1,5 +1,6 @@
 #include "season/ScheduleLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -57,15 +58,22 @@ void ScheduleLayer::addCalendarHead() {
     const Header& header = m_calendar.add<Header>(1, "SCHEDULE", titleStyle(25, kGoldTitle), Header::Bands::Two);
     const Point middle{windowCentre().x, header.bottom()};
     Sprite& board = addSprite(m_calendar, "ui-season.png", {.at = middle, .anchor = kTopMiddle});
-    addLabel(board, game().CurrentSeason, {.size = 22}, {.at = onNode(board, 0.5f, 0.3f)});
+    addLabel(board, game().CurrentSeason, {.size = 20}, {.at = onNode(board, 0.5f, 1.0f / 3), .z = 50});
 
-    addButton(m_calendar, "ui-sc_leftarrow.png", [this] { turnWeek(-1); }, {.at = middle, .offset = {-82, -38}});
+    const float arrowX = 2.5f * pictureSize("ui-sc_leftarrow.png").width;
+    addButton(m_calendar, "ui-sc_leftarrow.png", [this] { turnWeek(-1); },
+              {.at = middle - Point{arrowX, 0}, .offset = {0, -38}});
     addButton(m_calendar, "ui-sc_leftarrow.png", [this] { turnWeek(1); },
-              {.at = middle, .offset = {82, -38}, .scale = {-1, 1}});
-    addButton(m_calendar, "ui-sc_rank.png", [this] { left_rank(); },
-              {.at = Point{0, middle.y}, .offset = {44, 13}, .z = 2});
+              {.at = middle + Point{arrowX, 0}, .offset = {0, -38}, .scale = {-1, 1}});
+    // Both stand half a band above the top band's lower edge, a button's width in from the window's edges, but not
+    // so high that the top bar would cover their tops.
+    const float underTopBar =
+        windowSize().height - pictureSize("ui-upbar.png").height - pictureSize("ui-sc_rank.png").height / 2;
+    const float buttonY = std::min(header.title().y() + pictureSize("ui-bar1.png").height / 2, underTopBar);
+    const float buttonX = pictureSize("ui-sc_rank.png").width;
+    addButton(m_calendar, "ui-sc_rank.png", [this] { left_rank(); }, {.at = Point{buttonX, buttonY}, .z = 2});
     addButton(m_calendar, "ui-sc_status.png", [this] { Temp_Stats(); },
-              {.at = Point{windowSize().width, middle.y}, .offset = {-44, 13}, .z = 2});
+              {.at = Point{windowSize().width - buttonX, buttonY}, .z = 2});
 }
 
 void ScheduleLayer::scheduleCtrl() {

@@ -12,7 +12,7 @@ namespace {
 constexpr int kCooldownFrames = 10;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kBoxPitch = 66;
-constexpr float kStarPitch = 18;
+constexpr float kStarPitch = 1.1f; ///< in stars
 constexpr int kMaxStars = 3;
 
 Point rowCentre() {
@@ -64,12 +64,13 @@ void WeekView::addBox(int column) {
     const float x = static_cast<float>(column - kDaysPerWeek / 2) * kBoxPitch;
     Button& box = addButton(*m_page, "ui-box1.png", [this, date] { m_onDay(date); }, {.offset = {x, 0}});
     box.withPressedScale(1);
-    addLabel(box, dayNumber(date), {.size = 34, .color = past ? kLockedGrey : kWhite, .shadowOffset = 1.5f},
-             {.offset = {0, 2}, .z = 1});
+    addLabel(box, dayNumber(date), {.size = 20, .color = past ? kLockedGrey : kWhite}, {.z = 1});
 
     const int stars = past ? get_star(game(), date) : 0;
+    const float starWidth = pictureSize("ui-star_4.png").width / uiScale();
     for (int i = 0; i < kMaxStars; ++i) {
-        Place place{.offset = {static_cast<float>(i - 1) * kStarPitch, -26}, .z = 1};
+        Place place{.at = onNode(box, 0.5f, 1.0f / 6) + Point{static_cast<float>(i - 1) * kStarPitch * starWidth, 0},
+                    .z = 1};
         addSprite(box, "ui-star_4.png", place);
         place.tint = i < stars ? kWhite : kBlack;
         if (past) addSprite(box, "ui-star_3.png", place);
