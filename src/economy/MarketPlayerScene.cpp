@@ -22,7 +22,7 @@ bool canSign(const PlayerStrt_& offer) {
 
 Carousel::Setup carouselSetup() {
     return {.count = static_cast<int>(game().Market_Sell_Player.size()),
-            .pitch = 0.85f * pictureSize(OfferCard::kBack).width, // so that the neighbours peep in
+            .pitch = pictureSize(OfferCard::kBack).width,
             .y = -10};
 }
 
@@ -91,7 +91,6 @@ void MarketPlayerScene::MenuSelectRefresh() {
     audio().playEffect("button.mp3");
     m_pMsgPopup.say({.text = {"정말로 목록을 바꿀것인가?", "ARE YOU SURE?\nREFRESH LIST"},
                      .buttons = Message::Buttons::OkAndNo,
-                     .entrance = Entrance::Pulse,
                      .onOk = [this] { selectPopOK1(); }});
 }
 

@@ -34,7 +34,8 @@ private:
 
     Carousel& m_carousel;
     std::vector<OfferCard> m_cards;
-    MessagePopup& m_pMsgPopup = add<MessagePopup>(300); ///< also asks about the refresh
+    MessagePopup& m_pMsgPopup =
+        add<MessagePopup>(300, PopupLook{.tint = kWhite, .opacity = 200}); ///< also asks about the refresh
     notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::market::kScript);
 };

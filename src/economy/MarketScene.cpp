@@ -1,5 +1,7 @@
 #include "economy/MarketScene.h"
 
+#include <algorithm>
+
 #include "state/Market.h"
 #include "ui/Backdrops.h"
 #include "ui/Puppet.h"
@@ -8,8 +10,19 @@ namespace mv::economy {
 
 namespace {
 
-constexpr float kStallPitch = 154;
-constexpr float kStallY = -26;
+constexpr std::string_view kPlayerStall = "mk-player.png";
+constexpr std::string_view kNewBadge = "mk-new.png";
+
+/// A picture's size in units.
+Size sizeOf(std::string_view frame) {
+    return pictureSize(frame) * (1 / unit());
+}
+
+/// The stalls stand a little more than their width apart, a quarter of their height below the middle.
+Point stallPlace(int stall) {
+    const Size size = sizeOf(kPlayerStall);
+    return {1.1f * size.width * stall, -0.25f * size.height};
+}
 
 /// During it only the player market is open.
 bool isMarketLesson() {
@@ -19,23 +32,29 @@ bool isMarketLesson() {
 /// The agent at work, or the sign that he has put up in his place.
 void staffPlayerStall(Node& stall) {
     if (hasMarketOffers(game())) {
+        const Size size = sizeOf(kPlayerStall);
         Puppet& agent = addPuppet(stall, {.id = CHAR_MERCENARY_3, .team = game().MyTeam},
-                                  {.offset = {-4, -40}, .scale = 0.62f, .z = 1});
+                                  {.offset = {-0.1f * size.width, -0.45f * size.height}, .scale = 0.62f, .z = 1});
         agent.hero().m_iAniCode = ANI_JOB;
     } else {
-        addSprite(stall, "mk-recruiting.png", {.offset = {0, 4}, .z = 1});
+        addSprite(stall, "mk-recruiting.png", {.z = 1});
     }
-    if (game().MarketNew > 0) addSprite(stall, "mk-new.png", {.offset = {-46, -26}, .z = 2});
+    // At the stall's lower left corner, but inside the window, whose edges are that close on the smallest ones.
+    const Size badge = sizeOf(kNewBadge);
+    const Size window = windowSize() * (1 / unit());
+    const Point corner = stallPlace(-1) + Point{-1.5f * badge.width, -2 * badge.height};
+    const Point inside{std::max(corner.x, (badge.width - window.width) / 2),
+                       std::max(corner.y, (badge.height - window.height) / 2)};
+    if (game().MarketNew > 0) addSprite(stall, kNewBadge, {.offset = inside - stallPlace(-1), .z = 2});
 }
 
 } // namespace
 
 MarketScene::MarketScene() : Screen(SCENE_MARKET) {
     addTiledBackground(*this);
-    staffPlayerStall(
-        addButton(*this, "mk-player.png", [this] { PlayerSelect(); }, {.offset = {-kStallPitch, kStallY}}));
-    addButton(*this, "mk-weapon.png", [this] { visit(route::MaketWeaponScene); }, {.offset = {0, kStallY}});
-    addButton(*this, "mk-bank.png", [this] { visit(route::MarketBankScene); }, {.offset = {kStallPitch, kStallY}});
+    staffPlayerStall(addButton(*this, kPlayerStall, [this] { PlayerSelect(); }, {.offset = stallPlace(-1)}));
+    addButton(*this, "mk-weapon.png", [this] { visit(route::MaketWeaponScene); }, {.offset = stallPlace(0)});
+    addButton(*this, "mk-bank.png", [this] { visit(route::MarketBankScene); }, {.offset = stallPlace(1)});
 }
 
 void MarketScene::PlayerSelect() {
