@@ -19,12 +19,12 @@ Point boxPlace(int box, size_t boxCount) {
 
 } // namespace
 
-Counter::Counter(std::span<const Ware> wares, const Text& dealCaption) {
+Counter::Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle) {
     setPosition(windowCentre());
     addSprite(*this, "ui-base.png", {.offset = {-166, -122}, .scale = 1.4f});
     notices::addModel(*this, kBankerLook, {.offset = {-168, -118}, .scale = 1.3f});
     addButton(*this, "mk-recuirt-bt1.png", [this] { onDeal(); }, {.offset = {kMiddleX, -123}})
-        .withCaption(dealCaption, {.size = 25, .koreanSize = 20});
+        .withCaption(dealCaption, dealStyle);
     stock(wares);
 }
 
@@ -35,7 +35,7 @@ void Counter::stock(std::span<const Ware> wares) {
     for (int box = 0; box < std::ssize(wares); ++box) {
         Button& button = addButton(m_shelf, kBox, [this, box] { onBox(box); }, {.offset = boxPlace(box, wares.size())});
         addSprite(button, wares[box].picture, {.offset = {0, 11}, .scale = wares[box].pictureScale, .z = 1});
-        addLabel(button, wares[box].amount, {.size = 17}, {.offset = {0, -26}, .z = 1});
+        addLabel(button, wares[box].amount, {.size = 11}, {.offset = {0, -26}, .z = 1});
         m_boxes.push_back(&button);
     }
 }

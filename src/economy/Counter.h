@@ -22,7 +22,7 @@ public:
     /// Of the boxes and the button, in units.
     static constexpr float kMiddleX = 66;
 
-    Counter(std::span<const Ware> wares, const Text& dealCaption);
+    Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle);
 
     /// Replaces the boxes; none is chosen.
     void stock(std::span<const Ware> wares);

@@ -1,5 +1,7 @@
 #include "economy/LoanViews.h"
 
+#include <initializer_list>
+
 #include <fmt/format.h>
 
 #include "notices/Collateral.h"
@@ -23,6 +25,26 @@ constexpr float kListWidth = 152;
 constexpr float kRowHeight = 54;
 
 constexpr float kTextLeft = -96;
+
+// The panel's boxes from the top, their heights in box heights, a gap between each two.
+constexpr float kBoxesTop = 123;
+constexpr float kBoxGap = 2;
+constexpr float kCollateralBox = 0.8f;
+constexpr float kPayoutBox = 1;
+constexpr float kInterestBox = 1.5f;
+constexpr float kPeriodBox = 1.5f;
+constexpr float kFeeBox = 0.5f;
+
+float boxHeight() {
+    return pictureSize(kBox).height / unit();
+}
+
+/// The middle of the box of height `share`, under those of `above`.
+float boxY(std::initializer_list<float> above, float share) {
+    float top = kBoxesTop;
+    for (const float height : above) top -= height * boxHeight() + kBoxGap;
+    return top - share * boxHeight() / 2;
+}
 constexpr TextStyle kCaption{.size = 15, .koreanSize = 12};
 constexpr TextStyle kGreenCaption{.size = 15, .koreanSize = 12, .color = kTermsGreen};
 
@@ -49,9 +71,13 @@ Look lookOf(const Pledge& pledge, std::string_view levelPrefix) {
     }
 }
 
+/// Above the window's bottom edge, which would otherwise cut the last row in two.
+constexpr float kListBottom = 6;
+
 Rect listArea() {
     const Point topLeft = windowCentre() + units(kListLeft, kListTop);
-    return {topLeft.x, 0, kListWidth * unit(), topLeft.y};
+    const float bottom = kListBottom * unit();
+    return {topLeft.x, bottom, kListWidth * unit(), topLeft.y - bottom};
 }
 
 void addEntry(Node& row, const Pledge& pledge) {
@@ -113,7 +139,11 @@ void PledgeList::select(int entry) {
 
 void PledgeList::scheduleCtrl() {
     const float limit = y() + height() + 8 * unit();
-    for (const Row& row : m_entries) row.group->setVisible(top() + row.group->y() < limit);
+    const float half = kRowHeight * unit() / 2;
+    for (const Row& row : m_entries) {
+        const float middle = top() + row.group->y();
+        row.group->setVisible(middle < limit && middle - half >= y());
+    }
 }
 
 OfferPanel::OfferPanel() : m_contents(addGroup(*this, {.z = 1})) {
@@ -124,7 +154,7 @@ void OfferPanel::present(const LoanTerms& terms, const Pledge* pledge, bool onCr
     m_contents.removeAllChildren();
     if (!onCredit) addCollateral(pledge);
 
-    Node& payout = addBox(onCredit ? 89 : 71, onCredit ? 62 : 32, kBoxRed);
+    Node& payout = addBox(boxY({kCollateralBox}, kPayoutBox), kPayoutBox, kBoxRed);
     addLeftLabel(payout, {"받는금액", "GET"}, {.size = 22, .koreanSize = 15}, {kTextLeft, 0});
     addGold(payout, terms.received(), 22, {-20, 0});
 
@@ -133,14 +163,14 @@ void OfferPanel::present(const LoanTerms& terms, const Pledge* pledge, bool onCr
     addSmallPrint();
 }
 
-Node& OfferPanel::addBox(float y, float height, Color tint) {
+Node& OfferPanel::addBox(float y, float share, Color tint) {
     Node& box = addGroup(m_contents, {.offset = {0, y}});
-    addSprite(box, kBox, {.scale = {1, height * unit() / pictureSize(kBox).height}, .tint = tint});
+    addSprite(box, kBox, {.scale = {1, share}, .tint = tint});
     return box;
 }
 
 void OfferPanel::addCollateral(const Pledge* pledge) {
-    Node& box = addBox(104, 32, kBoxBlue);
+    Node& box = addBox(boxY({}, kCollateralBox), kCollateralBox, kBoxBlue);
     addLeftLabel(box, {"담보 : ", "COLLATERAL : "}, kCaption, {kTextLeft, 0});
     if (!pledge) return;
     const Look look = lookOf(*pledge, "LV");
@@ -149,31 +179,32 @@ void OfferPanel::addCollateral(const Pledge* pledge) {
 }
 
 void OfferPanel::addInterest(const LoanTerms& terms) {
-    Node& box = addBox(32, 44, kBoxBlue);
+    Node& box = addBox(boxY({kCollateralBox, kPayoutBox}, kInterestBox), kInterestBox, kBoxBlue);
     const bool offered = terms.amount > 0;
     const std::string rate = offered ? fmt::format("{}%", terms.rate) : "0 %";
-    addLeftLabel(box, {"이 자 율 : " + rate, "INTEREST RATE : " + rate}, kGreenCaption, {kTextLeft, 10});
+    addLeftLabel(box, {"이 자 율 : " + rate, "INTEREST RATE : " + rate}, kGreenCaption, {kTextLeft, 12});
 
     const int total = terms.totalInterest();
     const int daily = terms.dailyInterest();
     const Words cost{fmt::format("{} ({} 골드/1일)", total, daily), fmt::format("{} ({} GOLD/1DAY)", total, daily)};
-    addGold(box, offered ? cost : Words{"0 (0골드/0일)", "0 (0GOLD/0DAY)"}, 16, {kTextLeft, -9});
+    addGold(box, offered ? cost : Words{"0 (0골드/0일)", "0 (0GOLD/0DAY)"}, 16, {kTextLeft, -12});
 }
 
 void OfferPanel::addPeriod(const LoanTerms& terms) {
-    Node& box = addBox(-13, 44, kBoxBlue);
+    Node& box = addBox(boxY({kCollateralBox, kPayoutBox, kInterestBox}, kPeriodBox), kPeriodBox, kBoxBlue);
     addLeftLabel(box, {fmt::format("대출기간 : {}일", terms.days), fmt::format("loan period : {}D", terms.days)},
-                 kGreenCaption, {kTextLeft, 10});
-    addLeftLabel(box, {"대 출 금 :", "Principal :"}, kCaption, {kTextLeft, -9});
-    addGold(box, terms.amount, 16, {-34, -9});
+                 kGreenCaption, {kTextLeft, 12});
+    addLeftLabel(box, {"대 출 금 :", "Principal :"}, kCaption, {kTextLeft, -12});
+    addGold(box, terms.amount, 16, {-34, -12});
 }
 
 void OfferPanel::addSmallPrint() {
     const Words fee{fmt::format(" !   수 수 료  :  {}%  GOLD", kBankFeePercent),
                     fmt::format(" !  BANK FEE  :  {}%  GOLD", kBankFeePercent)};
-    addLabel(addBox(-46, 20, kBoxOrange), fee, {.size = 14, .koreanSize = 11});
+    const float feeY = boxY({kCollateralBox, kPayoutBox, kInterestBox, kPeriodBox}, kFeeBox);
+    addLabel(addBox(feeY, kFeeBox, kBoxOrange), fee, {.size = 14, .koreanSize = 11, .fit = {200, 18}});
     addLabel(m_contents, {"이자연체시 이자율이 상승함", "If you overdue interest payments,\ninterest rate rises."},
-             {.size = 12, .color = {255, 234, 1}, .fit = {200, 28}}, {.offset = {0, -72}});
+             {.size = 11, .color = {255, 234, 1}, .fit = {200, 22}}, {.offset = {0, feeY - 22}});
 }
 
 } // namespace mv::economy

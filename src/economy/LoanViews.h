@@ -27,7 +27,7 @@ private:
         Sprite* plate;
     };
 
-    /// Hides the rows that have slid under the header.
+    /// Hides the rows that have slid under the header or below the bottom.
     void scheduleCtrl();
 
     std::vector<Row> m_entries;
@@ -42,7 +42,8 @@ public:
     void present(const LoanTerms& terms, const Pledge* pledge, bool onCredit);
 
 private:
-    Node& addBox(float y, float height, Color tint);
+    /// `share` of the box picture's height.
+    Node& addBox(float y, float share, Color tint);
     void addCollateral(const Pledge* pledge);
     void addInterest(const LoanTerms& terms);
     void addPeriod(const LoanTerms& terms);

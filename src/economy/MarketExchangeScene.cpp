@@ -56,7 +56,9 @@ Text refusalText(TradeResult result) {
 } // namespace
 
 MarketExchangeScene::MarketExchangeScene()
-    : Screen(SCENE_EXCHANGE), m_counter(add<Counter>(1, waresOf(Direction::BuyJewels), Text{"환전", "TRADE"})) {
+    : Screen(SCENE_EXCHANGE),
+      m_counter(add<Counter>(1, waresOf(Direction::BuyJewels), Text{"환전", "TRADE"},
+                             TextStyle{.size = 25, .koreanSize = 20})) {
     addTiledBackground(*this);
     m_counter.onBox = [this](int package) {
         if (acceptPress()) SmallMenuSelect(package);

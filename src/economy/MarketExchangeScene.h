@@ -44,7 +44,7 @@ private:
     void plus_Bts() override;
 
     Counter& m_counter;
-    MessagePopup& m_refusal = add<MessagePopup>(301, PopupLook{.opacity = 200});
+    MessagePopup& m_refusal = add<MessagePopup>(301, PopupLook{.tint = kWhite, .opacity = 200});
     std::array<Tab, 2> m_tabs; ///< by direction
     Sum m_pay;
     Sum m_get;

@@ -25,7 +25,7 @@ constexpr float kTapSlack = 30;
 
 MarketLoanScene::MarketLoanScene()
     : Screen(SCENE_LOAN),
-      m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -104}, .z = 2})) {
+      m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -115}, .z = 2})) {
     addTiledBackground(*this);
     m_panel.setPosition(windowCentre() + units(120, -34));
     m_panel.setScale(0.96f);

@@ -20,7 +20,8 @@ std::vector<Counter::Ware> packageWares() {
 } // namespace
 
 MarketPaymentScene::MarketPaymentScene()
-    : Screen(SCENE_JEWEL_STORE), m_counter(add<Counter>(1, packageWares(), Text{"구매", "BUY"})) {
+    : Screen(SCENE_JEWEL_STORE),
+      m_counter(add<Counter>(1, packageWares(), Text{"구매", "BUY"}, TextStyle{.size = 25})) {
     addTiledBackground(*this);
     m_counter.onBox = [this](int package) { SmallMenuSelect(package); };
     m_counter.onDeal = [this] { TradeMenuSelect(); };

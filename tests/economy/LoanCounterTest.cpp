@@ -182,5 +182,46 @@ TEST_F(LoanCounter, RefusalsChangeNothing) {
     run(R"(wait 20; tap "OK"; until MarketBankScene)");
 }
 
+/// On the smallest window and on a wide Korean one, the list shows whole rows only, and scrolls to every one.
+class LoanList : public testing::TestWithParam<drive::Options>, protected drive::Session {
+protected:
+    LoanList() : drive::Session(GetParam()) {}
+
+    /// The lowest edge of a shown row, in the window's points.
+    float lowestRow() {
+        float lowest = windowSize().height;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->frameName() == "mk-loan-row.png") lowest = std::min(lowest, sprite->worldBox().y);
+        });
+        return lowest;
+    }
+};
+
+TEST_P(LoanList, ShowsWholeRowsAndScrollsToTheLast) {
+    newGame(3);
+    game().FacilityLv = 3;
+    game().LoanTab = LOAN_TAB_EQUIPMENT;
+    open("MarketLoanScene");
+    wait(2);
+    EXPECT_GE(lowestRow(), 0);
+    run(R"(expect no "TOTAL Lv 3")");
+    const float column = windowCentre().x - 74 * unit();
+    for (int push = 0; push < 6; ++push) {
+        drag({column, windowCentre().y - 60 * unit()}, {column, windowCentre().y + 40 * unit()}, 30);
+        wait(30);
+    }
+    EXPECT_GE(lowestRow(), 0);
+    run(R"(tap "TOTAL Lv 3"; wait 2; expect "TOTAL LV3")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LoanList,
+                         testing::Values(drive::Options{.size = {960, 640}},
+                                         drive::Options{.size = {1920, 1080}, .language = "ko"}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}x{}", info.param.language, info.param.size.width,
+                                                info.param.size.height);
+                         });
+
 } // namespace
 } // namespace mv::economy
