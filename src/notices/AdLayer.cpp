@@ -12,7 +12,10 @@ namespace {
 struct Poster {
     Text headline;
     Text product;
+    float productSize;
+    float koreanProductSize;
     Text promise;
+    float promiseSize;
     Text badge;
     std::string_view banner;
     Scale bannerScale;
@@ -23,47 +26,56 @@ struct Poster {
 constexpr Poster kLoanPoster{
     .headline = {"돈이 쪼달려?", "R U IN TROUBLE?"},
     .product = {"벨코르은행 대출을 이용해!", "LOAN OF VELKOR BANK"},
+    .productSize = 23,
+    .koreanProductSize = 29,
     .promise = {"가끔은 택시도 타야지\n고민하지마! 그냥 빌려.",
                 "It is reliable\nfriend of your life!\nNO MORE HEADACHE!"},
+    .promiseSize = 15,
     .badge = {"바로신청", "APPLY NOW!"},
     .banner = "ui-ad-red.png",
     .bannerScale = {8, 5},
-    .bannerTint = {240, 40, 40},
+    .bannerTint = {255, 0, 0},
     .modelLook = 2,
 };
 
 constexpr Poster kFundPoster{
     .headline = {"개갑부가 되고싶니?", "WANNA BE\nZILLIONAIRE?"},
     .product = {"그럼 넌\n벨코르데브펀드야 ^^", "VELKOR DEV\nFUND"},
+    .productSize = 30,
+    .koreanProductSize = 28,
     .promise = {"아주 믿음직스러운 펀드야\n일단 가입하면 너 이미 부자.",
                 "Truely trustable Velkor FUND!\nIt makes you super\nrich dramatically!"},
+    .promiseSize = 16,
     .badge = {"가입행", "JOIN NOW!!"},
     .banner = "ui-bar1.png",
-    .bannerScale = {8, 13},
-    .bannerTint = {40, 70, 235},
+    .bannerScale = {8, 12},
+    .bannerTint = {0, 0, 255},
     .modelLook = 1,
 };
 
 // The model stands on the left, and the words run down the right.
-constexpr Point kModelFeet{-150, -150};
+constexpr Point kModelFeet{-128, -150};
 constexpr float kWordsX = 72;
 constexpr float kBannerY = 42;
 
 void addWords(Node& page, const Poster& poster) {
-    addLabel(page, poster.headline, {.size = 42, .koreanSize = 30, .color = kLedgerInk, .shadow = {}, .fit = {240, 72}},
+    addLabel(page, poster.headline, {.size = 30, .color = kBlack, .shadow = {}, .fit = {240, 72}},
              {.offset = {kWordsX, 115}});
-    addLabel(page, poster.product, {.size = 36, .color = {255, 255, 0}, .shadowOffset = 1.5f, .fit = {290, 62}},
-             {.offset = {kWordsX, kBannerY}});
-    addLabel(page, poster.promise, inkStyle(18), {.offset = {kWordsX, -28}});
+    addLabel(
+        page, poster.product,
+        {.size = poster.productSize, .koreanSize = poster.koreanProductSize, .color = {255, 255, 0}, .fit = {290, 62}},
+        {.offset = {kWordsX, kBannerY}});
+    addLabel(page, poster.promise, {.size = poster.promiseSize, .color = kBlack, .shadow = {}},
+             {.offset = {kWordsX, -28}});
 
-    Node& badge = addGroup(page, {.offset = {kWordsX - 84, -106}, .rotation = -8});
+    Node& badge = addGroup(page, {.offset = {kWordsX - 100, -106}, .rotation = -8});
     addSprite(badge, "ui-ad-yel.png", {.scale = 1.5f});
     addLabel(badge, poster.badge, {.size = 25, .color = {255, 0, 0}, .fit = {88, 0}});
 }
 
 void addBanknotes(Node& page) {
-    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{-52, 114}, .scale = 1.2f});
-    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{62, 116}, .scale = 1.2f, .rotation = -45});
+    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{-52, 114}, .scale = 1.5f});
+    addSprite(page, "weapon13-100-1.png", {.offset = kModelFeet + Point{62, 116}, .scale = 1.5f, .rotation = -45});
 }
 
 } // namespace
@@ -84,11 +96,13 @@ void addModel(Node& parent, int look, const Place& place) {
 AdLayer::AdLayer(Screen& screen) : m_screen(screen), m_poster(addGroup(*this, {.z = 1})) {
     add<ColorLayer>(0, kWhite);
     addTouchShield(*this, windowSize() * (1 / unit()));
+    const Size closeSize = pictureSize("ui-close.png");
     addButton(*this, "ui-close.png", [this] { close_ad(); },
-              {.at = onWindow(1, 1), .offset = {-26, -26}, .scale = 1.25f, .z = 2});
+              {.at = onWindow(1, 1) - Point{closeSize.width, closeSize.height} * 1.5f, .z = 2});
 
-    const Point bank{kWordsX + 72, -108};
-    addButton(*this, "ui-mm-bt_5.png", [this] { move_bank(); }, {.offset = bank, .scale = 2, .z = 2});
+    // The full-size button must stay inside the narrowest window.
+    const Point bank{kWordsX + 54, -108};
+    addButton(*this, "ui-mm-bt_5.png", [this] { move_bank(); }, {.offset = bank, .scale = {3, 2.5f}, .z = 2});
     addLabel(*this, "BANK OF\nVELKOR DEV", {.size = 20}, {.offset = bank + Point{0, 3}, .z = 2});
     hide();
 }
@@ -101,7 +115,7 @@ void AdLayer::show_ad(Advert advert) {
     addRays(m_poster, {.offset = kModelFeet + Point{0, 150}, .scale = 3.5f, .tint = Color{255, 207, 63}});
     addSprite(m_poster, poster.banner,
               {.offset = {0, kBannerY}, .scale = poster.bannerScale, .tint = poster.bannerTint});
-    addModel(m_poster, poster.modelLook, {.offset = kModelFeet, .scale = 1.9f});
+    addModel(m_poster, poster.modelLook, {.offset = kModelFeet, .scale = 2.5f, .z = 201});
     if (advert == Advert::Fund) addBanknotes(m_poster);
     addWords(m_poster, poster);
     show();
