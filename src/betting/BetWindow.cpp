@@ -12,17 +12,32 @@ namespace mv::betting {
 namespace {
 
 constexpr int kCallOff = kAllIn + 1;
-constexpr float kFieldY = -13;
-constexpr float kButtonsY = -86;
-constexpr Scale kButtonScale{1, 1.2f};
+// Our window is small beside its field and buttons: at three quarters it could not hold them.
+constexpr float kWindowScale = 0.9f;
+constexpr std::string_view kStart = "mm-recuirt-bt2.png";
+constexpr std::string_view kBet = "mm-recuirt-bt1.png";
+constexpr std::string_view kField = "ui-sc_game1.png";
+constexpr std::string_view kQuotePlate = "ui-pl_namebox.png";
+
+/// A picture's size in units.
+Size sizeOf(std::string_view frame) {
+    return pictureSize(frame) * (1 / unit());
+}
+
+/// The window's figures are set finer on finer windows.
+float finePrint(float size) {
+    return size / uiScale();
+}
 
 float direction(BetSide side) {
     return side == BET_LEFT ? -1 : 1;
 }
 
+/// A caption at the top of the plate and its value at the bottom.
 void addFigure(Node& plate, float x, std::string_view caption, const std::string& value, Color color) {
-    addLabel(plate, caption, {.size = 8, .shadowOffset = 0.5f}, {.offset = {x, 10}});
-    addLabel(plate, value, {.size = 16, .color = color}, {.offset = {x, -9}});
+    const float height = sizeOf(kQuotePlate).height;
+    addLabel(plate, caption, {.size = finePrint(5)}, {.offset = {x, height / 4}});
+    addLabel(plate, value, {.size = finePrint(10), .color = color}, {.offset = {x, -height / 4}});
 }
 
 std::string stakeCaption(int tag) {
@@ -32,16 +47,18 @@ std::string stakeCaption(int tag) {
 } // namespace
 
 BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClose)
-    : Popup(0.9f, {.dim = {150}}),
+    : Popup(kWindowScale, {.dim = {150}}),
       m_onStart(std::move(onStart)),
-      m_buttons(addGroup(body(), {.offset = {0, kButtonsY}})),
+      // Under the field: 1.9 START heights below the middle would lay them across it.
+      m_buttons(addGroup(body(), {.offset = {0, -sizeOf(kField).height / 2 - 1.2f * sizeOf(kStart).height}})),
       m_pStakePopup(addGroup(*this, {.z = 2})) {
-    addTitle("BETTING", titleStyle(24, kHoneyTitle));
+    addTitle("BETTING", titleStyle(finePrint(25), kHoneyTitle));
+    // In the corner: 1.3 button sizes inside 0.4 of our window would put it on the field.
     addCloseButton([this, onClose = std::move(onClose)] {
         if (!isChoosingStake()) onClose();
     });
-    addSprite(body(), "ui-sc_game1.png", {.offset = {0, kFieldY}});
-    addSprite(body(), "ui-vs.png", {.offset = {0, kFieldY}});
+    addSprite(body(), kField);
+    addSprite(body(), "ui-vs.png");
     addQuote(BET_LEFT);
     addQuote(BET_RIGHT);
     addBookmaker();
@@ -51,20 +68,27 @@ BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClos
 void BetWindow::addQuote(BetSide side) {
     const Quote offer = quote(game(), side);
     const float way = direction(side);
-    addSprite(body(), teamLogo(offer.team), {.offset = {75 * way, kFieldY}, .scale = 1.15f});
+    const float x = 0.2f * panelSize().width * way;
+    addSprite(body(), teamLogo(offer.team), {.offset = {x, 0}, .scale = 1.15f});
     addSprite(body(), Name("ui-rankicon_{}.png", offer.rank), {.offset = {143 * way, 59}, .scale = 0.85f});
 
-    Node& plate = addGroup(body(), {.offset = {63 * way, 59}});
-    addSprite(plate, "ui-pl_namebox.png", {.scale = {1.12f, 1.45f}});
+    const Size plateSize{0.8f * sizeOf(kQuotePlate).width, sizeOf(kQuotePlate).height};
+    Node& plate = addGroup(body(), {.offset = {x, sizeOf(kField).height / 2 + 5.5f + plateSize.height / 2}});
+    addSprite(plate, kQuotePlate, {.scale = {0.8f, 1}});
     addSprite(plate, "tu-line1.png", {.scale = {1, 0.9f}});
-    addFigure(plate, -30, "WIN\nRATE", fmt::format("{:.1f}%", offer.winRate), kWhite);
-    addFigure(plate, 30, "EARININGS\nRATE", fmt::format("x{:.2f}", offer.odds), kTitleYellow);
+    addFigure(plate, -plateSize.width / 4, "WIN\nRATE", fmt::format("{:.1f}%", offer.winRate), kWhite);
+    addFigure(plate, plateSize.width / 4, "EARININGS\nRATE", fmt::format("x{:.2f}", offer.odds), kTitleYellow);
 }
 
 void BetWindow::addBookmaker() {
     const Puppet::Cast model{.id = 1, .team = TYPE_MODEL - teamType(0)};
     addPuppet(*this, model, {.offset = {-198, -138}, .scale = 1.3f, .z = 1}).setFrozen(true);
-    addSprite(*this, "ui-money1.png", {.offset = {196, -108}, .scale = 2, .z = 1});
+    const Size money = sizeOf("ui-money1.png");
+    const Size window = windowSize() * (1 / unit());
+    addSprite(*this, "ui-money1.png",
+              {.offset = {window.width / 2 - 0.6f * money.width, 0.8f * money.height - window.height / 2},
+               .scale = 2,
+               .z = 1});
 }
 
 void BetWindow::showButtons() {
@@ -75,18 +99,24 @@ void BetWindow::showButtons() {
     const auto start = [this] {
         if (!isChoosingStake()) m_onStart();
     };
-    addButton(m_buttons, "ui-mm-bt_6.png", start, {.scale = 1.2f}).withCaption("START", {.size = 18});
+    addButton(m_buttons, kStart, start).withCaption("START", {.size = 15});
 }
 
 void BetWindow::addBetButton(BetSide side) {
-    Node& group = addGroup(m_buttons, {.offset = {100 * direction(side), 0}});
-    addButton(group, "mm-recuirt-bt1.png", [this, side] { betOn(side); }, {.scale = kButtonScale});
+    // Beside START, a twentieth of its width from it.
+    const Size bet = sizeOf(kBet);
+    const float away = 0.55f * sizeOf(kStart).width + bet.width / 2;
+    Node& group = addGroup(m_buttons, {.offset = {away * direction(side), 0}});
+    addButton(group, kBet, [this, side] { betOn(side); });
 
     const bool staked = game().betSig == side && !m_shownStake.empty();
-    addLabel(group, "BETTING", {.size = staked ? 13.0f : 18.0f}, {.offset = {0, staked ? 8.0f : 2.0f}});
+    // Our button is too low for both lines around its middle: with a stake the caption moves up as the amount goes
+    // down.
+    const float y = -bet.height / 4;
+    addLabel(group, "BETTING", {.size = 14}, {.offset = {0, staked ? -y : 0}});
     if (!staked) return;
-    addSprite(group, "ui-gold.png", {.offset = {-34, -5}, .scale = 0.6f});
-    addLabel(group, m_shownStake, {.size = 13, .fit = {52, 0}}, {.offset = {0, -5}});
+    addSprite(group, "ui-gold.png", {.offset = {-0.3f * bet.width, y}, .scale = 0.5f});
+    addLabel(group, m_shownStake, {.size = 12, .fit = {0.5f * bet.width, 0}}, {.offset = {0.05f * bet.width, y}});
 }
 
 void BetWindow::betOn(BetSide side) {
@@ -98,18 +128,14 @@ void BetWindow::betOn(BetSide side) {
 
 void BetWindow::SetCost() {
     addDimmer(m_pStakePopup, -1, 220);
+    // Two columns and three rows, 3 units apart.
+    const Size box = sizeOf("ui-box.png");
     for (int tag = 1; tag <= kCallOff; ++tag) {
         const int row = (tag - 1) / 2;
-        const Point offset{tag % 2 == 1 ? -66.0f : 66.0f, 62.0f - 46 * row};
-        Button& button = addButton(m_pStakePopup, "ui-box.png", [this, tag] { Betting_Menu(tag); },
-                                   {.offset = offset, .scale = 1.5f});
+        const Point offset{(tag % 2 == 1 ? -1 : 1) * (box.width / 2 + 3), (1 - row) * (box.height + 3)};
+        Button& button = addButton(m_pStakePopup, "ui-box.png", [this, tag] { Betting_Menu(tag); }, {.offset = offset});
         button.withPressedScale(1).pressedPicture().setColor(kRed);
-        if (tag == kCallOff) {
-            button.withCaption(stakeCaption(tag));
-        } else {
-            button.withCaption(stakeCaption(tag), {.size = 15, .fit = {46, 0}});
-            addSprite(button, "ui-gold.png", {.offset = {-31, 0}, .scale = 0.65f});
-        }
+        button.withCaption(stakeCaption(tag), {.size = 20, .fit = {box.width - 4, 0}});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "betting/BettingResult.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "betting/Bet.h"
@@ -12,25 +14,29 @@ namespace mv::betting {
 namespace {
 
 constexpr std::string_view kSheets[] = {"re-sheet-", "mk-sheet-"};
+constexpr std::string_view kCard = "mk-back_2.png";
+constexpr std::string_view kBox = "ui-box.png";
 constexpr Color kLossOrange{255, 139, 52};
 
-/// The card's picture, stretched to so many units.
-void addCard(Node& parent, Size size, float y, Color tint) {
-    constexpr std::string_view kCard = "mk-back_2.png";
-    const Size natural = pictureSize(kCard) * (1 / unit());
-    addSprite(parent, kCard,
-              {.offset = {0, y}, .scale = {size.width / natural.width, size.height / natural.height}, .tint = tint});
+/// A picture's size in units.
+Size sizeOf(std::string_view frame) {
+    return pictureSize(frame) * (1 / unit());
 }
 
-void addPurse(Node& parent, std::string_view icon, int amount, float x) {
-    addSprite(parent, icon, {.offset = {x, 101}});
-    addLabel(parent, amount, {.size = 17, .fit = {80, 0}}, {.offset = {x + 15, 101}, .anchor = kLeftMiddle});
+void addPurse(Node& parent, std::string_view icon, int amount, Point place) {
+    const float iconWidth = 0.75f * sizeOf(icon).width;
+    addSprite(parent, icon, {.offset = place, .scale = 0.75f});
+    addLabel(parent, amount, {.size = 12}, {.offset = place + Point{1.55f * iconWidth, 0}, .anchor = kLeftMiddle});
 }
 
-void addAmount(Node& parent, const Words& amount, float y) {
-    addSprite(parent, "ui-box.png", {.offset = {0, y}, .scale = 2});
-    addSprite(parent, "ui-gold.png", {.offset = {-80, y + 24}, .scale = 1.5f});
-    addLabel(parent, amount, {.size = 36, .fit = {140, 0}}, {.offset = {0, y}});
+/// The box in the middle with the amount on it; `drop` is how far below the middle, in box heights.
+void addAmount(Node& parent, const Words& amount, float drop) {
+    const Size box = sizeOf(kBox);
+    const float y = -drop * box.height;
+    addSprite(parent, kBox, {.offset = {0, y}});
+    addSprite(parent, "ui-gold.png", {.offset = {-box.width / 2, y + box.height / 2}, .scale = 1.5f, .z = 1});
+    // No wider than the card, for a payout of many digits.
+    addLabel(parent, amount, {.size = 30, .fit = {sizeOf(kCard).width, 0}}, {.offset = {0, y}});
 }
 
 } // namespace
@@ -44,20 +50,37 @@ BettingResult::BettingResult() : Screen(BACK_MODE_HOST) {
 }
 
 void BettingResult::addPanel(Color frame, Color face) {
-    addCard(*this, {270, 250}, 0, frame);
-    addCard(*this, {262, 204}, -19, face);
-    addPurse(*this, "ui-gold.png", game().MyGold, -108);
-    addPurse(*this, "ui-jewel.png", game().MyJewel, 20);
+    const Size card = sizeOf(kCard);
+    Sprite& panel = addSprite(*this, kCard, {.tint = frame});
+    addSprite(panel, kCard, {.at = onNode(panel, 0.5f, 0.01f), .anchor = {0.5f, 0}, .scale = {1, 0.8f}, .tint = face});
+    // Gold in the top left corner, jewels right of the middle.
+    const float purseY = card.height / 2 - 0.75f * sizeOf("ui-gold.png").height;
+    addPurse(*this, "ui-gold.png", game().MyGold, {-card.width / 2 + 0.75f * sizeOf("ui-gold.png").width, purseY});
+    addPurse(*this, "ui-jewel.png", game().MyJewel, {0.1f * card.width, purseY});
 }
 
 void BettingResult::addWinnings() {
     addShowBackdrop(*this, kResultLime, kResultGreen);
     addPanel({56, 93, 0}, {127, 216, 0});
-    addLabel(*this, fmt::format("x{:.2f}", game().betOdd / 100.0f), {.size = 34, .shadowOffset = 2},
-             {.offset = {0, 56}});
-    addAmount(*this, betPayout(game()), 6);
-    addSprite(*this, "re-winner.png", {.offset = {-8, -66}, .scale = 0.9f});
-    addSprite(*this, "mk-money2.png", {.offset = {122, -100}, .scale = 0.8f});
+    constexpr float kDrop = 1.0f / 3;
+    addAmount(*this, betPayout(game()), kDrop);
+    // Its foot half its height and 3 units above the box.
+    TextLabel& odds =
+        addLabel(*this, fmt::format("x{:.2f}", game().betOdd / 100.0f), {.size = 30}, {.anchor = kBottomMiddle});
+    const float boxTop = (0.5f - kDrop) * sizeOf(kBox).height;
+    odds.setY(windowCentre().y + (boxTop + 3) * unit() + odds.height() / 2);
+
+    const Size card = sizeOf(kCard);
+    const Size banner = sizeOf("re-winner.png");
+    // Our banner is wider than the card and reaches across the box: it goes no higher than just under it.
+    const float underBox = -(0.5f + kDrop) * sizeOf(kBox).height - 2 - banner.height / 2;
+    addSprite(
+        *this, "re-winner.png",
+        {.offset = {card.width / 2 - 10, std::min(-0.7f * banner.height, underBox)}, .anchor = {1, 0.5f}, .z = 1});
+    const Size money = sizeOf("mk-money2.png") * 0.5f;
+    addSprite(
+        *this, "mk-money2.png",
+        {.offset = {card.width / 2 - money.width / 2, money.height / 2 - card.height / 2}, .scale = 0.5f, .z = 1});
 
     playKeptEffect("bgm-win.mp3");
     if (game().betTag == kAllIn) host().showachi(ACHI_ALL_IN_WON);
@@ -66,8 +89,9 @@ void BettingResult::addWinnings() {
 void BettingResult::addLoss() {
     addShowBackdrop(*this, {255, 198, 62}, kLossOrange);
     addPanel({105, 70, 42}, kLossOrange);
-    addAmount(*this, -game().betMoney, 26);
-    addSprite(*this, "re-nothing.png", {.offset = {0, -58}, .scale = 0.9f});
+    addAmount(*this, fmt::format("-{}", game().betMoney), 0.25f);
+    addSprite(*this, "re-nothing.png",
+              {.offset = {0, -1.1f * sizeOf("re-nothing.png").height}, .anchor = {0.5f, 1}, .z = 1});
     playKeptEffect("loss.mp3");
 }
 
