@@ -1,6 +1,5 @@
 #include "app/StoryScene.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/Random.h"
@@ -13,9 +12,6 @@ namespace {
 
 // The story has one size of sheet, which is stretched by the resolution factor.
 constexpr std::array kSheets{"st-sheet-1.plist", "st-sheet2-1.plist", "st-sheet3-1.plist"};
-// A cut is drawn for a 3:2 window. Another shape loses a strip at two edges, where the cuts keep only sky, crowd
-// and floor, so that the story always fills the screen.
-constexpr Size kCutSize{480, 320};
 
 constexpr float kSlamSeconds = 0.1f;
 constexpr float kFadeSeconds = 1.5f;
@@ -58,7 +54,7 @@ const StoryScene::Cut StoryScene::kCuts[] = {
 };
 
 StoryScene::StoryScene()
-    : m_fill(std::max(windowSize().width / kCutSize.width, windowSize().height / kCutSize.height)) {
+    : m_scale(unit()) {
     seedRandomFromClock();
     for (const char* sheet : kSheets) frames().loadSheet(sheet);
     m_picture.setPosition(windowCentre());
@@ -78,8 +74,8 @@ void StoryScene::playCut() {
     if (!cut.picture.empty()) {
         m_picture.stopAllActions();
         m_picture.setFrame(cut.picture);
-        m_picture.setScale(cut.slamFrom * m_fill);
-        m_picture.run(act::scaleTo(kSlamSeconds, m_fill));
+        m_picture.setScale(cut.slamFrom * m_scale);
+        m_picture.run(act::scaleTo(kSlamSeconds, m_scale));
     }
     if (cut.direction) (this->*cut.direction)();
     for (const std::string_view effect : cut.effects) {
@@ -117,8 +113,8 @@ void StoryScene::showRightPanel() {
 
 void StoryScene::addSidePanel(std::string_view frame, float side) {
     Sprite& panel = m_sidePanels.add<Sprite>(0, frame);
-    panel.setScale(m_fill);
-    panel.setPosition(m_picture.position() + Point{side * m_picture.width() * m_fill, 0});
+    panel.setScale(m_scale);
+    panel.setPosition(m_picture.position() + Point{side * m_picture.width() * m_scale, 0});
 }
 
 void StoryScene::strikeUpTheBand() {
@@ -135,8 +131,8 @@ void StoryScene::throwPunch() {
         if (random(3) == 0) audio().playEffect(cry);
     }
     audio().playEffect(Name("hit{}.mp3", 1 + random(3)));
-    m_picture.setScale(m_fill);
-    m_picture.run(act::scaleTo(kSlamSeconds, 1.1f * m_fill));
+    m_picture.setScale(m_scale);
+    m_picture.run(act::scaleTo(kSlamSeconds, 1.1f * m_scale));
 }
 
 void StoryScene::stopBrawl() {

@@ -35,7 +35,7 @@ private:
     void addSidePanel(std::string_view frame, float side);
     void throwPunch();
 
-    float m_fill; ///< the scale of a cut that covers the window
+    float m_scale; ///< of every picture: the resolution factor, so that a window of another shape has borders
     Sprite& m_picture = add<Sprite>(0);
     Node& m_sidePanels = add<Node>(0);
     size_t m_cut = 0;

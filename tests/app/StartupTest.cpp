@@ -48,25 +48,24 @@ TEST_F(StartupTest, TheStoryRunsItsCourseOrEndsInSilenceAtATouch) {
     EXPECT_EQ(m_audio.music, "");
 }
 
-TEST_F(StartupTest, TheStoryFillsAWindowOfAnyShape) {
+TEST_F(StartupTest, TheStoryIsDrawnAtTheResolutionFactorWithBordersOnOtherShapes) {
     struct Window {
         Size size;
         float factor;
         float uiScale;
     };
-    const Window windows[] = {{{960, 640}, 2, 1}, {{1280, 720}, 2, 1}, {{1920, 1080}, 3, 1.5f}, {{1024, 768}, 2, 1}};
+    const Window windows[] = {{{960, 640}, 2, 1}, {{1280, 720}, 2, 1}, {{1920, 1080}, 3, 1.5f}, {{480, 320}, 1, 1}};
     for (const auto& [size, factor, uiScale] : windows) {
+        SCOPED_TRACE(size.width);
         setWindow(size, factor, uiScale);
         open(route::StoryScene);
         play(30); // the first cut has landed
         const Node* cut = find("st-1.png");
-        ASSERT_TRUE(cut) << size.width;
+        ASSERT_TRUE(cut);
         const Rect box = cut->worldBox();
-        EXPECT_LE(box.x, 0) << size.width;
-        EXPECT_LE(box.y, 0) << size.width;
-        EXPECT_GE(box.right(), size.width) << size.width;
-        EXPECT_GE(box.top(), size.height) << size.width;
-        EXPECT_LE(box.width, 1.2f * size.width) << "more than an edge strip is lost at " << size.width;
+        EXPECT_NEAR(box.width, 480 * factor, 0.5f);
+        EXPECT_NEAR(box.height, 320 * factor, 0.5f);
+        EXPECT_NEAR(distance(box.centre(), Point{size.width / 2, size.height / 2}), 0, 0.5f);
     }
 }
 
