@@ -1,5 +1,7 @@
 #include "app/BridgeScene.h"
 
+#include <array>
+
 #include "engine/Random.h"
 #include "state/Characters.h"
 #include "state/Names.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr float kTauntStepSeconds = 0.25f;
 constexpr int kTauntCount = 17;
+constexpr Size kTauntRoom{94, 54}; ///< in the balloon, in units
 
 Name opponentHead(const GameData& data) {
     switch (data.GameKind) {
@@ -48,8 +51,15 @@ void BridgeScene::addTaunt() {
     Sprite& balloon = addSprite(*this, "tu-Balloon.png", {.at = mouth, .anchor = {1, 0}, .scale = 0.9f, .z = 100});
     balloon.setFlipX(true);
 
-    constexpr TextStyle kStyle{.size = 18, .koreanSize = 14, .color = kBlack, .shadow = {}, .fit = {104, 60}};
-    addLabel(balloon, Trash_Talk(random(kTauntCount)), kStyle, {.offset = {0, 7}});
+    // Each taunt has a size that fills the balloon; a Korean one keeps its own font, which alone has its letters.
+    // A taunt that still overflows our balloon shrinks to fit it.
+    constexpr std::array<float, kTauntCount> kSizes{14, 9,  11, 10.5f, 9.5f, 9.5f, 10.5f, 9,   14.5f,
+                                                     12, 12, 9.5f, 11.5f, 10.5f, 16, 14, 14.5f};
+    const int taunt = random(kTauntCount);
+    const float textSize = (isKorean() ? 14 : kSizes[taunt]) / uiScale();
+    const Point middle = balloon.worldBox().centre();
+    addLabel(*this, Trash_Talk(taunt), {.size = textSize, .color = kBlack, .shadow = {}, .fit = kTauntRoom},
+             {.at = middle, .offset = {0, 6}, .z = 101});
 
     const char* voice = random(2) == 0 ? "cursing" : "short-lol";
     audio().playEffect(Name("{}{}.mp3", voice, 1 + random(2)));

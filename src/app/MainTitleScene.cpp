@@ -31,7 +31,7 @@ MainTitleScene::MainTitleScene()
       m_logo(addSprite(m_stage, "tu-logo.png", {.offset = {0, -38}, .scale = 1.15f, .z = 1, .visible = false})),
       m_prompt(addSprite(*this, "mt-touch.png", {.offset = kWaysIn, .z = 2, .visible = false})),
       m_buttons(addGroup(*this, {.offset = kWaysIn, .z = 2, .visible = false})),
-      m_popup(add<MessagePopup>(3, PopupLook{.tint = kWhite})) {
+      m_popup(add<MessagePopup>(3, PopupLook{.tint = kWhite, .dim = {200}})) {
     followDeviceLanguage();
     addBallpark(*this);
     addDimmer(*this, 0, 70);
@@ -41,7 +41,7 @@ MainTitleScene::MainTitleScene()
     if (isKorean()) {
         // It comes in a size for every factor.
         addPicture(*this, Name("12old-{}.png", static_cast<int>(unit())),
-                   {.at = onWindow(1, 1), .anchor = {1, 1}, .scale = 1 / uiScale(), .z = 4});
+                   {.at = onWindow(1, 1), .anchor = {1, 1}, .scale = 1 / uiScale(), .z = 10000});
     }
 
     reportDamagedSave();

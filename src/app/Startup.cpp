@@ -72,8 +72,8 @@ void LodingScene::addSplash() {
 
     Sprite& splash = addPicture(*this, file, {.z = 1});
     if (splash.height() > splash.width()) splash.setRotation(-90);
-    // The largest picture also serves the smallest window.
-    splash.setScale(std::min(1.0f, width() / std::max(splash.width(), splash.height())));
+    // The finest picture also serves windows lower than itself, which would cut its logo: it shrinks to their height.
+    splash.setScale(std::min(1.0f, height() / std::min(splash.width(), splash.height())));
 }
 
 void LodingScene::doStep(int step) {

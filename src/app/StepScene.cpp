@@ -1,7 +1,5 @@
 #include "app/StepScene.h"
 
-#include <algorithm>
-
 #include "engine/Random.h"
 #include "ui/Door.h"
 #include "ui/Widgets.h"
@@ -11,8 +9,6 @@ namespace mv::app {
 namespace {
 constexpr float kDegreesPerStep = 15;
 constexpr int kSpinnerZ = 5;
-/// Units below the middle. Any lower, and the caption would lie on the door's warning stripe.
-constexpr float kLowestSpinner = 86;
 } // namespace
 
 void StepScene::start(Look look, int stepCount, float interval) {
@@ -29,9 +25,7 @@ void StepScene::start(Look look, int stepCount, float interval) {
 }
 
 void StepScene::addSpinner(Color color, Point offset) {
-    Point at = onWindow(0.5f, 0.25f);
-    at.y = std::max(at.y, windowCentre().y - kLowestSpinner * unit());
-    Node& wheel = addSprite(*this, "tu-circle.png", {.at = at, .offset = offset, .z = kSpinnerZ, .tint = color});
+    Node& wheel = addSprite(*this, "tu-circle.png", {.at = onWindow(0.5f, 0.25f), .offset = offset, .z = kSpinnerZ, .tint = color});
     const Point foot{wheel.x(), wheel.boundingBox().y};
     addSprite(*this, "tu-loading.png", {.at = foot, .offset = {0, -10}, .z = kSpinnerZ, .tint = color});
     m_wheels.push_back(&wheel);
