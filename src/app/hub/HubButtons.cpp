@@ -14,6 +14,7 @@ namespace mv::app {
 namespace {
 constexpr int kMenuZ = 200;
 constexpr int kPopupZ = 300;
+constexpr int kChallengeZ = 1000;
 } // namespace
 
 HubMenu& MainMenuScene::addMenu() {
@@ -50,7 +51,7 @@ Popup& MainMenuScene::addRecruitPopup() {
 
 Popup& MainMenuScene::addChallengePopup() {
     return add<ChallengePopup>(
-        kPopupZ, [this] { R2R2_Go(); }, [this] { R2R2_No(); });
+        kChallengeZ, [this] { R2R2_Go(); }, [this] { R2R2_No(); });
 }
 
 bool MainMenuScene::press(HubButton button) {

@@ -29,16 +29,16 @@ Place inBottomRow(float share) {
 }
 
 void showOnBeat(Node& node, int beat) {
-    node.run(act::sequence({act::delay(beat * kBeat), act::call([&node] { node.show(); }), act::pulse(node.scale())}));
+    node.run(act::sequence({act::delay(beat * kBeat), act::call([&node] { node.show(); })}));
 }
 
 void addBigButton(Node& parent, const BigButton& look, std::string_view icon, const HubMenu::Handler& onPress) {
     Button& button = addButton(parent, "mm-bt1.png", onPress, {.at = onWindow(0.255f, look.height), .tint = look.tint});
-    addSprite(button, icon, {.offset = {-66, 3}, .scale = 0.85f});
+    addSprite(button, icon, {.offset = {-66, 3}, .scale = 0.4f});
     addLabel(button, look.subtitle, {.size = 14, .color = {255, 228, 0}}, {.offset = {29, -18}});
 
     Node& caption = addGroup(button, {.offset = {27, 12}});
-    constexpr TextStyle kCaptionStyle{.size = 23, .shadowOffset = 1.5f};
+    constexpr TextStyle kCaptionStyle{.size = 20};
     addLabel(caption, look.activity, kCaptionStyle, {.offset = {0, 10}});
     addLabel(caption, "game", kCaptionStyle, {.offset = {0, -10}});
     const Point rest = caption.position();
@@ -60,10 +60,14 @@ Node& addClerk(Node& shop) {
     return clerk;
 }
 
+/// Above the other buttons.
+constexpr int kLureZ = 1;
+
 /// A button that bobs in front of its own rays.
-Node& addLure(Node& parent, std::string_view frame, const HubMenu::Handler& onPress, const Place& place) {
+Node& addLure(Node& parent, std::string_view frame, const HubMenu::Handler& onPress, Place place, bool rays = true) {
+    place.z = kLureZ;
     Node& lure = addGroup(parent, place);
-    addRays(lure, {.scale = 0.85f});
+    if (rays) addRays(lure, {.scale = 0.85f, .z = -1});
     addButton(lure, frame, onPress);
     return lure;
 }
@@ -90,7 +94,7 @@ HubMenu::HubMenu(const Handlers& handlers) : m_buttons(add<Node>(0)) {
 
     if (game().R2B2Sig == 1) {
         Node& robot = addLure(*this, "UI_head13-33-1.png", handlers.challenge,
-                              {.at = onWindow(1, 1), .offset = {-34, -118}, .visible = false});
+                              {.at = onWindow(1, 1), .offset = {-34, -118}, .visible = false}, false);
         robot.run(act::bob(6, 0.3f));
         showOnBeat(robot, 6);
     }

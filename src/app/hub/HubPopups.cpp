@@ -21,12 +21,12 @@ ExtrasPanel::ExtrasPanel(const Handlers& handlers) : Popup({1, 0.58f}) {
 }
 
 RecruitPopup::RecruitPopup(std::function<void()> onBuy, std::function<void()> onClose) : Popup({0.88f, 0.66f}) {
-    addTitle("RECUIRT PLAYER", titleStyle(22, kGoldTitle)).moveBy(units(0, -7));
+    addTitle("RECUIRT PLAYER", {.size = 17, .color = {255, 144, 0}}).moveBy(units(0, -7));
     addCloseButton(std::move(onClose)).moveBy(units(0, -7));
     addLabel(body(),
              {"선수를 모집하자.\n버튼을 누르면\n선수마켓에 선수들이\n몰려 올 것이다.",
               "RECRUIT PLAYERS.\nNew Players will\nappear in player market.\nClick the button."},
-             {.size = 18, .koreanSize = 15, .fit = {166, 0}}, {.offset = {-62, -14}});
+             {.size = 15, .fit = {166, 0}}, {.offset = {-62, -14}});
     addSprite(body(), "ui-info_Dotted_line.png", {.offset = {32, -14}, .scale = {0.6f, 0.48f}});
 
     addSprite(body(), "UI_head13-24-1.png", {.offset = {95, 12}, .scale = 1.2f});
@@ -36,7 +36,7 @@ RecruitPopup::RecruitPopup(std::function<void()> onBuy, std::function<void()> on
 }
 
 ChallengePopup::ChallengePopup(std::function<void()> onAccept, std::function<void()> onDecline)
-    : Popup(0.8f, {.tint = Color{255, 110, 110}}) {
+    : Popup(0.8f) {
     constexpr Text kLines[] = {{"R2B2를 때려눕히면,", "If you beat R2B2,"},
                                {"그 녀석을 뽑을 수 있는", "you will have the"},
                                {"기회가 생길거야", "opportunity to hire it."},

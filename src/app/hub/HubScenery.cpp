@@ -46,11 +46,12 @@ void TeamPhoto::followRoster() {
     }
 }
 
-Node& addNewsTicker(Node& parent, int z, float top, int character) {
-    constexpr float kHalfHeight = 8;
+Node& addNewsTicker(Node& parent, int z, int character) {
+    constexpr float kRise = 30; ///< of the strip's middle above the window's
     constexpr float kCrossingSeconds = 10;
 
-    Node& ticker = addGroup(parent, {.at = Point{0, top}, .offset = {0, -kHalfHeight}, .z = z});
+    Node& ticker = addGroup(parent, {.at = Point{0, windowCentre().y}, .offset = {0, kRise}, .z = z});
+    // The strip is a white bar: black, the white news on it can be read over any part of the hub.
     addSprite(ticker, "ui-bar1.png", {.at = onWindow(0.5f, 0), .scale = {0, 0.05f}, .tint = kBlack, .opacity = 150})
         .run(act::sequence({act::scaleTo(0.1f, 8 * uiScale(), 0.2f * uiScale()),
                             act::scaleTo(0.1f, 8 * uiScale(), 3.2f * uiScale())}));
@@ -62,8 +63,7 @@ Node& addNewsTicker(Node& parent, int z, float top, int character) {
                      fmt::format("BREAKING NEWS: {} is looking for a new team. If you're interested, "
                                  "recruit your players or click RARE PLAYER button in player market",
                                  name)};
-    TextLabel& text =
-        addLabel(ticker, news, {.size = 13, .koreanSize = 11}, {.at = onWindow(1, 0), .anchor = kLeftMiddle});
+    TextLabel& text = addLabel(ticker, news, {.size = 12}, {.at = onWindow(1, 0), .anchor = kLeftMiddle, .z = 1});
     text.run(act::forever(act::sequence(
         {act::moveTo(kCrossingSeconds, {-text.boundingBox().size().width, 0}), act::moveTo(0, text.position())})));
     return ticker;

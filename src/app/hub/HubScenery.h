@@ -17,7 +17,7 @@ private:
     std::array<int, 3> m_shown{};
 };
 
-/// The strip that announces a character who is looking for a team. `top` is its upper edge in the window.
-Node& addNewsTicker(Node& parent, int z, float top, int character);
+/// The strip across the middle of the hub that announces a character who is looking for a team.
+Node& addNewsTicker(Node& parent, int z, int character);
 
 } // namespace mv::app

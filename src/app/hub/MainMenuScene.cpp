@@ -19,9 +19,9 @@ constexpr float kOpeningSeconds = 0.2f;
 
 // The menu and the popups that have buttons lie between the header and the message.
 constexpr int kTeamPhotoZ = 1;
-constexpr int kTickerZ = 2;
 constexpr int kHeaderZ = 3;
-constexpr int kMessageZ = 301;
+constexpr int kTickerZ = 201;
+constexpr int kMessageZ = 300;
 constexpr int kListZ = 998;
 constexpr int kOverlayZ = 1000;
 
@@ -70,7 +70,7 @@ void MainMenuScene::start_Player_On() {
         m_notices.seasonNotice().show_Dialog(notices::phaseNotice(data));
     }
     if (isMercenary(data.TodaySpecial))
-        m_ticker = &addNewsTicker(*this, kTickerZ, m_header.bottom(), data.TodaySpecial);
+        m_ticker = &addNewsTicker(*this, kTickerZ, data.TodaySpecial);
     for (const AchievementId achievement : standingAchievements(data)) host().showmyachi(achievement);
 }
 
