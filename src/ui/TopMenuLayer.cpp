@@ -67,7 +67,7 @@ Point halfABox() {
 } // namespace
 
 TopMenuLayer::TopMenuLayer()
-    : m_pRibbon(add<Node>(-2)),
+    : m_pRibbon(add<Node>(0)), // hangs from the bar, over its lower edge
       m_gold(addPurse("ui-gold.png", kGoldIconX)),
       m_jewels(addPurse("ui-jewel.png", kJewelIconX)),
       m_boosterDays(addBooster()) {
@@ -108,15 +108,18 @@ void TopMenuLayer::setTitleVisible(bool visible) {
 TextLabel& TopMenuLayer::addPurse(std::string_view icon, float iconX) {
     addSprite(*this, kBox, {.at = onMoneyRow(iconX - 0.7f) + halfABox()});
     addSprite(*this, icon, {.at = onMoneyRow(iconX)});
-    return addLabel(*this, 0, {.size = 12, .fit = {46, 0}}, {.at = onMoneyRow(iconX + 2.9f), .anchor = kRightMiddle});
+    return addLabel(*this, 0, {.size = 9, .fit = {46, 0}},
+                    {.at = onMoneyRow(iconX + 2.9f), .offset = {0, -1}, .anchor = kRightMiddle});
 }
 
 TextLabel& TopMenuLayer::addBooster() {
     const Point box = onMoneyRow(kGoldIconX - 4.8f) + halfABox();
     addSprite(*this, kBox, {.at = box, .scale = {0.5f, 1}});
-    addSprite(*this, "ui-exp2.png", {.at = onMoneyRow(kGoldIconX - 3.5f)});
-    addLabel(*this, {"일 남음", "DAYS LEFT"}, {.size = 6, .koreanSize = 7}, {.at = box, .offset = {5, -6}});
-    return addLabel(*this, 0, {.size = 13}, {.at = box, .offset = {5, 3}});
+    addSprite(*this, "ui-exp2.png", {.at = onMoneyRow(kGoldIconX - 3.3f)});
+    const Size icon = pictureSize("ui-exp2.png");
+    const float x = box.x + 0.125f * icon.width;
+    addLabel(*this, {"일 남음", "DAYS LEFT"}, {.size = 6, .koreanSize = 9}, {.at = Point{x, box.y - 0.3f * icon.height}});
+    return addLabel(*this, 0, {.size = 15}, {.at = Point{x, box.y + 0.1f * icon.height}});
 }
 
 void TopMenuLayer::addRibbon(std::string_view title, bool red) {
@@ -136,8 +139,8 @@ void TopMenuLayer::addRibbon(std::string_view title, bool red) {
 void TopMenuLayer::addMarketCountdown() {
     const Point box = onWindow(0.5f, 1) + Point{1.75f * pictureSize(kBox).width,
                                                 -2.55f * pictureSize(kBar).height - pictureSize(kStrip).height};
-    addSprite(*this, kBox, {.at = box, .scale = {0.98f, 0.85f}});
-    m_marketDays = &addLabel(*this, "", {.size = 12}, {.at = box});
+    addSprite(*this, kBox, {.at = box, .scale = {0.98f, 0.68f}});
+    m_marketDays = &addLabel(*this, "", {.size = 12, .koreanSize = 15}, {.at = box});
     reset_gold();
 }
 
