@@ -53,8 +53,8 @@ void BridgeScene::addTaunt() {
 
     // Each taunt has a size that fills the balloon; a Korean one keeps its own font, which alone has its letters.
     // A taunt that still overflows our balloon shrinks to fit it.
-    constexpr std::array<float, kTauntCount> kSizes{14, 9,  11, 10.5f, 9.5f, 9.5f, 10.5f, 9,   14.5f,
-                                                     12, 12, 9.5f, 11.5f, 10.5f, 16, 14, 14.5f};
+    constexpr std::array<float, kTauntCount> kSizes{14, 9,  11,   10.5f, 9.5f,  9.5f, 10.5f, 9,    14.5f,
+                                                    12, 12, 9.5f, 11.5f, 10.5f, 16,   14,    14.5f};
     const int taunt = random(kTauntCount);
     const float textSize = (isKorean() ? 14 : kSizes[taunt]) / uiScale();
     const Point middle = balloon.worldBox().centre();

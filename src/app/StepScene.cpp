@@ -25,7 +25,8 @@ void StepScene::start(Look look, int stepCount, float interval) {
 }
 
 void StepScene::addSpinner(Color color, Point offset) {
-    Node& wheel = addSprite(*this, "tu-circle.png", {.at = onWindow(0.5f, 0.25f), .offset = offset, .z = kSpinnerZ, .tint = color});
+    Node& wheel = addSprite(*this, "tu-circle.png",
+                            {.at = onWindow(0.5f, 0.25f), .offset = offset, .z = kSpinnerZ, .tint = color});
     const Point foot{wheel.x(), wheel.boundingBox().y};
     addSprite(*this, "tu-loading.png", {.at = foot, .offset = {0, -10}, .z = kSpinnerZ, .tint = color});
     m_wheels.push_back(&wheel);

@@ -53,8 +53,7 @@ const StoryScene::Cut StoryScene::kCuts[] = {
     {0.3f, "", 1, &StoryScene::flyAway},
 };
 
-StoryScene::StoryScene()
-    : m_scale(unit()) {
+StoryScene::StoryScene() : m_scale(unit()) {
     seedRandomFromClock();
     for (const char* sheet : kSheets) frames().loadSheet(sheet);
     m_picture.setPosition(windowCentre());

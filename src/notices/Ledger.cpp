@@ -11,19 +11,19 @@ Scale scaleToFill(std::string_view frame, Size size) {
     return {size.width / natural.width, size.height / natural.height};
 }
 
-void addStretched(Node& parent, std::string_view frame, Size size, float x, Color tint) {
-    addSprite(parent, frame, {.offset = {x, 0}, .scale = scaleToFill(frame, size), .tint = tint});
+void addStretched(Node& parent, std::string_view frame, Size size, float x, Color tint, int opacity) {
+    addSprite(parent, frame, {.offset = {x, 0}, .scale = scaleToFill(frame, size), .tint = tint, .opacity = opacity});
 }
 
 } // namespace
 
-Node& addBand(Node& parent, float y, Size size, Color tint) {
+Node& addBand(Node& parent, float y, Size size, Color tint, int opacity) {
     Node& band = addGroup(parent, {.offset = {0, y}});
     const float straight = size.width - size.height;
     for (const float end : {-straight / 2, straight / 2}) {
-        addStretched(band, "mm-circle.png", {size.height, size.height}, end, tint);
+        addStretched(band, "mm-circle.png", {size.height, size.height}, end, tint, opacity);
     }
-    addStretched(band, "mm-main-box.png", {straight, size.height}, 0, tint);
+    addStretched(band, "mm-main-box.png", {straight, size.height}, 0, tint, opacity);
     return band;
 }
 
@@ -31,10 +31,11 @@ Node& addEntry(Node& parent, float y, Size size, const Entry& entry) {
     constexpr float kInset = 13;
     constexpr float kCoinWidth = 19;
 
-    Node& band = addBand(parent, y, size, entry.tint);
+    Node& band = addBand(parent, y, size, entry.tint, entry.opacity);
     const float textSize = std::min(20.0f, 0.72f * size.height);
     TextStyle style = entry.tint == kTotalBand ? TextStyle{.size = textSize} : inkStyle(textSize);
     style.koreanSize = 0.85f * textSize;
+    if (entry.style) style = *entry.style;
     const float end = size.width / 2 - kInset;
     addLabel(band, entry.caption, style, {.offset = {-end, 0}, .anchor = kLeftMiddle});
 

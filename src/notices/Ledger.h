@@ -22,7 +22,7 @@ constexpr TextStyle inkStyle(float size, float widest = 0) {
 }
 
 /// A band `y` above its parent's origin. What is added to the returned group counts from the band's middle.
-Node& addBand(Node& parent, float y, Size size, Color tint);
+Node& addBand(Node& parent, float y, Size size, Color tint, int opacity = 255);
 
 /// A band with a caption at its left end and a figure at its right.
 struct Entry {
@@ -31,6 +31,8 @@ struct Entry {
     Color tint = kPaleBand;
     bool isGold = false; ///< puts a coin behind the figure
     std::optional<Color> figureColor{};
+    int opacity = 255;                ///< of the band
+    std::optional<TextStyle> style{}; ///< of both texts; dark ink sized to the band unless given
 };
 
 Node& addEntry(Node& parent, float y, Size size, const Entry& entry);

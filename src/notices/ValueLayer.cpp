@@ -10,7 +10,21 @@ namespace mv::notices {
 
 namespace {
 
-constexpr float kRowWidth = 336;
+// The bands are a box stretched 1.85 times its width; sizes in units. Their round ends lie within that length, which
+// fills the window from side to side.
+constexpr float kBoxLength = 1.85f * 180;
+constexpr float kBoxHeight = 32;
+constexpr int kBandOpacity = 200;
+constexpr Color kTotalTint{255, 26, 51};
+constexpr Color kDeepBand{112, 191, 255};
+
+constexpr Size bandSize(float heightShare) {
+    return {kBoxLength, heightShare * kBoxHeight};
+}
+
+constexpr Color rowTint(int row) {
+    return row % 2 == 0 ? kPaleBand : kDeepBand;
+}
 
 // The middles of the loan list's columns.
 constexpr float kAmountX = -122;
@@ -18,6 +32,8 @@ constexpr float kExpirationX = -42;
 constexpr float kInterestX = 28;
 constexpr float kCollateralX = 114;
 constexpr float kLoanPitch = 18.5f;
+constexpr float kLoanTextScale = 1.2f;
+constexpr float kColumnHalf = 30; ///< of a loan column's room
 
 /// The list has room to say which title, or which season's credit, a loan stands on.
 CollateralLook listedCollateral(const loanStrt_& loan) {
@@ -32,22 +48,30 @@ bool namesTitle(const loanStrt_& loan) {
     return loan.loantype == LOAN_TROPHY || loan.loantype == LOAN_CUP;
 }
 
+TextStyle loanStyle(float size) {
+    return {.size = kLoanTextScale * size};
+}
+
 void fillLoanRow(Node& row, const loanStrt_& loan) {
+    const TextStyle text = loanStyle(8);
     addSprite(row, "ui-gold.png", {.offset = {kAmountX - 32, 0}, .scale = 0.6f});
-    addLabel(row, fmt::format("{:.0f}", static_cast<float>(loan.price)), inkStyle(13, 56),
+    addLabel(row, fmt::format("{:.0f}", static_cast<float>(loan.price)), text,
              {.offset = {kAmountX - 22, 0}, .anchor = kLeftMiddle});
-    addLabel(row, {fmt::format("{}일 남음", loan.offday), fmt::format("{}DAY LEFT", loan.offday)}, inkStyle(13),
-             {.offset = {kExpirationX, 0}});
-    addLabel(row, {fmt::format("{} 원", loan.interest), fmt::format("{} G", loan.interest)}, inkStyle(13, 58),
-             {.offset = {kInterestX, 0}})
-        .setColor({176, 32, 48});
+    addLabel(row, {fmt::format("{}일", loan.offday), fmt::format("{}DAY", loan.offday)}, text,
+             {.offset = {kExpirationX - kColumnHalf, 0}, .anchor = kLeftMiddle});
+    addLabel(row, {"남음", "LEFT"}, text, {.offset = {kExpirationX + kColumnHalf, 0}, .anchor = kRightMiddle});
+    TextStyle interest = text;
+    interest.color = {250, 209, 73};
+    addLabel(row, {fmt::format("{} 원", loan.interest), fmt::format("{} G", loan.interest)}, interest,
+             {.offset = {kInterestX + kColumnHalf, 0}, .anchor = kRightMiddle});
 
     const CollateralLook look = listedCollateral(loan);
-    if (!look.picture.empty()) addThumbnail(row, look.picture, kLoanPitch - 1, {kCollateralX - 32, 0});
-    // A title's name takes two lines, so it is written smaller to stay inside its row.
-    TextStyle nameStyle = inkStyle(namesTitle(loan) ? 10 : 13, 66);
-    nameStyle.fit.height = kLoanPitch + 2;
-    addLabel(row, look.name, nameStyle, {.offset = {kCollateralX - 19, 0}, .anchor = kLeftMiddle});
+    if (!look.picture.empty()) {
+        addSprite(row, look.picture, {.offset = {kCollateralX - 32, 0}, .scale = namesTitle(loan) ? 0.075f : 0.25f});
+    }
+    TextStyle name = loanStyle(namesTitle(loan) ? 5 : 8);
+    name.fit = {66, kLoanPitch + 2};
+    addLabel(row, look.name, name, {.offset = {kCollateralX - 19, 0}, .anchor = kLeftMiddle});
 }
 
 } // namespace
@@ -59,11 +83,14 @@ ValueLayer::ValueLayer()
       m_loanRows(addGroup(m_pLoanWindow.body())) {
     m_pValueWindow.addTitle({"자산 내역", "Property details"}, titleStyle(20, kAmberTitle));
     m_pLoanWindow.addTitle("LOANS", titleStyle(20, kAmberTitle));
-    for (Popup* window : {&m_pValueWindow, &m_pLoanWindow}) window->addCloseButton([this] { close_value(); });
+    for (Popup* window : {&m_pValueWindow, &m_pLoanWindow}) {
+        Button& close = window->addCloseButton([this] { close_value(); });
+        close.setScale(1.2f * close.scale());
+    }
 
-    Node& header = addBand(m_pLoanWindow.body(), 81, {kRowWidth, 21}, {43, 42, 92});
+    Node& header = addBand(m_pLoanWindow.body(), 81, bandSize(0.8f), kDeepBand, kBandOpacity);
     const auto addHeading = [&header](const Words& words, float x) {
-        addLabel(header, words, {.size = 13, .koreanSize = 12}, {.offset = {x, 0}});
+        addLabel(header, words, {.size = 10, .koreanSize = 12}, {.offset = {x, 0}});
     };
     addHeading({"금액", "AMOUNT"}, kAmountX);
     addHeading({"기간", "EXPIRATION"}, kExpirationX);
@@ -74,13 +101,21 @@ ValueLayer::ValueLayer()
 void ValueLayer::show_value() {
     const GameData& data = game();
     m_valueRows.removeAllChildren();
-    addEntry(m_valueRows, 76, {kRowWidth, 29},
-             {.caption = {"합계", "TOTAL"}, .figure = Calc_Team_Price(data, data.MyTeam), .tint = kTotalBand});
+    addEntry(m_valueRows, 76, bandSize(1),
+             {.caption = {"합계", "TOTAL"},
+              .figure = Calc_Team_Price(data, data.MyTeam),
+              .tint = kTotalTint,
+              .style = TextStyle{.size = 20}});
 
     int rows = 0;
     const auto addRow = [&](const Words& caption, int amount) -> Node& {
         const int row = rows++;
-        return addEntry(m_valueRows, 46 - 25.0f * row, {kRowWidth, 22}, {caption, amount, stripe(row)});
+        return addEntry(m_valueRows, 48 - 24.0f * row, bandSize(0.7f),
+                        {.caption = caption,
+                         .figure = amount,
+                         .tint = rowTint(row),
+                         .opacity = kBandOpacity,
+                         .style = TextStyle{.size = 15}});
     };
     addRow({"팀 레벨", "TEAM LEVEL"}, Calc_TeamLv_Price(data));
     addRow({"선수들", "PLAYERS"}, Calc_Player_Price(data, data.MyTeam));
@@ -107,15 +142,16 @@ void ValueLayer::addDetailButton(Node& row, std::function<void()> showDetail) {
         m_pValueWindow.close();
         if (showDetail) showDetail();
     };
-    addButton(row, "ui-mm-bt_6.png", press, {.scale = 0.75f})
-        .withCaption({"세부사항", "DETAIL"}, {.size = 17, .koreanSize = 14});
+    constexpr float kScale = 0.85f;
+    addButton(row, "ui-mm-bt_6.png", press, {.scale = kScale})
+        .withCaption({"세부사항", "DETAIL"}, {.size = 9 / kScale});
 }
 
 void ValueLayer::win_Loan() {
     m_loanRows.removeAllChildren();
     std::vector<Node*> rows;
     for (int row = 0; row < std::ssize(game().Loan_Array); ++row) {
-        rows.push_back(&addBand(m_loanRows, 59 - kLoanPitch * row, {kRowWidth, kLoanPitch - 2}, stripe(row)));
+        rows.push_back(&addBand(m_loanRows, 59 - kLoanPitch * row, bandSize(0.5f), rowTint(row), kBandOpacity));
     }
     auto nextRow = rows.begin();
     for (const loanStrt_& loan : game().Loan_Array) {

@@ -35,8 +35,7 @@ RecruitPopup::RecruitPopup(std::function<void()> onBuy, std::function<void()> on
     addLabel(buy, kRecruitPrice, {.size = 20}, {.offset = {11, 1}});
 }
 
-ChallengePopup::ChallengePopup(std::function<void()> onAccept, std::function<void()> onDecline)
-    : Popup(0.8f) {
+ChallengePopup::ChallengePopup(std::function<void()> onAccept, std::function<void()> onDecline) : Popup(0.8f) {
     constexpr Text kLines[] = {{"R2B2를 때려눕히면,", "If you beat R2B2,"},
                                {"그 녀석을 뽑을 수 있는", "you will have the"},
                                {"기회가 생길거야", "opportunity to hire it."},

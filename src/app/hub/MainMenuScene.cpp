@@ -69,8 +69,7 @@ void MainMenuScene::start_Player_On() {
         data.seasonStartSig = 0;
         m_notices.seasonNotice().show_Dialog(notices::phaseNotice(data));
     }
-    if (isMercenary(data.TodaySpecial))
-        m_ticker = &addNewsTicker(*this, kTickerZ, data.TodaySpecial);
+    if (isMercenary(data.TodaySpecial)) m_ticker = &addNewsTicker(*this, kTickerZ, data.TodaySpecial);
     for (const AchievementId achievement : standingAchievements(data)) host().showmyachi(achievement);
 }
 
