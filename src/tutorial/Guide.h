@@ -65,6 +65,18 @@ struct Spot {
     float scale = 1;        ///< of figure and balloon, for a screen that leaves him little room
 };
 
+/// His middle at half his height over the window's bottom edge, so many of his widths from the window's middle.
+template <float Across>
+constexpr Point standingAt(const Measures& m) {
+    return {m.W / 2 + Across * m.body.width * m.s, m.body.height * m.s / 2};
+}
+
+/// So many of his widths from the window's middle, and so many of his heights and of the balloon's over the bottom.
+template <float Across, float Heights, float Balloons>
+constexpr Point aboveHim(const Measures& m) {
+    return {m.W / 2 + Across * m.body.width * m.s, (Heights * m.body.height + Balloons * m.balloon.height) * m.s};
+}
+
 enum class Hand { Keep, Fist, Finger, Open };
 
 /// A place of the left hand on the body and its angle (0 points the way he faces, -90 up); without a place it is the

@@ -21,7 +21,7 @@ constexpr Line line(std::string_view korean, std::string_view english) {
 }
 
 // He stands right of the middle and does not move.
-constexpr Formula kBody = [](const Measures& m) { return Point{m.W / 2 + 1.5f * m.body.width * m.s, feet(m)}; };
+constexpr Formula kBody = &standingAt<1.5f>;
 constexpr Formula kBalloon = [](const Measures& m) {
     return kBody(m) + Point{-m.body.width * m.s, feet(m) + m.balloon.height * m.s / 3};
 };
@@ -63,35 +63,15 @@ constexpr Line line(std::string_view korean, std::string_view english) {
     return {.text = {korean, english}, .size = kSize, .koreanSize = kSize};
 }
 
-constexpr Spot OwnerMove{
-    .body =
-        [](const Measures& m) {
-            return Point{m.W / 2 - 1.5f * m.body.width * m.s, feet(m)};
-        },
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.15f};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.1f};
-        },
-    .stopsSlide = false};
-constexpr Spot OwnerMove1{
-    .body =
-        [](const Measures& m) {
-            return Point{m.W / 2 + 1.5f * m.body.width * m.s, feet(m)};
-        },
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 + m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.15f};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 + m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.1f};
-        },
-    .mirrored = true,
-    .stopsSlide = false};
+constexpr Spot OwnerMove{.body = &standingAt<-1.5f>,
+                         .balloon = &aboveHim<-1.0f, 1.0f, 1 / 1.15f>,
+                         .label = &aboveHim<-1.0f, 1.0f, 1 / 1.1f>,
+                         .stopsSlide = false};
+constexpr Spot OwnerMove1{.body = &standingAt<1.5f>,
+                          .balloon = &aboveHim<1.0f, 1.0f, 1 / 1.15f>,
+                          .label = &aboveHim<1.0f, 1.0f, 1 / 1.1f>,
+                          .mirrored = true,
+                          .stopsSlide = false};
 
 template <float X, float Y>
 constexpr Point belowMiddle(const Measures& m) {

@@ -9,11 +9,6 @@ namespace {
 constexpr std::string_view kPressStart = "게임스타트를 눌러봐";
 constexpr std::string_view kChangeOrder = "I DON'T\nLIKE YOUR LIST!!\nCHANGE IT!!";
 
-/// The middle of his body stands on the window's bottom edge at half its height.
-float feet(const Measures& m) {
-    return m.body.height * m.s / 2;
-}
-
 /// The hand raised with the finger out, before the gesture's first beat.
 constexpr HandAt kFingerRaised{.frame = Hand::Finger,
                                .at =
@@ -40,20 +35,10 @@ constexpr Line line(std::string_view korean, std::string_view english, bool cuts
     return {.text = {korean, english}, .size = size, .koreanSize = kSize, .cutsVoice = cuts};
 }
 
-constexpr Spot OwnerMove1{
-    .body =
-        [](const Measures& m) {
-            return Point{m.W / 2 + 1.5f * m.body.width * m.s, feet(m)};
-        },
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 + m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.15f};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 + m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.1f};
-        },
-    .mirrored = true};
+constexpr Spot OwnerMove1{.body = &standingAt<1.5f>,
+                          .balloon = &aboveHim<1.0f, 1.0f, 1 / 1.15f>,
+                          .label = &aboveHim<1.0f, 1.0f, 1 / 1.1f>,
+                          .mirrored = true};
 
 Point dayCell(const Measures& m, float share) {
     const Size cell = Measures::sizeOf("ui-box1.png");
@@ -118,30 +103,10 @@ constexpr Line line(std::string_view korean, std::string_view english) {
 }
 
 constexpr Spot OwnerMove{
-    .body =
-        [](const Measures& m) {
-            return Point{m.W / 2 - 1.5f * m.body.width * m.s, feet(m)};
-        },
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 - 0.75f * m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 2};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 - 0.75f * m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.75f};
-        }};
-constexpr Spot OwnerMove1{.body =
-                              [](const Measures& m) {
-                                  return Point{m.W / 2 + m.body.width * m.s, feet(m)};
-                              },
-                          .balloon =
-                              [](const Measures& m) {
-                                  return Point{m.W / 2, 2 * feet(m) + m.balloon.height * m.s / 2};
-                              },
-                          .label =
-                              [](const Measures& m) {
-                                  return Point{m.W / 2, 2 * feet(m) + m.balloon.height * m.s / 1.75f};
-                              },
+    .body = &standingAt<-1.5f>, .balloon = &aboveHim<-0.75f, 1.0f, 0.5f>, .label = &aboveHim<-0.75f, 1.0f, 1 / 1.75f>};
+constexpr Spot OwnerMove1{.body = &standingAt<1.0f>,
+                          .balloon = &aboveHim<0.0f, 1.0f, 0.5f>,
+                          .label = &aboveHim<0.0f, 1.0f, 1 / 1.75f>,
                           .mirrored = true};
 
 template <float A, float B>
@@ -208,32 +173,12 @@ namespace {
 
 constexpr float kTalkSize = 10;
 
-constexpr Spot kSide{.body =
-                         [](const Measures& m) {
-                             return Point{m.W / 2 - 1.5f * m.body.width * m.s, feet(m)};
-                         },
-                     .balloon =
-                         [](const Measures& m) {
-                             return Point{m.W / 2 - m.body.width * m.s, 3 * feet(m) + m.balloon.height * m.s / 2};
-                         },
-                     .label =
-                         [](const Measures& m) {
-                             return Point{m.W / 2 - m.body.width * m.s, 3 * feet(m) + m.balloon.height * m.s / 1.75f};
-                         }};
-constexpr Spot kMiddle{
-    .body =
-        [](const Measures& m) {
-            return Point{m.W / 2, feet(m)};
-        },
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 + m.body.width * m.s / 2, 3 * feet(m) + m.balloon.height * m.s / 2};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 + m.body.width * m.s / 2, 3 * feet(m) + m.balloon.height * m.s / 1.75f};
-        },
-    .stopsSlide = false};
+constexpr Spot kSide{
+    .body = &standingAt<-1.5f>, .balloon = &aboveHim<-1.0f, 1.5f, 0.5f>, .label = &aboveHim<-1.0f, 1.5f, 1 / 1.75f>};
+constexpr Spot kMiddle{.body = &standingAt<0.0f>,
+                       .balloon = &aboveHim<0.5f, 1.5f, 0.5f>,
+                       .label = &aboveHim<0.5f, 1.5f, 1 / 1.75f>,
+                       .stopsSlide = false};
 constexpr Formula kAtFeet = [](const Measures& m) { return Point{0, m.body.height / 2}; };
 
 /// The hand's height on the body: the window's middle, counted in the body's points or, on the betting screen, in

@@ -7,31 +7,18 @@ namespace mv::tutorial {
 
 namespace {
 
-float feet(const Measures& m) {
-    return m.body.height * m.s / 2;
-}
-
 constexpr Line line(std::string_view korean, std::string_view english, float size, float koreanSize) {
     return {.text = {korean, english}, .size = size, .koreanSize = koreanSize};
 }
-
-constexpr Formula kLeftBody = [](const Measures& m) { return Point{m.W / 2 - 1.5f * m.body.width * m.s, feet(m)}; };
 
 } // namespace
 
 namespace hall {
 namespace {
 
-constexpr Spot OwnerMove{
-    .body = kLeftBody,
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.15f};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.1f};
-        }};
+constexpr Spot OwnerMove{.body = &standingAt<-1.5f>,
+                         .balloon = &aboveHim<-1.0f, 1.0f, 1 / 1.15f>,
+                         .label = &aboveHim<-1.0f, 1.0f, 1 / 1.1f>};
 
 /// Each step starts the clock again before its line; the line leaves the hand's picture.
 constexpr Gesture kAtFacility{.rhythm = kPoint,
@@ -58,15 +45,7 @@ namespace sessions {
 namespace {
 
 constexpr Spot OwnerMove{
-    .body = kLeftBody,
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + 1.1f * m.balloon.height * m.s};
-        }};
+    .body = &standingAt<-1.5f>, .balloon = &aboveHim<-1.0f, 1.0f, 1.0f>, .label = &aboveHim<-1.0f, 1.0f, 1.1f>};
 
 constexpr Gesture kAtFirstCard{
     .rhythm = kPoint, .poses = tapping<1.4f, 0.9f, 1.3f, 0.8f>(-25), .closing = std::nullopt, .tick = std::nullopt};
@@ -98,29 +77,13 @@ const Script kScript{.rules = kRules, .balloonUnder = true};
 namespace trainee {
 namespace {
 
-constexpr Spot OwnerMove{
-    .body = kLeftBody,
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s / 1.5f, 2 * feet(m) + m.balloon.height * m.s / 1.15f};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s / 1.5f, 2 * feet(m) + m.balloon.height * m.s / 1.1f};
-        },
-    .stopsSlide = false};
-constexpr Spot OwnerMove1{.body =
-                              [](const Measures& m) {
-                                  return Point{m.W / 2 + 0.5f * m.body.width * m.s, feet(m)};
-                              },
-                          .balloon =
-                              [](const Measures& m) {
-                                  return Point{m.W / 2, 2 * feet(m) + m.balloon.height * m.s / 1.15f};
-                              },
-                          .label =
-                              [](const Measures& m) {
-                                  return Point{m.W / 2, 2 * feet(m) + m.balloon.height * m.s / 1.1f};
-                              },
+constexpr Spot OwnerMove{.body = &standingAt<-1.5f>,
+                         .balloon = &aboveHim<-1 / 1.5f, 1.0f, 1 / 1.15f>,
+                         .label = &aboveHim<-1 / 1.5f, 1.0f, 1 / 1.1f>,
+                         .stopsSlide = false};
+constexpr Spot OwnerMove1{.body = &standingAt<0.5f>,
+                          .balloon = &aboveHim<0.0f, 1.0f, 1 / 1.15f>,
+                          .label = &aboveHim<0.0f, 1.0f, 1 / 1.1f>,
                           .mirrored = true,
                           .stopsSlide = false};
 

@@ -29,35 +29,12 @@ constexpr float kRunSeconds = 1;
 /// How far beside his victim a fighter stops, in units.
 constexpr float kStrikingDistance = 100;
 
-float feet(const Measures& m) {
-    return m.body.height * m.s / 2;
-}
-
-constexpr Spot OwnerMoveLeft{
-    .body =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, feet(m)};
-        },
-    .balloon =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.15f};
-        },
-    .label =
-        [](const Measures& m) {
-            return Point{m.W / 2 - m.body.width * m.s, 2 * feet(m) + m.balloon.height * m.s / 1.1f};
-        }};
-constexpr Spot OwnerMoveRight{.body =
-                                  [](const Measures& m) {
-                                      return Point{m.W / 2 + m.body.width * m.s, feet(m)};
-                                  },
-                              .balloon =
-                                  [](const Measures& m) {
-                                      return Point{m.W / 2, feet(m) / 2 + m.balloon.height * m.s / 1.15f};
-                                  },
-                              .label =
-                                  [](const Measures& m) {
-                                      return Point{m.W / 2, feet(m) / 2 + m.balloon.height * m.s / 1.1f};
-                                  },
+constexpr Spot OwnerMoveLeft{.body = &standingAt<-1.0f>,
+                             .balloon = &aboveHim<-1.0f, 1.0f, 1 / 1.15f>,
+                             .label = &aboveHim<-1.0f, 1.0f, 1 / 1.1f>};
+constexpr Spot OwnerMoveRight{.body = &standingAt<1.0f>,
+                              .balloon = &aboveHim<0.0f, 0.25f, 1 / 1.15f>,
+                              .label = &aboveHim<0.0f, 0.25f, 1 / 1.1f>,
                               .mirrored = true};
 /// Small, in the bottom right corner, with the balloon beside him below the cards: where he would stand by the
 /// fans' panel his head and balloon hide the lower row of cards that the player is to pick.
@@ -101,7 +78,7 @@ TutorialGameScene::TutorialGameScene()
     addButtonFor(CornerButton::Players, OpenPlayers, &TutorialGameScene::menu4);
     addButtonFor(CornerButton::Fans, OpenFans, &TutorialGameScene::menu3);
 
-    m_guide.standAt([](const Measures& m) { return Point{m.W, feet(m)}; }, true);
+    m_guide.standAt([](const Measures& m) { return Point{m.W, m.body.height * m.s / 2}; }, true);
     OwnerMoveRight();
     say(kChoosePlayer, kAtField);
     openDoor();
