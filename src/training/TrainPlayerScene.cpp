@@ -30,7 +30,7 @@ TrainPlayerScene::TrainPlayerScene()
       m_pRedBallPopup(add<MessagePopup>(100, PopupLook{.dim = kGreyDim})),
       m_pMessagePopup(add<MessagePopup>(100)) {
     closeBannerUnlessTutorial();
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, {.overlap = 3, .above = 0});
     m_pInfoPanel.setPosition(windowCentre() + kPanelPlace * unit());
     m_list.onPick = [this](int id) { openCard(id); };
     addButtons();

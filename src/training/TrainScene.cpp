@@ -11,16 +11,15 @@ namespace mv::training {
 namespace {
 
 constexpr int kColumns = 3;
-constexpr Point kPitch{152, 118};
-constexpr float kTopRowY = 27;
+constexpr float kGap = 15;
 constexpr float kOvershoot = 10;
 
 /// Puts a player on the button who does the facility's exercise. The total facility's picture needs none.
 void addDemonstration(Node& button, FacilityCode facility) {
     if (facility == FACILITY_TOTAL) return;
-    const float across = facility == FACILITY_COMBO ? 0.35f : 0.5f;
+    const float across = facility == FACILITY_COMBO ? 1 / 3.5f : 0.5f;
     Puppet& puppet = addPuppet(button, {.id = CHAR_ROSTER_00 + (facility - FACILITY_SPEED), .team = game().MyTeam},
-                               {.at = onNode(button, across, 0.12f), .scale = 0.56f, .z = 2});
+                               {.at = onNode(button, across, 0.1f), .scale = 0.5f, .z = 2});
     aniHero& hero = puppet.hero();
     switch (facility) {
         case FACILITY_SPEED: hero.m_iAniCode = MOVE_RUN; break;
@@ -32,13 +31,13 @@ void addDemonstration(Node& button, FacilityCode facility) {
         case FACILITY_HEALTH: hero.m_iAniCode = ACT_GUARD; break;
         case FACILITY_DODGE: {
             hero.m_iAniCode = ACT_ESCAPE;
-            const Point step{8 * unitIn(button), 0};
+            const Point step{15, 0}; // points of the button, whatever the window
             puppet.run(act::forever(act::sequence({act::moveBy(0.2f, -step), act::moveBy(0.2f, step)})));
             break;
         }
         default:
             hero.m_iAniCode = ANI_DEMO_COMBO;
-            addSprite(button, "tr-Punchingbag.png", {.at = onNode(button, 0.76f, 0.48f), .z = 1});
+            addSprite(button, "tr-Punchingbag.png", {.at = onNode(button, 1 / 1.25f, 1 / 1.75f), .z = 1});
     }
 }
 
@@ -46,22 +45,26 @@ void addDemonstration(Node& button, FacilityCode facility) {
 
 TrainScene::TrainScene() : Screen(SCENE_TRAIN) {
     closeBannerUnlessTutorial();
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, {.overlap = 3, .above = 50});
     openDoor();
     for (int index = 0; const Facility& facility : kFacilities) addFacility(facility, index++);
 }
 
 void TrainScene::addFacility(const Facility& facility, int index) {
     const int row = index / kColumns;
-    const Point offset{(index % kColumns - 1) * kPitch.x, kTopRowY - row * kPitch.y};
-    Button& button =
-        addButton(*this, facility.button, [this, code = facility.code] { enterFacility(code); }, {.offset = offset});
+    const Size size = pictureSize(facility.button);
+    const float height = pictureSize("tr-power.png").height;
+    const float pitch = size.width + kGap * unit();
+    const float rowY = row == 0 ? height / 6 + 2.5f * unit() : -height / 1.25f - 2.5f * unit();
+    const Point place = windowCentre() + Point{(index % kColumns - 1) * pitch, rowY};
+    Button& button = addButton(
+        *this, facility.button, [this, code = facility.code] { enterFacility(code); }, {.at = place});
     addDemonstration(button, facility.code);
 
     // The rows sweep in from opposite sides, a little too far.
-    const Point place = button.position();
     const float from = row == 0 ? 1 : -1;
-    button.moveBy({from * windowSize().width, 0});
+    const float entryY = from * (height / 2 + 5 * unit());
+    button.setPosition(place.x + from * windowSize().width, windowCentre().y + entryY);
     button.run(act::sequence(
         {act::moveTo(0.2f, place - units(from * kOvershoot, 0)), act::moveTo(0.1f * (1 + random(3)), place)}));
 }

@@ -61,7 +61,7 @@ TrainSelectScene::TrainSelectScene()
           300, [this] { Upgrade_Start(); }, [this] { close_Upgrade(); })),
       m_pPopup(add<MessagePopup>(1000)) {
     closeBannerUnlessTutorial();
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, {.overlap = 3, .above = 50});
     for (int card = 0; card < kSessionsPerFacility; ++card) {
         fillCard(m_carousel.card(card), sessionOf(m_iFacility, card + 1));
     }

@@ -5,16 +5,22 @@
 
 namespace mv {
 
-Node& addTiledBackground(Node& parent, int z) {
+Node& addTiledBackground(Node& parent, int z, const Tiling& tiling) {
     constexpr std::string_view kTile = "ui-background_pettun1.png";
     Node& tiles = parent.add<Node>(z);
     const Size tile = pictureSize(kTile);
-    if (tile.width <= 0 || tile.height <= 0) return tiles;
+    const float overlap = tiling.overlap * unit();
+    const Size step{tile.width - overlap, tile.height - overlap};
+    if (step.width <= 0 || step.height <= 0) return tiles;
 
-    for (float y = 0; y < windowSize().height; y += tile.height) {
-        for (float x = 0; x < windowSize().width; x += tile.width) {
-            addSprite(tiles, kTile, {.at = Point{x, y}, .anchor = {0, 0}});
-        }
+    const Size window = windowSize();
+    const auto addRow = [&](float y, Point anchor) {
+        for (float x = 0; x < window.width; x += step.width) addSprite(tiles, kTile, {.at = Point{x, y}, .anchor = anchor});
+    };
+    if (tiling.above) {
+        for (float top = window.height + *tiling.above * unit(); top > 0; top -= step.height) addRow(top, {0, 1});
+    } else {
+        for (float bottom = 0; bottom < window.height; bottom += step.height) addRow(bottom, {0, 0});
     }
     return tiles;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/Place.h"
 
 namespace mv {
@@ -7,8 +9,14 @@ namespace mv {
 inline constexpr Color kResultLime{154, 253, 15};
 inline constexpr Color kResultGreen{125, 208, 6};
 
+/// How the pattern's tiles are laid, in units.
+struct Tiling {
+    float overlap = 0;          ///< of neighbouring tiles
+    std::optional<float> above; ///< rows hang from so far above the top edge; without it they rise from the bottom
+};
+
 /// The pattern behind the menus, over the whole window.
-Node& addTiledBackground(Node& parent, int z = 0);
+Node& addTiledBackground(Node& parent, int z = 0, const Tiling& tiling = {});
 /// The backdrop of the result screens: one quarter, mirrored into the other three.
 Node& addMirroredBackground(Node& parent, Color tint = kResultGreen, int z = 0);
 /// That backdrop on a plain ground, with rays in the middle: for a screen that shows off one thing.
