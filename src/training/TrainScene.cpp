@@ -57,8 +57,8 @@ void TrainScene::addFacility(const Facility& facility, int index) {
     const float pitch = size.width + kGap * unit();
     const float rowY = row == 0 ? height / 6 + 2.5f * unit() : -height / 1.25f - 2.5f * unit();
     const Point place = windowCentre() + Point{(index % kColumns - 1) * pitch, rowY};
-    Button& button = addButton(
-        *this, facility.button, [this, code = facility.code] { enterFacility(code); }, {.at = place});
+    Button& button =
+        addButton(*this, facility.button, [this, code = facility.code] { enterFacility(code); }, {.at = place});
     addDemonstration(button, facility.code);
 
     // The rows sweep in from opposite sides, a little too far.

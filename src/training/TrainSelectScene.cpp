@@ -13,15 +13,18 @@ namespace {
 
 constexpr Color kLockedGrey{50, 50, 50};
 constexpr float kLongestTap = 10;
-constexpr float kCardsY = -4;
 
 float cardWidth() {
     return pictureSize(sessionOf(TRAIN_SPEED_1).picture()).width;
 }
 
+/// The cards stand half a level badge below the middle, a card and a half apart.
 Carousel::Setup carouselSetup() {
-    return {
-        .count = kSessionsPerFacility, .pitch = 1.2f * cardWidth(), .shortestSwipe = 30, .y = kCardsY, .dotsY = -132};
+    return {.count = kSessionsPerFacility,
+            .pitch = 1.5f * cardWidth(),
+            .shortestSwipe = 30,
+            .y = -pictureSize("tr-circle.png").height / 2 / unit(),
+            .dotsY = -132};
 }
 
 Words priceText(const Session& session) {
@@ -32,23 +35,31 @@ Words priceText(const Session& session) {
 
 void fillCard(Node& card, const Session& session) {
     Sprite& picture = addSprite(card, session.picture());
-    Sprite& badge = addSprite(picture, "tr-circle.png", {.at = onNode(picture, 0, 1), .offset = {6, -6}});
-    addLabel(badge, session.level(), {.size = 22});
+    Sprite& badge = addSprite(picture, "tr-circle.png", {.at = onNode(picture, 0, 1)});
+    addLabel(badge, session.level(), {.size = 20});
 
+    // The level mark stands beside the card's foot, its stars above it.
+    const Size mark = pictureSize("tr-lv.png") * (1 / unit());
     const Point foot = onNode(picture, 1, 0);
-    addSprite(picture, "tr-lv.png", {.at = foot, .offset = {10, 10}});
+    addSprite(picture, "tr-lv.png", {.at = foot, .offset = {mark.width / 2, 1.5f * mark.height}});
     for (int star = 0; star < session.intensity; ++star) {
-        addSprite(picture, "tr-star.png", {.at = foot, .offset = {10, 25 + 11.0f * star}});
+        addSprite(picture, "tr-star.png", {.at = foot, .offset = {mark.width / 2, 2.5f * mark.height + 11.0f * star}});
     }
 
-    Sprite& plate = addSprite(card, "tr-Pricebt.png", {.offset = {0, -86}});
-    addSprite(plate, "ui-gold.png", {.at = onNode(plate, 0.17f, 0.54f)});
-    TextLabel& price = addLabel(plate, priceText(session), {.size = 18}, {.at = onNode(plate, 0.6f, 0.54f)});
+    // Card, plate and badge measure in units here: the card's middle is the group's.
+    const Size cardSize = picture.contentSize() * (uiScale() / unit());
+    const Size plateSize = pictureSize("tr-Pricebt.png") * (1 / unit());
+    const float badgeHeight = pictureSize("tr-circle.png").height / unit();
+    const float plateY = -(cardSize.height + plateSize.height) / 2 - badgeHeight / 1.5f + badgeHeight / 2;
+    Sprite& plate = addSprite(card, "tr-Pricebt.png", {.offset = {0, plateY}});
+    addSprite(plate, "ui-gold.png", {.at = onNode(plate, 0, 0.5f)});
+    TextLabel& price = addLabel(plate, priceText(session), {.size = 15}, {.at = onNode(plate, 0.6f, 0.5f)});
 
     if (!isLocked(game(), session)) return;
     setTreeTint(card, kLockedGrey);
     price.setColor(kGray);
-    addSprite(card, "ui-lock.png", {.scale = 2});
+    const float lockHeight = pictureSize("ui-lock.png").height / unit();
+    addSprite(card, "ui-lock.png", {.offset = {0, badgeHeight / 2 - lockHeight / 3}, .scale = 2});
 }
 
 } // namespace

@@ -7,8 +7,10 @@ namespace mv::training {
 
 namespace {
 
-constexpr float kLeftX = -100;
+constexpr float kPanelScale = 0.8f;
 constexpr float kRightX = 62;
+constexpr float kDividerX = -25;
+constexpr float kPreviewPitch = 52;
 
 /// The better the facility, the better the blow.
 int showpiece(int facilityLevel) {
@@ -23,46 +25,49 @@ int showpiece(int facilityLevel) {
 } // namespace
 
 UpgradeWindow::UpgradeWindow(std::function<void()> onStart, std::function<void()> onClose)
-    : Popup({0.92f, 0.8f}, {.offset = {0, -26}}) {
-    addTitle("UPGRADE TRAINING", titleStyle(19, kGoldTitle)).moveBy(units(0, -4));
+    : Popup(kPanelScale, {.offset = {0, -26}}) {
+    addTitle("UPGRADE TRAINING", {.size = 17}).moveBy(units(0, -4));
     addCloseButton(std::move(onClose));
-    addSprite(body(), "ui-info_Dotted_line.png", {.offset = {-40, -12}, .scale = {1, 0.7f}});
+    addSprite(body(), "ui-info_Dotted_line.png", {.offset = {kDividerX, -12}, .scale = {1, 0.85f}});
     addCoach();
     addPreview();
     addStartButton(std::move(onStart));
 }
 
 void UpgradeWindow::addCoach() {
-    Sprite& badge = addSprite(body(), "tr-recuirt-up.png", {.offset = {kLeftX, 52}});
-    addLabel(badge, "UPGRADE", {.size = 13}, {.at = onNode(badge, 0.44f, 0.5f)});
-    addLabel(badge, game().FacilityLv + 1, {.size = 16}, {.at = onNode(badge, 5 / 6.0f, 0.5f)});
+    // The coach stands a little more than a quarter of the window left of its middle, and a little lower.
+    const Point coach{-0.275f * panelSize().width, -0.15f * panelSize().height};
+    Sprite& badge = addSprite(body(), "tr-recuirt-up.png", {.offset = {coach.x, 52}});
+    addLabel(badge, "UPGRADE", {.size = 8}, {.at = onNode(badge, 2 / 5.0f, 0.5f)});
+    addLabel(badge, game().FacilityLv + 1, {.size = 8}, {.at = onNode(badge, 5 / 6.0f, 0.5f)});
 
-    addSprite(body(), "ui-base.png", {.offset = {kLeftX, -46}});
-    addPuppet(body(), {.id = CHAR_ROSTER_03, .team = game().MyTeam}, {.offset = {kLeftX - 4, -46}, .scale = 0.55f})
+    addSprite(body(), "ui-base.png", {.offset = coach});
+    addPuppet(body(), {.id = CHAR_ROSTER_03, .team = game().MyTeam}, {.offset = coach, .scale = 0.55f})
         .hero()
         .m_iAniCode = showpiece(game().FacilityLv);
 
-    addSprite(body(), "ui-pl_namebox.png", {.offset = {kLeftX, -76}, .scale = {0.9f, 0.85f}});
-    addLabel(body(), {"운동해!", "Make Muscle!"}, {.size = 14}, {.offset = {kLeftX, -76}});
+    addSprite(body(), "ui-pl_namebox.png", {.offset = {coach.x, -76}, .scale = {0.8f, 1}});
+    addLabel(body(), {"운동해!", "Make Muscle!"}, {.size = 10, .koreanSize = 15}, {.offset = {coach.x, -76}});
 }
 
 void UpgradeWindow::addPreview() {
-    addSprite(body(), "ui-info_R_back.png", {.offset = {kRightX, 12}, .scale = {0.94f, 0.48f}});
+    // Our preview panel is tall: at its full 0.8 it would reach over the start button.
+    addSprite(body(), "ui-info_R_back.png", {.offset = {kRightX, 12}, .scale = {0.8f, 0.48f}});
     const int level = game().FacilityLv + 1;
     if (level > kSessionsPerFacility) return;
 
     for (int index = 0; const Facility& facility : kFacilities) {
-        const Point offset{kRightX + 59.0f * (index % 3 - 1), index < 3 ? 35.0f : -11.0f};
-        addSprite(body(), sessionOf(facility.code, level).picture(), {.offset = offset, .scale = 0.33f});
+        const Point offset{kRightX + kPreviewPitch * static_cast<float>(index % 3 - 1), index < 3 ? 35.0f : -11.0f};
+        addSprite(body(), sessionOf(facility.code, level).picture(), {.offset = offset, .scale = 0.3f});
         ++index;
     }
 }
 
 void UpgradeWindow::addStartButton(std::function<void()> onStart) {
     Button& button = addButton(body(), "tr-recuirt-bt1.png", std::move(onStart), {.offset = {kRightX, -67}});
-    addLabel(button, "START UPGRADE", {.size = 12}, {.offset = {0, 10}, .z = 1});
-    addSprite(button, "ui-jewel.png", {.offset = {-17, -5}, .scale = 0.8f, .z = 1});
-    addLabel(button, upgradePrice(game()), {.size = 17}, {.offset = {-5, -5}, .anchor = kLeftMiddle, .z = 1});
+    addLabel(button, "START UPGRADE", {.size = 7}, {.offset = {0, 10}, .z = 1});
+    addSprite(button, "ui-jewel.png", {.offset = {-17, -5}, .scale = 0.65f, .z = 1});
+    addLabel(button, upgradePrice(game()), {.size = 15}, {.offset = {-7, -5}, .anchor = kLeftMiddle, .z = 1});
 }
 
 } // namespace mv::training

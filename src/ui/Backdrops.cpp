@@ -15,7 +15,8 @@ Node& addTiledBackground(Node& parent, int z, const Tiling& tiling) {
 
     const Size window = windowSize();
     const auto addRow = [&](float y, Point anchor) {
-        for (float x = 0; x < window.width; x += step.width) addSprite(tiles, kTile, {.at = Point{x, y}, .anchor = anchor});
+        for (float x = 0; x < window.width; x += step.width)
+            addSprite(tiles, kTile, {.at = Point{x, y}, .anchor = anchor});
     };
     if (tiling.above) {
         for (float top = window.height + *tiling.above * unit(); top > 0; top -= step.height) addRow(top, {0, 1});
