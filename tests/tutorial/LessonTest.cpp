@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <map>
+#include <tuple>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "drive/Session.h"
+#include "drive/Sight.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "state/Characters.h"
 #include "state/GameData.h"
@@ -127,6 +132,168 @@ TEST(Lesson, DoingAsAskedLeadsThroughItInEveryWindowAndTheGuideHidesNoFan) {
         for (int pick = 0; pick < 4; ++pick) lesson.tap(lesson.find<SummonsPanel>().cardPlace(pick));
         lesson.untilScreen("MainGameLayer", 240);
     }
+}
+
+/// Plays the lesson frame by frame, noting the frame on which each line is first shown and on which each of my
+/// players' runs begins and ends.
+class Timetable : public Lesson {
+public:
+    Timetable() : Lesson(3, {}) {}
+
+    void advance(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            wait(1);
+            if (++m_frame > kSettled) note();
+        }
+    }
+    void touch(Point place) {
+        director().input().press(0, place);
+        advance();
+        director().input().release(0, place);
+        advance();
+    }
+    void press(std::string_view button) { touch(drive::locate(button)); }
+    void drag(Point from, Point to) {
+        director().input().press(0, from);
+        advance();
+        director().input().move(0, to);
+        advance();
+        director().input().release(0, to);
+        advance();
+    }
+    void touchAsked() { touch(*find<TutorialGameScene>().awaitedPlace()); }
+    void awaitStep(LessonStep wanted) {
+        while (step() != wanted && m_frame < 5000) advance();
+    }
+
+    int frame() const { return m_frame; }
+    /// The frame on which a line was first shown or a run began or last moved.
+    std::map<std::string, int> events;
+
+private:
+    void note() {
+        if (m_line < std::size(kLines) && !drive::lookFor(kLines[m_line]).empty()) {
+            events[kLines[m_line++]] = m_frame;
+        }
+        const LessonField& field = find<LessonField>();
+        for (const auto& [role, name] : {std::pair{LessonField::PlayerA, "A"}, {LessonField::PlayerB, "B"}}) {
+            const Point place = field.feetOf(role);
+            const bool moving = m_last.contains(role) && distance(place, m_last[role]) > 0.01f;
+            if (moving && !m_moving[role]) events[fmt::format("{} runs {}", name, ++m_runs[role])] = m_frame;
+            if (!moving && m_moving[role]) events[fmt::format("{} stops {}", name, m_runs[role])] = m_frame - 1;
+            m_moving[role] = moving;
+            m_last[role] = place;
+        }
+    }
+
+    static constexpr const char* kLines[] = {
+        "CHOOSE PLAYER", "ATTACK THAT JUNK!", "GET BAT",   "AGAIN",   "SWITCH",  "SELECT ALL", "TIME TO GET",
+        "EAT IT",        "IMMEDIATELY",       "NEED MORE", "TRASH!!", "GROUPIE", "BEGIN SOON"};
+    static constexpr int kSettled = 5; ///< the frames in which the fighters take their places
+    size_t m_line = 0;
+    int m_frame = 0;
+    std::map<int, Point> m_last;
+    std::map<int, bool> m_moving;
+    std::map<int, int> m_runs;
+};
+
+TEST(Lesson, ItsLinesAndRunsComeOnTheirFrames) {
+    Timetable lesson;
+    lesson.advance(30);
+    const LessonField& field = lesson.find<LessonField>();
+    // Where the cast stands, by role: in units from the window's left edge and its middle height. The lowest row,
+    // 170 below the middle, would be under the bottom edge of this window; it stands on it instead.
+    const Point kPlaces[] = {{240, -30}, {160, -30},  {320, -30}, {60, -30},
+                             {420, -30}, {420, -100}, {60, -100}, {420, -150}};
+    for (int role = 0; role < LessonField::RoleCount; ++role) {
+        const Point feet = field.feetOf(static_cast<LessonField::Role>(role));
+        EXPECT_LT(distance(feet, units(kPlaces[role].x, 160 + kPlaces[role].y)), 0.5f) << role;
+    }
+
+    // A touch takes effect on the frame of the finger's press, a button on the frame of its release.
+    std::map<std::string, int> at;
+    const auto touch = [&](const std::string& name) { lesson.touchAsked(), at[name] = lesson.frame() - 1; };
+    const auto press = [&](const std::string& name, std::string_view button) {
+        lesson.press(button), at[name] = lesson.frame();
+    };
+    touch("A chosen");
+    lesson.advance(10);
+    touch("first attacked");
+    lesson.advance(70);
+    // Player A stops beside the umpire on the right, and then beside the second opponent.
+    EXPECT_LT(distance(field.feetOf(LessonField::PlayerA), units(420, 130)), 0.5f);
+    touch("bat fetched");
+    lesson.advance(70);
+    touch("second attacked");
+    lesson.advance(62);
+    EXPECT_LT(distance(field.feetOf(LessonField::PlayerA), units(320, 60)), 0.5f);
+    lesson.awaitStep(SwitchPlayer), at["switch asked"] = lesson.frame();
+    press("switched", "mg-left_2.png");
+    press("all selected", "mg-left_1.png");
+    touch("box attacked");
+    lesson.awaitStep(TakeSkill);
+    touch("skill taken");
+    lesson.advance(30);
+    touch("skill used");
+    lesson.awaitStep(OpenPlayers), at["rampage over"] = lesson.frame();
+    press("players", "mg-right_2.png");
+    for (const int slot : {4, 3, 2}) {
+        const DismissalPanel& panel = lesson.find<DismissalPanel>();
+        lesson.drag(panel.facePlace(slot), panel.trashCan());
+    }
+    at["dismissed"] = lesson.frame();
+    press("fans", "mg-right_1.png");
+    for (int card = 0; card < 4; ++card) lesson.touch(lesson.find<SummonsPanel>().cardPlace(card));
+    at["fans picked"] = lesson.frame() - 1;
+
+    // Each as so many frames after what brought it on.
+    const std::tuple<std::string, std::string, int> kTimetable[] = {
+        {"ATTACK THAT JUNK!", "A chosen", 0},
+        // A run of a second is sixty frames, and the line after it comes with the arrival.
+        {"A runs 1", "first attacked", 0},
+        {"A stops 1", "first attacked", 59},
+        {"GET BAT", "first attacked", 59},
+        {"A runs 2", "bat fetched", 0},
+        {"A stops 2", "bat fetched", 59},
+        {"AGAIN", "bat fetched", 59},
+        {"A runs 3", "second attacked", 0},
+        {"A stops 3", "second attacked", 59},
+        {"SWITCH", "second attacked", 59},
+        // The swing must pass its 21st frame before the buttons answer.
+        {"switch asked", "second attacked", 80},
+        {"SELECT ALL", "switched", 0},
+        {"TIME TO GET", "all selected", 0},
+        {"A runs 4", "box attacked", 0},
+        {"B runs 1", "box attacked", 0},
+        {"A stops 4", "box attacked", 59},
+        {"B stops 1", "box attacked", 59},
+        // The box breaks when the dash passes its 19th frame.
+        {"EAT IT", "box attacked", 78},
+        // He fetches the skill in a hundredth of a second, and runs to his rampage in a fifth.
+        {"B runs 2", "skill taken", 0},
+        {"B stops 2", "skill taken", 0},
+        {"IMMEDIATELY", "skill taken", 0},
+        {"B runs 3", "skill used", 0},
+        {"B stops 3", "skill used", 11},
+        {"NEED MORE", "rampage over", 0},
+        {"TRASH!!", "players", 0},
+        {"GROUPIE", "dismissed", 0},
+        {"BEGIN SOON", "fans picked", 0},
+    };
+    std::map<std::string, int> when = lesson.events;
+    when.insert(at.begin(), at.end());
+    for (const auto& [event, cause, frames] : kTimetable) {
+        ASSERT_TRUE(when.contains(event)) << event;
+        EXPECT_EQ(when[event] - at[cause], frames) << event;
+    }
+    EXPECT_FALSE(lesson.events.contains("A runs 5"));
+
+    // Player B's rampage begins on the lowest row, which stays on the window.
+    EXPECT_LT(distance(field.feetOf(LessonField::PlayerB), units(390, 10)), 0.5f);
+    // The doors close 201 frames after the last fan.
+    lesson.advance(200);
+    EXPECT_EQ(lesson.screen(), "TutorialGameScene");
+    lesson.untilScreen("MainGameLayer", 40);
 }
 
 TEST(Lesson, WrongTapsChangeNothingAndTheRecordIsLeftAlone) {
