@@ -36,7 +36,7 @@ Point trainingButtonPlace(int index) {
 ProfilePanel::ProfilePanel() : m_figure(add<Portrayal>(2)), m_identity(add<Node>(1)), m_injuries(add<Node>(1)) {
     addSprite(*this, "ui-info_l_box2.png", {.offset = {0, kNameY}});
     addSprite(*this, "ui-info_l_box.png", {.offset = {0, -15}});
-    addSprite(*this, "ui-base.png", {.offset = {0, kFloorY - 4}, .scale = 1.15f});
+    addSprite(*this, "ui-base.png", {.offset = {0, kFloorY - 4}});
     applyPlace(m_figure, {.offset = {-2, kFloorY}, .scale = 0.84f, .z = 2});
 }
 
@@ -52,7 +52,7 @@ void ProfilePanel::introduce(const PlayerStrt_& player, int team) {
     addSprite(m_identity, readOut(player, team).badge, {.offset = {-48, kNameY}});
     const Name skill = characterSkillIcon(player.name, team);
     if (skill.empty()) return;
-    Sprite& box = addSprite(m_identity, "ui-skill-back-box.png", {.offset = {-47, 53}, .scale = 0.85f});
+    Sprite& box = addSprite(m_identity, "ui-skill-back-box.png", {.offset = {-47, 53}});
     addSprite(box, skill, {.scale = 0.6f});
 }
 
@@ -62,10 +62,7 @@ void ProfilePanel::markInjuries(const PlayerStrt_& player) {
     for (const InjuryMark& mark : kInjuryMarks) {
         const bool lit = mark.appliesTo(player);
         addSprite(m_injuries, mark.frame,
-                  {.offset = {x, kInjuryY},
-                   .scale = 1.15f,
-                   .tint = lit ? kWhite : kUnlitMark,
-                   .opacity = lit ? 255 : kFadedOpacity});
+                  {.offset = {x, kInjuryY}, .tint = lit ? kWhite : kUnlitMark, .opacity = lit ? 255 : kFadedOpacity});
         x += 29.5f;
     }
 }
@@ -120,6 +117,7 @@ UpgradePage::UpgradePage(const std::function<void(int stat)>& onStat, std::funct
         Choice& choice = m_choices[index];
         choice.button =
             &addButton(*this, kTrainingButtons[index], [onStat, index] { onStat(kStats[index]); }, {.offset = place});
+        // Our buttons are 50 units high: 17 below their middle the bar would lie across their captions.
         choice.progress = &addSprite(*this, "ui-upgrade_bar1.png", {.offset = place - Point{0, 30}});
         choice.fill = &addSprite(*choice.progress, "ui-upgrade_bar2.png",
                                  {.at = onNode(*choice.progress, 0, 0.5f), .offset = {1, 0}, .anchor = kLeftMiddle});

@@ -67,8 +67,8 @@ GameGraph::Line GameGraph::addLine(Color color, int z) {
 }
 
 void GameGraph::addLegend(std::string_view word, Color color, float y) {
-    addSprite(*this, kSegment, {.at = Point{}, .offset = {110, y}, .scale = {0.1f, kLineThickness}, .tint = color});
-    addLabel(*this, word, {.size = 8, .shadow = {}}, {.at = Point{}, .offset = {118, y}, .anchor = kLeftMiddle});
+    addSprite(*this, kSegment, {.at = Point{}, .offset = {110, y}, .scale = 0.2f, .tint = color});
+    addLabel(*this, word, {.size = 8}, {.at = Point{}, .offset = {122, y}, .anchor = kLeftMiddle});
 }
 
 void GameGraph::drawLine(const Line& line, const Form& form, float Form::Game::*value) {

@@ -45,8 +45,8 @@ InfoLayer::InfoLayer()
     Node& body = m_card.body();
     m_profile = &body.add<ProfilePanel>(1);
     applyPlace(*m_profile, {.offset = kProfilePlace, .z = 1});
-    addSprite(body, "ui-info_Dotted_line.png", {.offset = {kDividerX, kPagePlace.y}, .scale = 0.92f});
-    addSprite(body, "ui-info_R_back.png", {.offset = kPagePlace, .scale = {1.06f, 0.94f}});
+    addSprite(body, "ui-info_Dotted_line.png", {.offset = {kDividerX, kPagePlace.y}});
+    addSprite(body, "ui-info_R_back.png", {.offset = kPagePlace});
 
     m_pages = &addGroup(body, {.offset = kPagePlace});
     m_infoPage = &m_pages->add<InfoPage>(0);
