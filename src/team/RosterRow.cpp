@@ -8,14 +8,22 @@ namespace mv::team {
 
 namespace {
 
-constexpr float kUpperY = 10;
-constexpr float kLowerY = -8;
-constexpr float kFirstFigureX = -110;
-constexpr float kFigurePitch = 47;
+// A row is measured in its own size and its buttons', in units from its middle.
+constexpr std::string_view kRecover = "ui-stat_button_1.png";
+constexpr float kFigurePitch = 50;
 constexpr int kFiguresInARow = 5;
+constexpr float kFaceScale = 0.7f;
+constexpr float kMarkScale = 0.8f;
 
-Point figurePlace(int index) {
-    return {kFirstFigureX + kFigurePitch * (index % kFiguresInARow), index < kFiguresInARow ? kUpperY : kLowerY};
+/// In units.
+Size sizeOf(std::string_view frame) {
+    return pictureSize(frame) * (1 / unit());
+}
+
+Point figurePlace(const Size& row, int index) {
+    const float firstX = -row.width / 1.9f + 2.3f * sizeOf(kRecover).width;
+    const float y = row.height / 2 - row.height / (index < kFiguresInARow ? 3.7f : 1.45f);
+    return {firstX + kFigurePitch * static_cast<float>(index % kFiguresInARow), y};
 }
 
 } // namespace
@@ -25,9 +33,11 @@ RosterRow::RosterRow(const PlayerStrt_& player, int team, std::function<void()> 
     : Sprite("ui-stat_bar.png") {
     addIdentity(player, team);
     addFigures(player, team);
-    addButton(*this, "ui-stat_button_1.png", std::move(onRecover), {.offset = {kRecoverX, 1}});
+    const float right = sizeOf("ui-stat_bar.png").width / 2;
+    const float button = sizeOf(kRecover).width;
+    addButton(*this, kRecover, std::move(onRecover), {.offset = {right - 1.6f * button, 0}});
     if (player.name != CHAR_TEAM_HERO && player.BankPawn <= 0) {
-        addButton(*this, "ui-stat_button_2.png", std::move(onDismiss), {.offset = {kDismissX, 1}});
+        addButton(*this, "ui-stat_button_2.png", std::move(onDismiss), {.offset = {right - button / 1.7f, 0}});
     }
 }
 
@@ -38,25 +48,35 @@ void RosterRow::setButtonsEnabled(bool enabled) {
 }
 
 void RosterRow::addIdentity(const PlayerStrt_& player, int team) {
-    constexpr float kTextX = -191;
-    addSprite(*this, What_HeadName(player.name, team), {.offset = {-212, 1}, .scale = 0.85f});
-    addLabel(*this, Get_Player_String_Name(team, player.name), {.size = 14, .fit = {64, 0}},
-             {.offset = {kTextX, kUpperY}, .anchor = kLeftMiddle});
+    const Size row = sizeOf("ui-stat_bar.png");
+    const std::string face = What_HeadName(player.name, team);
+    const Size faceSize = sizeOf(face) * kFaceScale;
+    const Point facePlace{-row.width / 2 + 0.725f * faceSize.width, row.height / 2 - faceSize.height / 2.5f};
+    addSprite(*this, face, {.offset = facePlace, .scale = kFaceScale});
 
-    float x = kTextX;
+    // The name in the upper half, between the face and the first figure.
+    const float textX = facePlace.x + faceSize.width / 2 + 4;
+    const float room = figurePlace(row, 0).x - 12 - textX;
+    addLabel(*this, Get_Player_String_Name(team, player.name), {.size = 10, .fit = {room, 0}},
+             {.offset = {textX, row.height / 4}, .anchor = kLeftMiddle});
+
+    // The marks over the face, one beside the other.
+    float x = facePlace.x - faceSize.width / 2;
     for (const InjuryMark& mark : kInjuryMarks) {
         if (!mark.appliesTo(player)) continue;
-        addSprite(*this, mark.frame, {.offset = {x, kLowerY}, .anchor = kLeftMiddle, .scale = 0.9f});
-        x += 15;
+        addSprite(*this, mark.frame,
+                  {.offset = {x, facePlace.y - faceSize.height / 2}, .anchor = {0, 0}, .scale = kMarkScale});
+        x += 14;
     }
 }
 
 void RosterRow::addFigures(const PlayerStrt_& player, int team) {
     const Readout readout = readOut(player, team);
+    const Size row = sizeOf("ui-stat_bar.png");
     int index = 0;
     const auto addFigure = [&](std::string_view icon, const Reading& reading, const Words& text) {
-        const Point place = figurePlace(index++);
-        addSprite(*this, icon, {.offset = place, .scale = 0.85f});
+        const Point place = figurePlace(row, index++);
+        addSprite(*this, icon, {.offset = place});
         addLabel(*this, text, {.size = 12, .color = reading.color(), .fit = {28, 0}},
                  {.offset = place + Point{10, 0}, .anchor = kLeftMiddle});
     };
@@ -73,8 +93,7 @@ void RosterRow::addFigures(const PlayerStrt_& player, int team) {
     addFigure("ui-comboicon.png", readout.combo, static_cast<int>(readout.combo.value));
     addDecimal("ui-hiticon.png", readout.hitsPerGame);
     addDecimal("ui-killicon.png", readout.killsPerGame);
-    addSprite(*this, positionBadge(player.name),
-              {.offset = figurePlace(index) + Point{-8, 0}, .anchor = kLeftMiddle, .scale = 0.85f});
+    addSprite(*this, positionBadge(player.name), {.offset = figurePlace(row, index)});
 }
 
 } // namespace mv::team

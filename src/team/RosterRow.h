@@ -10,12 +10,6 @@ namespace mv::team {
 /// One of my players in the management list, with his figures and his buttons.
 class RosterRow : public Sprite {
 public:
-    // The middles of the columns, in units from the row's own.
-    static constexpr float kNameX = -180;
-    static constexpr float kStatusX = -5;
-    static constexpr float kRecoverX = 148;
-    static constexpr float kDismissX = 203;
-
     /// The hero and a pledged player get no button to dismiss them.
     RosterRow(const PlayerStrt_& player, int team, std::function<void()> onRecover, std::function<void()> onDismiss);
 

@@ -14,8 +14,9 @@ namespace mv::team {
 
 namespace {
 
-constexpr float kRowGap = 4;
-constexpr float kCloseMarkX = 220;
+constexpr float kRowGap = 5;       ///< between rows, in units
+constexpr float kFirstRowGap = 10; ///< under the header
+constexpr float kRowRoom = 15;     ///< the list leaves each row this much room below it, in units
 
 bool inTutorial() {
     return game().tutorialStage >= TUTORIAL_WELCOME;
@@ -28,17 +29,20 @@ void playBlip() {
 } // namespace
 
 StatsLayer::StatsLayer()
-    : m_header(add<Header>(2, "PLAYER MANAGEMENT", titleStyle(25, kGoldTitle), Header::Bands::Three)),
+    : m_header(add<Header>(2, "PLAYER MANAGEMENT", TextStyle{.size = 25, .shadowOffset = 2}, Header::Bands::Three)),
       m_popup(add<MessagePopup>(3)),
       m_list(&add<ScrollList>(1, Rect{0, 0, width(), m_header.bottom()})) {
     host().CheckDialog(BACK_MODE_GAME);
     setTouchEnabled(true);
     addTiledBackground(*this);
-    addSprite(m_header, "ui-close.png", {.at = m_header.title().position(), .offset = {kCloseMarkX, 0}, .z = 1});
-    m_header.addHeading("NAME", RosterRow::kNameX);
-    m_header.addHeading("STATUS", RosterRow::kStatusX);
-    m_header.addHeading("RECOVER", RosterRow::kRecoverX);
-    m_header.addHeading("DISMISS", RosterRow::kDismissX);
+    const float closeWidth = pictureSize("ui-close.png").width / unit();
+    addSprite(m_header, "ui-close.png", {.at = m_header.title().position(), .offset = {9.5f * closeWidth, 0}, .z = 1});
+    // Headings stand at shares of a header band's width from the middle.
+    const float band = pictureSize("ui-bar1.png").width / unit();
+    m_header.addHeading("NAME", -1.05f * band, 8);
+    m_header.addHeading("STATUS", -0.2f * band, 8);
+    m_header.addHeading("RECOVER", 0.96f * band, 8);
+    m_header.addHeading("DISMISS", 1.32f * band, 8);
     schedule(&StatsLayer::scheduleCtrl);
     close_stats();
 }
@@ -76,7 +80,8 @@ void StatsLayer::characterOrder() {
     m_rows.clear();
 
     const int team = game().MyTeam;
-    float depth = kRowGap * unit();
+    float depth = kFirstRowGap * unit();
+    float listHeight = 0;
     for (const PlayerStrt_& player : game().TeamPlayer[team]) {
         if (!player.exists()) continue;
         const int id = player.name;
@@ -84,9 +89,10 @@ void StatsLayer::characterOrder() {
             0, player, team, [this, id] { right_Drink(id); }, [this, id] { left_Dismiss(id); });
         applyPlace(row, {.at = Point{width() / 2, -depth}, .anchor = kTopMiddle});
         depth += row.boundingBox().height + kRowGap * unit();
+        listHeight += row.boundingBox().height + kRowRoom * unit();
         m_rows.push_back(&row);
     }
-    m_list->setListHeight(depth);
+    m_list->setListHeight(listHeight);
 }
 
 /// Buttons that have slid under the header must leave it its touches.
