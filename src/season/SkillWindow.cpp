@@ -29,8 +29,9 @@ bool isUnlocked(int skill) {
 
 SkillWindow::SkillWindow()
     : Popup({0.82f, 0.94f}, {.dim = kGreyDim}),
-      m_question(add<Popup>(1, Scale{0.56f, 0.64f}, PopupLook{.tint = kDialogBlue, .dim = kGreyDim})) {
-    addTitle("SELECT SKILL", titleStyle(24, kGoldTitle)).moveBy(units(0, -3));
+      m_question(add<Popup>(1, Scale{0.5f}, PopupLook{.tint = kDialogBlue, .dim = kGreyDim})) {
+    // The window is taller than its design, to hold four rows of our icons under the title.
+    addTitle("SELECT SKILL", titleStyle(20, kGoldTitle)).moveBy(units(0, -3));
     addCloseButton([this] {
         audio().playEffect("button.mp3");
         closeAll();
@@ -39,11 +40,12 @@ SkillWindow::SkillWindow()
 
     m_question.setPosition({});
     Node& body = m_question.body();
-    addRays(body, {.offset = {0, 2}, .scale = 0.8f});
-    m_name = &addLabel(body, "", {.size = 20, .koreanSize = 17, .fit = {180, 0}}, {.offset = {0, 58}});
-    m_icon = &addSprite(body, skillIcon(SKILL_DRAGON_PUNCH), {.offset = {0, 4}, .scale = 1.25f});
-    addButton(body, "ui-mm-bt_6.png", [this] { Click_YES(); }, {.offset = {-46, -53}}).withCaption("OK");
-    addButton(body, "ui-mm-bt_5.png", [this] { Click_NO(); }, {.offset = {46, -53}}).withCaption("NO");
+    // Everything on the question is sized for its half-size panel.
+    addSprite(body, "ui-backlight1.png", {.offset = {0, 4}, .scale = 0.25f});
+    m_name = &addLabel(body, "", {.size = 12.5f, .fit = {170, 0}}, {.offset = {0, 44}});
+    m_icon = &addSprite(body, skillIcon(SKILL_DRAGON_PUNCH), {.offset = {0, 4}});
+    addButton(body, "ui-mm-bt_6.png", [this] { Click_YES(); }, {.offset = {-46, -42}}).withCaption("OK", {.size = 16});
+    addButton(body, "ui-mm-bt_5.png", [this] { Click_NO(); }, {.offset = {46, -42}}).withCaption("NO", {.size = 16});
 }
 
 void SkillWindow::addSkillButton(int skill) {
