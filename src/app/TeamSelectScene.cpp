@@ -28,15 +28,16 @@ Carousel::Setup teamCarousel() {
 void addFacts(Node& card, int team, const aniHero& hero) {
     Node& name = addGroup(card, {.offset = {59, 38}});
     addSprite(name, fieldPositionBadge(hero.m_iPosition, VARIANT_1), {.offset = {0, 7}});
-    addLabel(name, Get_Player_String_Name(team, CHAR_TEAM_HERO), {.size = 11, .fit = {64, 0}}, {.offset = {0, -9}});
+    addLabel(name, Get_Player_String_Name(team, CHAR_TEAM_HERO), {.size = 10, .fit = {64, 0}}, {.offset = {0, -9}});
 
+    // Our skill icons are drawn larger than their box: this one shrinks into it.
     Node& skill = addSprite(card, "ui-skill-back-box.png", {.offset = {59, -4}, .tint = kSkillBoxBlue});
     addSprite(skill, characterSkillIcon(CHAR_TEAM_HERO, team), {.scale = 0.6f});
 
     const TendencyBadge& badge = tendencyBadge(hero.m_iTendency);
     Node& tendency = addGroup(card, {.offset = {59, -48}});
     addSprite(tendency, badge.icon, {.offset = {0, 7}});
-    addLabel(tendency, badge.label, {.size = 11, .koreanSize = 10, .color = badge.color}, {.offset = {0, -11}});
+    addLabel(tendency, badge.label, {.size = 10, .color = badge.color}, {.offset = {0, -11}});
 }
 
 } // namespace
@@ -52,6 +53,7 @@ TeamSelectScene::TeamSelectScene() : Screen(SCENE_TEAM_SELECT), m_carousel(add<C
 void TeamSelectScene::addCard(int team) {
     Node& card = m_carousel.card(team - 1);
     addSprite(card, kCard);
+    // Our logos are larger than the card's header: a smaller one stays inside it.
     addSprite(card, teamLogo(team), {.offset = {-72, 80}, .scale = 0.72f});
     addSprite(card, teamNamePicture(team), {.offset = {21, 80}});
     addSprite(card, "ui-base.png", {.offset = {-38, -52}});
