@@ -15,7 +15,8 @@ struct Announcement {
     std::string_view header;
     Text headline;
     std::array<Text, 3> lines;
-    float headlineSize = 21;
+    float headlineSize = 15;
+    float lineSize = 12;
     const Prizes* prizes = nullptr; ///< a phase with prizes also has its season's number in the headline
     std::string_view picture{};
 };
@@ -47,14 +48,15 @@ constexpr Announcement kAnnouncements[] = {
      .header = "JUST DO IT!",
      .headline = {"트레이닝시즌", "TRAINING SEASON"},
      .lines = {{kStartsNow, {"근육을 많이 많이 만들어봐", "MAKE MASSIVE MUSCLE!"}}},
-     .headlineSize = 30},
+     .headlineSize = 20,
+     .lineSize = 13},
     {.type = NOTICE_PRESEASON,
      .header = "FOCUS!",
      .headline = {"훈련시즌", "PRESEASON"},
      .lines = {{kStartsNow,
                 {"단백질 보충제 챙기고,", "TAKE YOUR PROTEMIN PILLS"},
                 {"닭가슴살도 챙기라우!!", "AND PUT YOUR HELMET ON!"}}},
-     .headlineSize = 34},
+     .headlineSize = 28},
     {.type = NOTICE_SALARY,
      .header = "NICE!",
      .headline = {"주급이 지급되었다", "Received a salary!"},
@@ -70,13 +72,12 @@ void addWords(Node& parent, const Announcement& notice, float x, float widest) {
 
     Words headline = notice.headline;
     if (notice.prizes) headline.text += fmt::format(" {}", game().CurrentSeason);
-    TextStyle style = titleStyle(notice.headlineSize, kGoldTitle);
-    style.fit.width = widest;
-    addLabel(parent, headline, style, {.offset = {x, kBodyY + 24 + notice.headlineSize / 2}});
+    addLabel(parent, headline, {.size = notice.headlineSize, .fit = {widest, 0}},
+             {.offset = {x, kBodyY + 24 + notice.headlineSize / 2}});
 
     float y = kBodyY + 8;
     for (const Text& line : notice.lines) {
-        addLabel(parent, line, {.size = 16, .koreanSize = 13, .fit = {widest, 0}}, {.offset = {x, y}});
+        addLabel(parent, line, {.size = notice.lineSize, .fit = {widest, 0}}, {.offset = {x, y}});
         y -= kLinePitch;
     }
 }
@@ -120,14 +121,14 @@ SeasonNotice phaseNotice(const GameData& data) {
 
 NewSeasonLayer::NewSeasonLayer() : m_contents(addGroup(body())) {
     panel().setFrame("mm-Special_back.png");
-    addRays(body(), {.scale = 4.2f, .z = -2});
+    addRays(body(), {.scale = 2.5f, .z = -2});
     addButton(body(), "ui-mm-bt_6.png", [this] { close_Dialog(); }, {.offset = {0, -82}}).withCaption("OK");
 }
 
 void NewSeasonLayer::show_Dialog(SeasonNotice type, int jewels) {
     const Announcement& notice = *std::ranges::find(kAnnouncements, type, &Announcement::type);
     m_contents.removeAllChildren();
-    addLabel(m_contents, notice.header, {.size = 28, .shadowOffset = 1.5f}, {.offset = {0, 88}});
+    addLabel(m_contents, notice.header, {.size = 28}, {.offset = {0, 88}});
 
     if (!notice.picture.empty()) {
         addSprite(m_contents, notice.picture, {.offset = {-125, kBodyY}, .scale = 0.5f});
