@@ -28,7 +28,7 @@ MainTitleScene::MainTitleScene()
       m_hasSave(saveFolder().hasSave()),
       m_stage(add<Layer>(1)),
       m_figure(m_stage.add<TitleFigure>(0)),
-      m_logo(addSprite(m_stage, "tu-logo.png", {.offset = {0, -38}, .scale = 1.15f, .z = 1, .visible = false})),
+      m_logo(addSprite(m_stage, "tu-logo.png", {.offset = {0, -38}, .z = 1, .visible = false})),
       m_prompt(addSprite(*this, "mt-touch.png", {.offset = kWaysIn, .z = 2, .visible = false})),
       m_buttons(addGroup(*this, {.offset = kWaysIn, .z = 2, .visible = false})),
       m_popup(add<MessagePopup>(3, PopupLook{.tint = kWhite, .dim = {200}})) {
