@@ -11,6 +11,8 @@ namespace mv::betting {
 
 namespace {
 
+constexpr std::string_view kBettingButton = "ui-vs_betting.png";
+
 /// Or the next match, whatever it is, would be a watched one.
 void giveUpWatching() {
     clearBet(game());
@@ -21,8 +23,9 @@ void giveUpWatching() {
 
 BetVsScene::BetVsScene()
     : Screen(SCENE_BET_VS),
-      m_board(add<VersusBoard>(1, game().WatchTeam, game().CurrentEnemy)),
-      m_pBettingBt(addButton(m_board.plate(), "ui-vs_betting.png", [this] { Start_Offer(); }, {.visible = false})),
+      m_board(add<VersusBoard>(1, game().WatchTeam, game().CurrentEnemy, kBettingButton)),
+      m_pBettingBt(
+          addButton(m_board.plate(), kBettingButton, [this] { Start_Offer(); }, {.offset = {0, -5}, .visible = false})),
       m_playerCard(addSibling<team::InfoLayer>()) {
     clearBet(game());
     addTiledBackground(*this);

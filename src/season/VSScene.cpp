@@ -10,7 +10,7 @@ namespace mv::season {
 
 VSScene::VSScene()
     : Screen(SCENE_VS),
-      m_board(add<VersusBoard>(1, game().MyTeam, game().CurrentEnemy)),
+      m_board(add<VersusBoard>(1, game().MyTeam, game().CurrentEnemy, "ui-vs_start.png")),
       m_startButton(addButton(m_board.plate(), "ui-vs_start.png", [this] { Start_Game(); }, {.visible = false})),
       m_offerButton(addButton(m_board.plate(), "ui-vs_offer.png", [this] { Start_Offer(); },
                               {.offset = {178, 0}, .visible = false})),

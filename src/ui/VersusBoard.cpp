@@ -17,16 +17,28 @@ namespace {
 constexpr int kColumns = 10;
 constexpr int kFaceLag = 5; ///< frames by which the faces follow their slots
 
-// In units.
-constexpr float kTopBarHeight = 34;
-constexpr Point kBarOffset{-6, 84}; ///< of the upper bar from the plate; the lower one lies opposite
-constexpr float kLevelStripX = 219;
-constexpr Point kSlotPitch{43, 52};
+constexpr std::string_view kPlate = "ui-vs_button_back.png";
+constexpr std::string_view kBar = "ui-vs_bar.png";
+constexpr std::string_view kSquare = "ui-se_green.png";
+
+// In units; those divided by the UI scale draw closer together on finer windows.
+constexpr float kTopBarHeight = 32;
+constexpr float kLevelStrip = 0.475f; ///< of the bar's width, from its middle
+constexpr Point kSlotGap{15, 25};
 constexpr float kReach = 30;     ///< of a face, for a finger or a dragged face
 constexpr float kTapSlack = 100; ///< a touch that strays farther is no tap
 
 constexpr float kLogoScale = 0.6f;
 constexpr float kFaceScale = 0.75f;
+
+/// A picture's size in units.
+Size sizeOf(std::string_view frame) {
+    return pictureSize(frame) * (1 / unit());
+}
+
+float fine(float units) {
+    return units / uiScale();
+}
 
 bool isWithin(float reach, Point a, Point b) {
     return distance(a, b) <= reach * unit();
@@ -34,32 +46,40 @@ bool isWithin(float reach, Point a, Point b) {
 
 } // namespace
 
-VersusBoard::VersusBoard(int upperTeam, int lowerTeam)
-    : m_plate(addGroup(*this, {.at = windowCentre(), .offset = {0, -kTopBarHeight / 2}, .z = 2})),
+VersusBoard::VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece)
+    : m_plate(addGroup(*this, {.at = windowCentre(), .offset = {0, -fine(kTopBarHeight) / 2}, .z = 2})),
+      m_centrePiece(centrePiece),
       m_upper(buildSide(upperTeam, 1)),
       m_lower(buildSide(lowerTeam, -1)) {
-    addSprite(m_plate, "ui-vs_button_back.png", {.z = -2});
+    addSprite(m_plate, kPlate, {.z = -2});
     schedule(&VersusBoard::Ani_Ctrl);
 }
 
 VersusBoard::Side VersusBoard::buildSide(int team, float direction) {
     const int level = game().TeamData[team].lv;
-    const Point bar = m_plate.position() + kBarOffset * (direction * unit());
-    addSprite(*this, "ui-vs_bar.png", {.at = bar}).setFlipX(direction < 0);
-    addLabel(*this, Name("LV {}", level).view(), {.size = 15},
-             {.at = bar, .offset = {direction * kLevelStripX, 0}, .rotation = direction * 90});
+    // The bars touch the plate, the upper one a little left and overlapping it, the lower a little right and apart.
+    const Size barSize = sizeOf(kBar);
+    const float touching = (barSize.height + sizeOf(kPlate).height) / 2;
+    const Point offset{-direction * fine(10), direction > 0 ? touching - fine(5) : -touching - fine(2)};
+    Point bar = m_plate.position() + offset * unit();
+    // On the lowest windows the lower bar would hang a few units below the bottom edge.
+    bar.y = std::max(bar.y, barSize.height / 2 * unit());
+    addSprite(*this, kBar, {.at = bar}).setFlipX(direction < 0);
+    addLabel(*this, Name("LV {}", level).view(), {.size = fine(15)},
+             {.at = bar, .offset = {direction * kLevelStrip * barSize.width, 0}, .rotation = direction * 90});
 
     Side side{.team = team, .openSlots = MAX_SLOT_CNT(level)};
     for (int i = 0; i < kMaxSquadSize; ++i) {
         const int column = i % kColumns;
         const int row = i / kColumns;
-        const Point offset{(column - 4.5f) * kSlotPitch.x - 10 * direction, 30 - row * kSlotPitch.y};
+        const Size square = sizeOf(kSquare);
+        const Point pitch{fine(kSlotGap.x) + square.width, fine(kSlotGap.y) + square.height};
+        const Point offset{(column - 4.5f) * pitch.x, barSize.height / 2 - 1.1f * square.height - row * pitch.y};
         Slot& slot = side.slots[i];
         slot.square =
             &addSlotSquare(*this, i >= side.openSlots, {.at = bar, .offset = offset, .z = 1, .visible = false});
         if (column + 1 < kColumns) {
-            addSprite(*slot.square, "ui-se_line.png",
-                      {.at = onNode(*slot.square, 1, 0.5f), .anchor = kLeftMiddle, .scale = {0.25f, 1}, .z = -1});
+            addSprite(*slot.square, "ui-se_line.png", {.anchor = kLeftMiddle, .scale = 0.8f, .z = -1});
         }
 
         const PlayerStrt_ player = game().GetPlayerInfoInSequenceArray(team, i);
@@ -103,11 +123,16 @@ void VersusBoard::Thrd_Ctrl() {
 }
 
 void VersusBoard::addLogo(int team, float direction) {
-    addSprite(m_plate, "ui-vs_Dotted_line.png", {.offset = {direction * 140, 0}, .z = -1});
-    Sprite& logo = addSprite(m_plate, teamLogo(team), {.offset = {direction * 180, 0}, .scale = 3});
+    // From two button widths out, trailing a dotted line, to just beside the button in the middle.
+    const float button = sizeOf(m_centrePiece).width;
+    const Point start{direction * 2 * button, 0};
+    addSprite(m_plate, "ui-vs_Dotted_line.png",
+              {.offset = start, .anchor = {direction < 0 ? 0.0f : 1.0f, 0.5f}, .z = -1});
+    Sprite& logo = addSprite(m_plate, teamLogo(team), {.offset = start, .scale = 3});
+    const float beside = button / 2 + sizeOf(teamLogo(team)).width / 3 + 2;
     const float rest = kLogoScale * uiScale();
     logo.run(act::sequence({act::scaleTo(0.1f, 0.8f * rest), act::scaleTo(0.1f, 1.1f * rest), act::scaleTo(0.1f, rest),
-                            act::moveTo(0.2f, units(direction * 82, 0)), act::wobble(rest, 0.1f, 0.1f)}));
+                            act::moveTo(0.2f, units(direction * beside, 0)), act::wobble(rest, 0.1f, 0.1f)}));
 }
 
 std::vector<int> VersusBoard::upperOrder() const {

@@ -14,7 +14,8 @@ namespace mv {
 /// the slots, the faces, and both logos slamming onto the plate.
 class VersusBoard : public Node {
 public:
-    VersusBoard(int upperTeam, int lowerTeam);
+    /// `centrePiece` is the picture of the button in the plate's middle, which the logos flank.
+    VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece);
 
     std::function<void()> onRevealed; ///< all faces are there; touches count from now on
     std::function<void()> onIntroEnd; ///< time to show the screen's button
@@ -57,6 +58,7 @@ private:
     std::optional<Character> tapFace(Point touch);
 
     Node& m_plate;
+    std::string_view m_centrePiece;
     Side m_upper;
     Side m_lower;
     int m_introFrame = 0;
