@@ -130,8 +130,8 @@ void ResultScene::start_Get_Fan(int level) {
     m_pNewIcons->removeAllChildren();
     // They stand either side of the logo.
     for (float x = -52; const FanLook& fan : fansWonAt(level)) {
-        addSprite(*m_pNewIcons, "re-m_light.png", {.offset = {x, 0}, .scale = 0.7f});
-        addSprite(*m_pNewIcons, Name("UI_head13-{}-{}.png", fan.type, fan.look), {.offset = {x, 0}, .scale = 0.85f});
+        addSprite(*m_pNewIcons, "re-m_light.png", {.offset = {x, 0}, .scale = 1.1f});
+        addSprite(*m_pNewIcons, Name("UI_head13-{}-{}.png", fan.type, fan.look), {.offset = {x, 0}});
         x = -x;
     }
     Node& badge = addGroup(*m_pNewIcons, {.offset = {-62, 27}, .scale = 0});
