@@ -16,6 +16,9 @@ constexpr Point kFeet{kFigureX, -4};
 constexpr Point kNamePlace{kFigureX, 86};
 constexpr float kBarsX = -23;
 constexpr Scale kBarScale{1.25f, 1.45f};
+constexpr float kTextSize = 7;
+/// Side by side under the middle, a little narrower than they are.
+constexpr Scale kGraphScale{0.9f, 1};
 
 std::string statText(StatCode stat, float value) {
     switch (stat) {
@@ -24,6 +27,14 @@ std::string statText(StatCode stat, float value) {
         case STAT_COMBO: return fmt::format("{}", static_cast<int>(value));
         default: return fmt::format("{:.2f}", value);
     }
+}
+
+/// Under the panel's middle, one to each side, a graph's height and a half down, and a little higher: lower, the
+/// panel's frame would cut their axis labels.
+Place graphPlace(float side) {
+    constexpr float kClearOfFrame = 4;
+    const Size graph = pictureSize("ui-Graph.png") * (1 / unit());
+    return {.offset = {side * graph.width / 2, -1.5f * graph.height + kClearOfFrame}, .scale = kGraphScale};
 }
 
 std::string sessionTitle(const Session& session) {
@@ -39,14 +50,15 @@ PlayerPanel::PlayerPanel(const Session& session)
       m_name(addLabel(m_contents, "", {.size = 15, .fit = {92, 0}}, {.offset = kNamePlace, .z = 2})),
       m_level(addRow(0, "ui-lv1.png", "ui-Levelicon.png")),
       m_condition(addRow(1, "ui-Condition.png", "ui-hearticon.png")),
-      m_pHitGraph(addGraph(m_contents, team::GraphKind::Hits, {.offset = {-72, -71}, .scale = 0.82f})),
-      m_pKillGraph(addGraph(m_contents, team::GraphKind::Kills, {.offset = {72, -71}, .scale = 0.82f})) {
+      m_pHitGraph(addGraph(m_contents, team::GraphKind::Hits, graphPlace(-1))),
+      m_pKillGraph(addGraph(m_contents, team::GraphKind::Kills, graphPlace(1))) {
+    // A little larger than four fifths, to hold the readings at their sizes.
     addSprite(*this, "ui-info_back.png", {.scale = {0.85f, 0.84f}});
     addSprite(*this, "ui-pl_namebox.png", {.offset = kNamePlace, .scale = {0.92f, 0.72f}});
     addSprite(*this, "ui-pl_box2.png", {.offset = {54, 22}, .scale = {1.14f, 1.26f}});
     addSprite(*this, "ui-pl_box3.png", {.offset = {0, -68}, .scale = {1.07f, 1.1f}});
     addSprite(*this, "ui-base.png", {.offset = kFeet});
-    addLabel(m_contents, sessionTitle(session), titleStyle(17, kGoldTitle), {.offset = {54, 87}});
+    addLabel(m_contents, sessionTitle(session), {.size = 12}, {.offset = {54, 87}});
 
     m_condition.amount->hide(); // it is no experience
     m_pHero.setPosition(kFeet * unit());
@@ -64,8 +76,8 @@ PlayerPanel::Row PlayerPanel::addRow(int line, std::string_view bar, std::string
     addSprite(row, "ui-upgrade_bar1.png", {.anchor = kLeftMiddle, .scale = kBarScale});
     Node& fill = addGroup(row, {.offset = {kBarScale.x, 0}});
     addSprite(fill, bar, {.anchor = kLeftMiddle, .scale = kBarScale});
-    return {&fill, &addLabel(row, "", {.size = 9.5f, .shadowOffset = 0.7f}, {.offset = {51, 0}}),
-            &addLabel(row, "", {.size = 11, .fit = {64, 0}}, {.offset = {106, 0}, .anchor = kLeftMiddle})};
+    return {&fill, &addLabel(row, "", {.size = kTextSize, .shadowOffset = 0.7f}, {.offset = {51, 0}}),
+            &addLabel(row, "", {.size = kTextSize, .fit = {64, 0}}, {.offset = {106, 0}, .anchor = kLeftMiddle})};
 }
 
 void PlayerPanel::Row::show(const std::string& valueText, int have, int most, Color color) const {
@@ -107,7 +119,7 @@ void PlayerPanel::showBadges(int id, const team::Readout& readout) {
 
     const TendencyBadge& tendency = tendencyBadge(readout.tendency);
     addSprite(m_badges, tendency.icon, {.offset = {-28, -25}, .scale = 0.75f});
-    addLabel(m_badges, tendency.label, {.size = 11, .color = tendency.color},
+    addLabel(m_badges, tendency.label, {.size = kTextSize, .koreanSize = 9, .color = tendency.color},
              {.offset = {-18, -25}, .anchor = kLeftMiddle});
 
     const Name skill = characterSkillIcon(id, game().MyTeam);

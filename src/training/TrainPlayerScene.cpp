@@ -9,6 +9,7 @@ namespace mv::training {
 namespace {
 
 constexpr Point kListHeading{-165, 75};
+// Lower and a little to the left of the window's middle: there the panel clears the title ribbon and the right edge.
 constexpr Point kPanelPlace{73, -19};
 constexpr float kButtonsY = -143;
 constexpr std::string_view kClick = "skill-get.mp3";
