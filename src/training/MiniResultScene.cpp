@@ -32,7 +32,7 @@ int choosePose(int id, int grade) {
 }
 
 LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, float y) {
-    LevelBar& bar = panel.add<LevelBar>(1, fill, icon, 1.7f);
+    LevelBar& bar = panel.add<LevelBar>(1, fill, icon, 1.7f, LevelBar::TextSizes{.amount = 6, .level = 8});
     bar.setPosition(units(kBarsX, y));
     bar.setFirstLevelPrefix("lv.");
     return bar;
@@ -42,7 +42,8 @@ LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, floa
 void start_Dialog(Node& bar) {
     Node& box = addGroup(bar, {.offset = {-16, 0}, .scale = 0, .z = 3});
     Sprite& picture = addSprite(box, "re-newbox.png", {.anchor = {1, 0.25f}});
-    addLabel(picture, "LV+", {.size = 13}, {.offset = {0, 3}});
+    // Its size is in points, not units: twenty on the finer windows.
+    addLabel(picture, "LV+", {.size = (unit() < 2 ? 10 : 20) / unit()}, {.offset = {0, 3}});
     box.run(act::sequence({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)}));
 }
 
@@ -63,8 +64,8 @@ MiniResultScene::MiniResultScene() : m_session(sessionOf(game().NextScene)) {
     addScoreBoard(reward, goldBefore);
     Node& panel = addGroup(stage(), {.offset = {0, -41}});
     addSprite(panel, "re-minigame_1.png");
-    addSprite(panel, m_session.picture(), {.offset = {kBarsX + 8, 41}, .scale = 0.27f});
-    addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), titleStyle(22, kGoldTitle),
+    addSprite(panel, m_session.picture(), {.offset = {kBarsX + 8, 41}, .scale = 0.2f});
+    addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), {.size = 10},
              {.offset = {kBarsX + 40, 41}, .anchor = kLeftMiddle});
     addPlayer(panel, reward.grade);
     addBars(panel, before, reward);
@@ -90,7 +91,7 @@ void MiniResultScene::addPlayer(Node& panel, int grade) {
         .hero()
         .m_iAniCode = choosePose(id, grade);
     addSprite(panel, positionBadge(id), {.offset = {kPlayerX - 52, -52}, .z = 3});
-    addLabel(panel, Get_Player_String_Name(game().MyTeam, id), {.size = 14, .fit = {84, 0}},
+    addLabel(panel, Get_Player_String_Name(game().MyTeam, id), {.size = 10, .fit = {84, 0}},
              {.offset = {kPlayerX + 4, -53}, .z = 3});
 }
 

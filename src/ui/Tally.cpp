@@ -65,12 +65,13 @@ void ScoreBoard::start_BestSig() {
     if (onNewBest) onNewBest(m_iBest);
 }
 
-LevelBar::LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch)
+LevelBar::LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch,
+                   std::optional<TextSizes> textSizes)
     : m_fill(addSprite(*this, fillFrame, {.offset = {stretch, 0}, .anchor = kLeftMiddle, .scale = stretch, .z = 1})),
       m_fullScale(m_fill.scaleX()),
-      m_amountLabel(addLabel(*this, "", {.size = 7 * stretch},
+      m_amountLabel(addLabel(*this, "", {.size = textSizes ? textSizes->amount : 7 * stretch},
                              {.offset = {kBarLength * stretch - 5, 0}, .anchor = kRightMiddle, .z = 2})),
-      m_levelLabel(addLabel(*this, "", {.size = 9 * stretch},
+      m_levelLabel(addLabel(*this, "", {.size = textSizes ? textSizes->level : 9 * stretch},
                             {.offset = {kBarLength * stretch + 4, 0}, .anchor = kLeftMiddle, .z = 2})) {
     addSprite(*this, "ui-lv2.png", {.anchor = kLeftMiddle, .scale = stretch});
     addSprite(*this, iconFrame, {.offset = {-7, 0}, .z = 2});

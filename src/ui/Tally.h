@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ui/CountUp.h"
 #include "ui/Widgets.h"
@@ -54,8 +55,15 @@ private:
 /// A bar with its icon on the left end, "so much / of so much" on it and a level behind it. Its origin is the left end.
 class LevelBar : public Node {
 public:
-    /// The bar is 82 units long at `stretch` 1.
-    LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch = 1.5f);
+    /// Sizes of the amount on the bar and of the level behind it, in units.
+    struct TextSizes {
+        float amount;
+        float level;
+    };
+
+    /// The bar is 82 units long at `stretch` 1; its texts grow with it unless their sizes are given.
+    LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch = 1.5f,
+             std::optional<TextSizes> textSizes = {});
 
     /// A bar that needs nothing is empty.
     void setAmount(int amount, int needed);
