@@ -28,7 +28,7 @@ DeadBallModel::Event DeadBallModel::step() {
         m_batter = Batter::Down;
         return Event::Hit;
     }
-    if (m_batter == Batter::Waiting && pastMiddle > m_sizes.zoneWidth / 2) {
+    if (m_batter == Batter::Waiting && pastMiddle >= m_sizes.zoneWidth / 2) {
         m_batter = Batter::Late;
         return Event::Pitch;
     }

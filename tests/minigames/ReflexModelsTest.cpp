@@ -107,6 +107,22 @@ TEST(DeadBallModel, OnlyASweepsFirstTapCountsAndTheZoneIncludesItsEdges) {
     }
 }
 
+TEST(DeadBallModel, AnUntappedSweepThrowsOnTheFrameTheMarkerReachesTheZonesFarEdge) {
+    // Two points a frame from the right end of the bar: 55 frames to either edge of the zone.
+    for (const bool leftwards : {true, false}) {
+        DeadBallModel model({180, 40, 1});
+        if (!leftwards) {
+            play(model, 40);
+            ASSERT_EQ(model.tap(), Event::Dodge);
+            ASSERT_EQ(finishSweep(model), Event::Turn);
+        }
+        int frames = 1;
+        while (model.step() != Event::Pitch) ++frames;
+        EXPECT_EQ(frames, 55) << leftwards;
+        EXPECT_FLOAT_EQ(model.marker(), leftwards ? -20 : 20);
+    }
+}
+
 TEST(DeadBallModel, EveryRoundTripIsFasterUpToALimit) {
     DeadBallModel model({360, 80, 2});
     for (float expected : {2.0f, 4.16f, 4.16f, 8.48f, 8.48f, 12.0f, 12.0f, 12.0f}) {
