@@ -1,5 +1,7 @@
 #include "minigames/DuelModel.h"
 
+#include <algorithm>
+
 #include "engine/FrameTime.h"
 
 namespace mv::minigames {
@@ -64,14 +66,23 @@ int DuelModel::outcome() const {
 
 void DuelModel::Choose_your_Round1_Card(Random& random) {
     const bool peeks = random(kPeeksOneIn) == 0;
-    for (auto& pick : m_computers.picks) pick = peeks ? kindThatBeats(*m_mine.picks[random(kGroups)]) : random(kKinds);
+    for (auto& pick : m_computers.picks) {
+        if (!peeks) {
+            pick = random(kKinds);
+            continue;
+        }
+        // One card beats each of mine; between two, the lower kind unless the draw is odd.
+        const int one = kindThatBeats(*m_mine.picks[0]);
+        const int other = kindThatBeats(*m_mine.picks[1]);
+        pick = one == other ? one : random(kGroups) == 0 ? std::min(one, other) : std::max(one, other);
+    }
 }
 
 void DuelModel::Choose_your_Round2_Card(Random& random) {
     const int left = compare(*m_computers.picks[0], m_mine.keptKind());
     const int right = compare(*m_computers.picks[1], m_mine.keptKind());
     if (left == right) {
-        m_computers.keptGroup = random(kGroups);
+        m_computers.keptGroup = random(kGroups) == 1 ? 0 : 1;
         return;
     }
     const int better = left > right ? 0 : 1;

@@ -64,9 +64,58 @@ TEST(Duel, TheComputerPeeksOneTimeInTenAndBlundersOneInFour) {
     EXPECT_NEAR(static_cast<double>(losses) / kRounds, 0.1 + 0.9 * (1 + 4 * 0.75) / 9, 0.012);
 }
 
+// Each row: the player's two picks, then the computer's kind in each group for bit 0 of its draw clear and set, when
+// it peeks. The table does not care which group a pick came from.
+struct Peek {
+    int mine[2];
+    int clear;
+    int set;
+};
+constexpr Peek kPeeks[] = {
+    {{1, 1}, 0, 0}, {{2, 2}, 1, 1}, {{0, 0}, 2, 2}, {{1, 2}, 0, 1}, {{2, 1}, 0, 1},
+    {{1, 0}, 0, 2}, {{0, 1}, 0, 2}, {{2, 0}, 1, 2}, {{0, 2}, 1, 2},
+};
+
+TEST(Duel, TheComputersChoicesFollowItsDraws) {
+    for (const Peek& peek : kPeeks) {
+        int peeked = 0;
+        for (int seed = 1; seed <= 300; ++seed) {
+            Random random(seed);
+            Random draws = random;
+            DuelModel model;
+            model.pick(0, peek.mine[0]);
+            model.pick(1, peek.mine[1]);
+            model.step(random);
+
+            const bool peeks = draws(10) == 0;
+            peeked += peeks;
+            for (const std::optional<int>& pick : model.computers().picks) {
+                const int expected = !peeks                   ? draws(3)
+                                     : peek.clear == peek.set ? peek.clear
+                                     : draws(2) == 0          ? peek.clear
+                                                              : peek.set;
+                ASSERT_EQ(pick, expected) << seed;
+            }
+
+            // Keeps the card that fares better against mine three times in four; on a tie bit 0 set keeps the left.
+            const int kept = seed % 2;
+            model.keep(kept);
+            model.step(random);
+            const int theirs[] = {*model.computers().picks[0], *model.computers().picks[1]};
+            const int left = DuelModel::compare(theirs[0], peek.mine[kept]);
+            const int right = DuelModel::compare(theirs[1], peek.mine[kept]);
+            const int better = left > right ? 0 : 1;
+            const int expected = left == right ? (draws(2) == 1 ? 0 : 1) : draws(4) == 0 ? 1 - better : better;
+            ASSERT_EQ(model.computers().keptGroup, expected) << seed;
+        }
+        EXPECT_GT(peeked, 10);
+    }
+}
+
 TEST(Duel, SoundPlayAndSomeLuckEarnTheTopGrade) {
     int grade = 0;
-    for (int seed = 1; seed <= 60 && grade < 3; ++seed) {
+    // Six wins before a loss come about one time in twenty or thirty.
+    for (int seed = 1; seed <= 100 && grade < 3; ++seed) {
         TrainingRun run(TRAIN_DODGE_1, {.seed = seed});
         const int fanfares = run.timesPlayed(kWinBanner.sound);
         int wins = 0;
