@@ -152,7 +152,15 @@ void Intro::follow(const Direction& direction) {
 
 void Intro::endScene() {
     for (const auto& actor : m_brawl.m_pFighters) {
-        if (m_script.group == EVENT_JUD_BAT_CAT && actor->m_iEventRole == ROLE_BATTER) actor->MissObj();
+        // The bat he threw down in the scene is back in his hands for the brawl, except after the one where he
+        // spins round and lets go of it.
+        if (actor->m_iEventRole == ROLE_BATTER) {
+            if (m_script.group == EVENT_JUD_BAT_CAT) {
+                actor->MissObj();
+            } else {
+                actor->getObject(OBJ_BAT, kNothing, kPropDurability);
+            }
+        }
         actor->m_ptMoveDelta = {};
         actor->reset_Animation();
         actor->m_iEventGroup = EVENT_NONE;

@@ -86,7 +86,15 @@ TEST(WholeMatch, EveryIntroBooksItsCastAndHandsOver) {
         park.until("the brawl", 700, [&] { return park.match().m_iLive; });
         EXPECT_EQ(park.match().m_iStep, script.lastTick + 1);
         EXPECT_EQ(park.layer().position(), Point{});
-        for (const auto& fighter : park.brawl().m_pFighters) EXPECT_EQ(fighter->m_iEventGroup, EVENT_NONE);
+        park.wait(1);
+        for (const auto& fighter : park.brawl().m_pFighters) {
+            EXPECT_EQ(fighter->m_iEventGroup, EVENT_NONE);
+            if (fighter->m_iEventRole != ROLE_BATTER) continue;
+            // He throws his bat down in every scene, but lets go of it for good only when he spins round.
+            const bool armed = script.group != EVENT_JUD_BAT_CAT;
+            EXPECT_EQ(fighter->m_bHolding && fighter->m_iHeldObject == OBJ_BAT, armed) << script.group;
+            EXPECT_EQ(fighter->m_pWeapon->isVisible(), armed) << script.group;
+        }
     }
     EXPECT_EQ(seen.size(), castScripts().size());
 }
