@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace mv {
 
@@ -18,6 +19,8 @@ public:
     int operator()(int n);
 
 private:
+    int advance();
+
     uint64_t m_state = 0;
 };
 
@@ -30,5 +33,9 @@ inline int random(int n) {
 
 /// Restarts the game's generator from the clock, as most screens do when they open.
 void seedRandomFromClock();
+
+/// Hears of every number that the game's generator hands out: its range, or 0 for a whole number. For checking the
+/// order in which the rules draw; null stops it.
+void watchDraws(std::function<void(int range)> watcher);
 
 } // namespace mv

@@ -67,8 +67,8 @@ void myHero::init_info(int id) {
     init_att(*moves);
     m_iTargetPriority = moves->targetPriority;
 
-    // Every other match, a hero opens his combo with a jab.
-    if (m_iClass == CLASS_HERO && random(2) == 0) m_iComboChain[0] = ATK_LEFT_JAP;
+    // Every other match, a team's hero opens his combo with a jab.
+    if (m_iType < TYPE_JUDGE && id == CHAR_TEAM_HERO && random(20000) % 2 == 0) m_iComboChain[0] = ATK_LEFT_JAP;
     if (m_iType == TYPE_MERCENARY_7 || m_iType == TYPE_ROBOT) m_iRole = id;
 }
 

@@ -37,15 +37,20 @@ myHero* findActor(const Brawl& brawl, const CastMember& member) {
     return nullptr;
 }
 
+/// Every scene that the squads can cast is as likely as any other.
 const IntroScript& drawScript(const Brawl& brawl) {
     if (!rulesOf(brawl.m_iKind).hasCast()) return judgesScript();
 
-    std::vector<const IntroScript*> feasible;
-    for (const IntroScript& script : castScripts()) {
-        const auto hasActor = [&](const CastMember& member) { return findActor(brawl, member) != nullptr; };
-        if (std::ranges::all_of(script.cast, hasActor)) feasible.push_back(&script);
+    const auto isFeasible = [&](const IntroScript& script) {
+        return std::ranges::all_of(script.cast, [&](const CastMember& member) { return findActor(brawl, member); });
+    };
+    const std::span<const IntroScript> scripts = castScripts();
+    if (std::ranges::none_of(scripts, isFeasible)) return judgesScript();
+    for (;;) {
+        if (const IntroScript& script = scripts[random(static_cast<int>(scripts.size()))]; isFeasible(script)) {
+            return script;
+        }
     }
-    return feasible.empty() ? judgesScript() : *feasible[random(static_cast<int>(feasible.size()))];
 }
 
 /// Where each stands in a game of baseball; catcher and umpire are below the picture.
@@ -64,10 +69,14 @@ Point postOf(IntroRole role, const Field& field) {
 
 } // namespace
 
-Intro::Intro(Brawl& brawl, Camera& camera) : m_brawl(brawl), m_camera(camera), m_script(drawScript(brawl)) {
+Intro::Intro(Brawl& brawl, Camera& camera) : m_brawl(brawl), m_camera(camera) {
     for (const auto& fighter : m_brawl.m_pFighters) fighter->m_iEventRole = ROLE_NONE;
     save_FstPlayer();
-    for (const CastMember& member : m_script.cast) initPlayer(member);
+}
+
+void Intro::castScene() {
+    m_script = &drawScript(m_brawl);
+    for (const CastMember& member : m_script->cast) initPlayer(member);
     aimCamera(1);
 }
 
@@ -101,12 +110,12 @@ bool Intro::play(int tick) {
     if (tick > kCurtainTick) Event_Move();
     aimCamera(tick);
 
-    for (const Direction& direction : m_script.directions) {
+    for (const Direction& direction : m_script->directions) {
         if (direction.tick == tick) follow(direction);
     }
-    if (tick == m_script.firstTick) beginScene();
-    if (tick == m_script.lastTick) endScene();
-    return tick <= m_script.lastTick;
+    if (tick == m_script->firstTick) beginScene();
+    if (tick == m_script->lastTick) endScene();
+    return tick <= m_script->lastTick;
 }
 
 void Intro::Event_Move() {
@@ -119,7 +128,7 @@ void Intro::Event_Move() {
 
 void Intro::aimCamera(int tick) {
     const auto sunk = static_cast<float>(std::min(tick, kCurtainTick - 1) - 1);
-    const auto drawnBack = static_cast<float>(std::max(tick - (m_script.lastTick - kDrawBackTicks), 0));
+    const auto drawnBack = static_cast<float>(std::max(tick - (m_script->lastTick - kDrawBackTicks), 0));
     const float zoom = std::max(kIntroZoom - kEaseOffPerTick * sunk, 1.0f) - kDrawBackPerTick * drawnBack;
     m_camera.lookAt(units(kStadiumSize.width / 2, kStadiumSize.height - kSinkPerTick * sunk),
                     std::max(zoom, m_camera.fullZoom()));
@@ -127,10 +136,11 @@ void Intro::aimCamera(int tick) {
 
 void Intro::beginScene() {
     for (const auto& actor : m_brawl.m_pFighters) {
+        actor->m_ptMoveDelta = {};
         if (!isOnField(*actor)) continue;
-        actor->m_iEventGroup = m_script.group;
+        actor->m_iEventGroup = m_script->group;
         actor->reset_Animation();
-        if (m_script.firstTick > kCurtainTick) continue;
+        if (m_script->firstTick > kCurtainTick) continue;
 
         // The camera finds them in their first pose.
         actor->m_iFrame = 1;
@@ -155,7 +165,7 @@ void Intro::endScene() {
         // The bat he threw down in the scene is back in his hands for the brawl, except after the one where he
         // spins round and lets go of it.
         if (actor->m_iEventRole == ROLE_BATTER) {
-            if (m_script.group == EVENT_JUD_BAT_CAT) {
+            if (m_script->group == EVENT_JUD_BAT_CAT) {
                 actor->MissObj();
             } else {
                 actor->getObject(OBJ_BAT, kNothing, kPropDurability);

@@ -43,6 +43,8 @@ MainGameLayer::MainGameLayer()
       m_pCtrl(addSibling<CtrlLayer>(m_match, [this](BackKeyMode mode) { setBackKeyMode(mode); })) {
     // It has to see a window open before the controls close it for the same touch.
     takeTouchesFirst();
+    // After the controls, which may draw skill items first.
+    m_intro.castScene();
     openDoor();
     audio().playEffect("bgm-win.mp3");
     schedule(&MainGameLayer::playIntro);

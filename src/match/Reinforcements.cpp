@@ -196,6 +196,12 @@ void Reinforcements::sendIn(myHero& player, Side side) {
     if (player.m_Player.condition == 0) player.m_Player.season_out = 1;
 
     runInFromEdge(player, side, side);
+    if (side == SIDE_LEFT) {
+        // One who joins a selection is in it as soon as he is on his way.
+        const auto index = std::ranges::find(m_brawl.m_pRoster1, &player) - m_brawl.m_pRoster1.begin();
+        const bool chosen = m_brawl.m_iSelected == SELECTED_ALL || m_brawl.m_iSelected == index;
+        if (chosen && m_brawl.isMine(player.m_iSide)) player.SelectCharacter(true);
+    }
     announce(player);
     if (isComputer(side)) grantEntrySkill(player);
 }

@@ -4,6 +4,7 @@
 
 #include "match/Fans.h"
 #include "match/MatchRules.h"
+#include "match/brawl/Paths.h"
 #include "match/brawl/Targets.h"
 #include "state/Characters.h"
 #include "state/Levels.h"
@@ -29,6 +30,15 @@ constexpr Point kRobotAttackRange{140, 18};
 constexpr Point kSight{480, 320};
 constexpr Point kRobotSight{900, 750};
 constexpr Point kWings{-200, 180};
+constexpr Point kFansFirstGoal{150, 180};
+/// Players wait farther out, at no particular height.
+constexpr float kBenchX = -500; ///< points
+constexpr float kBenchY = 180;
+constexpr float kBenchSpread = 130;
+constexpr float kJudgesSpread = 250;
+
+/// The record of either side judge; the head judge's is numbered like his class.
+constexpr int kSideJudgeRecord = 1105;
 
 constexpr float kOpponentSight = 1.2f;
 constexpr float kHandicap = 0.9f;
@@ -150,7 +160,12 @@ private:
         }
     }
 
-    int anyRival() const { return (m_data.MyTeam + random(kTeamCount - 1)) % kTeamCount + 1; }
+    int anyRival() const {
+        int team = 0;
+        do team = random(kTeamCount) + 1;
+        while (team == m_data.MyTeam);
+        return team;
+    }
 
     void save_RoyalHumble(Side roster) {
         const int places = std::min(MAX_SLOT_CNT(m_brawl.m_Team1.lv) + 2, kMaxSquadSize);
@@ -173,7 +188,16 @@ private:
         robot.m_ptFollowRange = kRobotSight * unit();
         robot.m_fPower = atLevel(kRobotPower, level) * Get_My_Power(physiqueOf(robot), level, level);
         robot.m_fMaxHp = atLevel(kRobotHealth, level) * Get_My_Def(physiqueOf(robot), level, level);
-        ready(robot, Get_My_Speed(gait, level, level), kRobotAttackRange);
+        ready(robot, Get_My_Speed(gait, level, level), kRobotAttackRange, benchSpot());
+        lookTowardsTheMiddle(robot);
+    }
+
+    Point benchSpot() const { return {kBenchX, kBenchY * unit() + m_brawl.field.randomSpread(kBenchSpread)}; }
+
+    /// Where a player heads for before he is sent in.
+    static void lookTowardsTheMiddle(myHero& player) {
+        player.m_ptWanderTarget = windowCentre();
+        player.m_ptMoveDelta = Set_MoveSpeed(groundPoint(player), player.m_ptWanderTarget, player.m_fSpeed);
     }
 
     myHero& enrol(const Recruit& recruit) {
@@ -207,7 +231,9 @@ private:
         const bool keen = recruit.roster == SIDE_RIGHT && m_rules.right != Squad::Rumble;
         fighter.m_ptFollowRange =
             get_FollowRange(m_brawl.field, fighter.m_iRangeType, kSight * unit() * (keen ? kOpponentSight : 1));
-        ready(fighter, injured(Get_My_Speed(physique, record.speed.lv, record.lv), record.leg_wounded), kAttackRange);
+        ready(fighter, injured(Get_My_Speed(physique, record.speed.lv, record.lv), record.leg_wounded), kAttackRange,
+              benchSpot());
+        lookTowardsTheMiddle(fighter);
     }
 
     void save_Fans(Side side, int level, std::vector<myHero*>& crowd) {
@@ -228,7 +254,9 @@ private:
             };
             fan.m_fPower = strength(profile.power, Get_My_Power);
             fan.m_fMaxHp = strength(profile.health, Get_My_Def);
-            ready(fan, profile.speed, profile.attackRange);
+            ready(fan, profile.speed, profile.attackRange, kWings * unit());
+            fan.m_ptWanderTarget = kFansFirstGoal * unit();
+            fan.m_ptMoveDelta = {fan.m_fBaseSpeed, 0};
             m_brawl.armFan(fan);
 
             // My own are limited by the fan window.
@@ -240,7 +268,7 @@ private:
     myHero& addJudge(int look, int position, float speed) {
         const int level = m_brawl.m_Team1.lv;
         myHero& judge = m_brawl.addFighter(SIDE_JUDGES);
-        judge.m_Player = Get_Fst_PlayerStrt(CLASS_JUDGE);
+        judge.m_Player = Get_Fst_PlayerStrt(look == 1 ? CLASS_JUDGE : kSideJudgeRecord);
         judge.m_Player.lv = level;
         judge.set_HeroInit(m_layer, TYPE_JUDGE, look, 1, TYPE_JUDGE);
 
@@ -248,7 +276,10 @@ private:
         const Physique physique = profiled(judge, position, VARIANT_1, CLASS_HERO);
         judge.m_fPower = factor * Get_My_Power(physique, level, level);
         judge.m_fMaxHp = factor * Get_My_Def(physique, level, level);
-        ready(judge, speed, kAttackRange);
+        const Field& field = m_brawl.field;
+        const float x = field.middleX() + field.randomSpread(kJudgesSpread);
+        ready(judge, speed, kAttackRange, {x, kBenchY * unit() + field.randomSpread(kBenchSpread)});
+        Get_WanderPosition(field, judge);
         judge.m_iPresence = PRESENCE_ON_FIELD;
         return judge;
     }
@@ -262,12 +293,13 @@ private:
         for (int count = 0; count < 2; ++count) {
             myHero& judge = addJudge(2, 3, 3.5f);
             judge.m_fPower = 5;
+            judge.m_ptMoveDelta = {};
             judge.m_iTargetPriority.fill(CLASS_JUDGE);
         }
     }
 
     /// What everybody gets last: full health, a reach, and a place to wait unseen.
-    void ready(myHero& fighter, float speed, Point attackRange) const {
+    void ready(myHero& fighter, float speed, Point attackRange, Point spot) const {
         fighter.m_fHp = fighter.m_fMaxHp;
         fighter.m_fSpeed = fighter.m_fBaseSpeed = speed * unit();
         fighter.m_ptAttackRange = attackRange * unit();
@@ -276,8 +308,7 @@ private:
         fighter.m_iPresence = PRESENCE_WAITING;
         fighter.m_iState = ACT_WANDER;
         fighter.m_fFacing = 1;
-        fighter.m_ptWanderTarget = windowCentre();
-        standAt(m_brawl.field, fighter, kWings * unit());
+        standAt(m_brawl.field, fighter, spot);
         fighter.m_ptWaypoint[0] = groundPoint(fighter);
         fighter.m_pShadow->setOpacity(kShadowOpacity);
         fighter.m_pBatchNode->hide();

@@ -2,6 +2,7 @@
 
 #include "MatchTest.h"
 #include "match/Tally.h"
+#include "ui/Metrics.h"
 
 namespace mv::match {
 namespace {
@@ -97,6 +98,41 @@ TEST(WholeMatch, EveryIntroBooksItsCastAndHandsOver) {
         }
     }
     EXPECT_EQ(seen.size(), castScripts().size());
+}
+
+TEST(WholeMatch, ASetUpDrawsTheStrategiesThenEveryPlayersPlaceThenTheJudges) {
+    std::vector<int> ranges;
+    Ballpark park(MATCH_LEAGUE, 1);
+    watchDraws([&](int range) { ranges.push_back(range); });
+    park.enter();
+    watchDraws(nullptr);
+
+    const auto within = [](float units) { return static_cast<int>(units * unit()); };
+    const int bench = within(130);
+    // At level 1 a team sends its hero, who may open his combos with a jab, and one player more. Everybody's fire
+    // bottle has a flame of its own skew.
+    const std::vector<int> firstTwenty{
+        9,     9,                      // side 2's strategy, then side 1's
+        20000, 2, 2,     bench, bench, // my hero: the jab, the flame, his height on the bench
+        2,     2, bench, bench,        // my other player
+        20000, 2, 2,     bench, bench, // their hero
+        2,     2, bench, bench,        // their other player
+    };
+    ASSERT_GT(ranges.size(), 68u);
+    EXPECT_EQ(std::vector(ranges.begin(), ranges.begin() + 20), firstTwenty);
+    // Twenty fans with only their flames, and then the head judge: his flame, his place about the middle and the first
+    // leg of his stroll.
+    EXPECT_EQ(std::vector(ranges.begin() + 20, ranges.begin() + 60), std::vector(40, 2));
+    const std::vector<int> headJudge{2, 2, within(250), within(250), bench, bench, within(200), 1000};
+    EXPECT_EQ(std::vector(ranges.begin() + 60, ranges.begin() + 68), headJudge);
+
+    for (const auto* roster : {&park.brawl().m_pRoster1, &park.brawl().m_pRoster2}) {
+        for (const myHero* player : *roster) {
+            if (player->m_iEventRole != ROLE_NONE) continue;
+            EXPECT_EQ(player->m_pRoot->x(), -500);
+            EXPECT_NEAR(player->m_pRoot->y(), 180 * unit(), 130 * unit());
+        }
+    }
 }
 
 TEST(WholeMatch, OnSideBOnlyTheJudgesActAndMyWaveComesSecond) {

@@ -151,7 +151,7 @@ void followFighter(const Brawl& brawl, myHero& fighter, const clsdatastrt& targe
 float strayWithin(const Field& field, float from, float extraUnits, float low, float high) {
     while (true) {
         const float length = field.randomLength(extraUnits) + std::trunc(100 * field.m_fUnit);
-        const float to = from + randomSign() * length;
+        const float to = random(1000) % 2 == 1 ? from - length : from + length;
         if (to > low && to < high) return to;
     }
 }
@@ -163,7 +163,7 @@ Point strollTarget(const Field& field, const myHero& fighter) {
     Point target;
     target.x = strayWithin(field, here.x, 200, room.left + brake, room.right - brake);
     target.y = strayWithin(field, here.y, 150, room.bottom + brake, room.top - brake);
-    if (oneIn(10)) target = oneIn(2) ? Point{here.x, target.y} : Point{target.x, here.y};
+    if (oneIn(10)) target = random(400) % 2 == 0 ? Point{here.x, target.y} : Point{target.x, here.y};
     return target;
 }
 

@@ -75,9 +75,9 @@ void SkillList::addSlotButton(Slot& slot) {
 void SkillList::do_Skill(Slot& slot) {
     if (!m_admits()) return;
     audio().playEffect("button.mp3");
-    if (slot.m_fSkillCool <= 0 && m_brawl.use_basic_skill(slot.m_iSkillFighter, slot.m_iSkillCode)) {
-        slot.m_fSkillCool = slot.m_fSkillCoolFull;
-    }
+    if (slot.m_fSkillCool > 0) return;
+    slot.m_pSkillTimer->setPercentage(100);
+    if (m_brawl.use_basic_skill(slot.m_iSkillFighter, slot.m_iSkillCode)) slot.m_fSkillCool = slot.m_fSkillCoolFull;
 }
 
 void SkillList::countFrame() {
