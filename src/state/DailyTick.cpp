@@ -13,13 +13,15 @@ namespace {
 constexpr int kFullTrainingDay = 5;
 constexpr int kShortTrainingDay = 4;
 
-int trainingsForToday(const GameData& data) {
-    const bool anyEquipment = std::ranges::any_of(
-        data.facility_Array, [](int state) { return state == EQUIPMENT_FREE || state == EQUIPMENT_PLEDGED; });
-    const bool paidTrainingRuns = std::ranges::any_of(data.TeamPlayer[data.MyTeam], [](const PlayerStrt_& player) {
+bool hasFreeEquipment(const GameData& data) {
+    return std::ranges::any_of(data.facility_Array,
+                               [](int state) { return state == EQUIPMENT_FREE || state == EQUIPMENT_PLEDGED; });
+}
+
+bool paidTrainingRuns(const GameData& data) {
+    return std::ranges::any_of(data.TeamPlayer[data.MyTeam], [](const PlayerStrt_& player) {
         return player.exists() && std::ranges::any_of(kStats, [&](int stat) { return player.stat(stat).time > 0; });
     });
-    return anyEquipment && !paidTrainingRuns ? kFullTrainingDay : kShortTrainingDay;
 }
 
 bool robotChallengesToday(const GameData& data, Random& random) {
@@ -28,10 +30,13 @@ bool robotChallengesToday(const GameData& data, Random& random) {
     return random(3) != 0;
 }
 
-void countDownBank(GameData& data) {
+void countDownLoans(GameData& data) {
     for (loanStrt_& loan : data.Loan_Array) {
         if (loan.offday > 0) --loan.offday;
     }
+}
+
+void countDownFunds(GameData& data) {
     for (fundStrt_& fund : data.my_Fund) {
         if (fund.isRunning()) data.fundpayment = --fund.leftday > 0 ? FUND_REPORT_DUE : FUND_MATURED;
     }
@@ -98,23 +103,26 @@ void patchUpComputerTeams(GameData& data) {
 } // namespace
 
 void Refresh_All_Time_Stuff(GameData& data, Random& random, Host& host) {
-    data.TrainCnt = trainingsForToday(data);
+    data.TrainCnt = kShortTrainingDay;
     data.R2B2Sig = robotChallengesToday(data, random);
+    if (hasFreeEquipment(data)) data.TrainCnt = kFullTrainingDay;
     Reset_Event_Values(data, random);
 
     Condition_Up_All_Player(data);
-    for (const int team : kTeams) Condition_Up_Sequence(data, team);
-    patchUpComputerTeams(data);
-
-    countDownBank(data);
+    countDownLoans(data);
     countDownBooster(data);
+    for (const int team : kTeams) Condition_Up_Sequence(data, team);
+    countDownFunds(data);
+    if (paidTrainingRuns(data)) data.TrainCnt = kShortTrainingDay;
+
     countDownMarket(data, random);
     data.Recuirt_Time = 0;
     featureCharacter(data, random);
-    if (data.TodaySpecial == CHAR_ROBOT) data.R2B2Sig = 0; // it cannot be for sale and in the ring
     finishFacilityUpgrade(data);
+    patchUpComputerTeams(data);
 
     if (isEveryoneAtTheTop(data)) host.showachi(ACHI_ALL_MAX_LEVEL);
+    if (data.TodaySpecial == CHAR_ROBOT) data.R2B2Sig = 0; // it cannot be for sale and in the ring
 }
 
 } // namespace mv
