@@ -11,6 +11,34 @@ namespace {
 
 constexpr int kDailyTrainings = 5;
 
+/// When a day names more than one, the first of these is the day's kind of match.
+constexpr int kEventsByPrecedence[] = {
+    MATCH_HERO_BATTLE,
+    MATCH_MERCENARY_BATTLE,
+    MATCH_WEAPON_DAY,
+    MATCH_BALL_DAY,
+    MATCH_MACHINEGUN_DAY,
+    MATCH_SPARE_EVENT,
+    MATCH_SKILL_DAY,
+    MATCH_BAT_DAY,
+    MATCH_1VS5,
+    MATCH_1VS10,
+    MATCH_1VS20,
+    MATCH_HERO_AND_MERCENARY,
+    MATCH_MERCENARY_AND_HERO,
+    MATCH_ROYAL_RUMBLE,
+};
+
+/// The event that any side of either game of the day stands for, or a league game.
+int kindOfDay(GameData& data, Date date) {
+    const vsStrt_& day = Get_Game_Schedule(data, data.CurrentSeasonType, date.week, date.day);
+    const int sides[] = {day.Game1A, day.Game1B, day.Game2A, day.Game2B};
+    for (const int kind : kEventsByPrecedence) {
+        if (std::ranges::find(sides, kind) != std::end(sides)) return kind;
+    }
+    return MATCH_LEAGUE;
+}
+
 int myGameNo(const GameData& data) {
     return data.CurrentSeasonType == SEASON_POST && data.WhichPostSeason != BRACKET_CHAMPION ? 2 : 1;
 }
@@ -75,11 +103,13 @@ bool mustTrainFirst(const GameData& data) {
 }
 
 void prepareMyGame(GameData& data) {
-    const Pairing pairing = gameOfTheDay(data, today(data));
-    const bool onSideB = pairing.sideB == data.MyTeam;
+    data.GameKind = kindOfDay(data, today(data));
+    const bool isEventDay = data.GameKind != MATCH_LEAGUE;
+    data.GameNo = isEventDay ? 1 : myGameNo(data);
+    const Pairing pairing =
+        Get_Game_Schedule(data, data.CurrentSeasonType, data.CurrentWeek, data.CurrentDay).pairing(data.GameNo);
+    const bool onSideB = !isEventDay && pairing.sideB == data.MyTeam;
     data.watchSig = 0;
-    data.GameKind = isEvent(pairing.sideA) ? pairing.sideA : MATCH_LEAGUE;
-    data.GameNo = myGameNo(data);
     data.MySide = onSideB ? 2 : 1;
     data.CurrentEnemy = onSideB ? pairing.sideA : pairing.sideB;
     data.eventSkill = SKILL_NONE;

@@ -153,6 +153,7 @@ void ScheduleLayer::start_menu() {
 void ScheduleLayer::watch_menu() {
     if (!canAct()) return;
     audio().playEffect("button.mp3");
+    if (mustTrainFirst(game())) return askToTrain();
     prepareWatchedGame(game());
     leaveTo(route::BetVsScene);
 }
@@ -167,13 +168,14 @@ void ScheduleLayer::drop_menu() {
 
 void ScheduleLayer::askToEndDay(const Words& question, DayEnding ending) {
     audio().playEffect("button.mp3");
-    if (mustTrainFirst(game())) {
-        m_question.say({.text = {"적어도 훈련\n한 번은 해야지", "You must join\nat least one\ntraining session"},
-                        .onOk = [this] { leaveByTransit(SCENE_TRAIN); }});
-    } else {
-        m_question.say(
-            {.text = question, .buttons = Message::Buttons::OkAndNo, .onOk = [this, ending] { Popup_Ok2(ending); }});
-    }
+    if (mustTrainFirst(game())) return askToTrain();
+    m_question.say(
+        {.text = question, .buttons = Message::Buttons::OkAndNo, .onOk = [this, ending] { Popup_Ok2(ending); }});
+}
+
+void ScheduleLayer::askToTrain() {
+    m_question.say({.text = {"적어도 훈련\n한 번은 해야지", "You must join\nat least one\ntraining session"},
+                    .onOk = [this] { leaveByTransit(SCENE_TRAIN); }});
 }
 
 void ScheduleLayer::Popup_Ok2(DayEnding ending) {

@@ -49,6 +49,8 @@ private:
     void skip_menu();
     void drop_menu();
     void askToEndDay(const Words& question, DayEnding ending);
+    /// The day's matches wait until somebody has trained, when that is possible.
+    void askToTrain();
     void Popup_Ok2(DayEnding ending);
 
     bool canLeave() const;
