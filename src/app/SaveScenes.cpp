@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "app/TransitPlan.h"
+#include "economy/JewelPackages.h"
 #include "engine/Audio.h"
 #include "ui/Metrics.h"
 #include "ui/Routes.h"
@@ -36,7 +37,12 @@ void SaveLoadScene::doStep(int step) {
 }
 
 void SaveLoadScene::next() {
-    if (!m_load || m_load->finish(game())) return enterHub();
+    if (!m_load) return enterHub();
+    if (m_load->finish(game())) {
+        // Jewels the store delivered while the game was closed.
+        economy::collectPurchase(game(), host(), saveFolder());
+        return enterHub();
+    }
 
     game().damagedSaveFile = m_load->damagedFile();
     unloadSheet(kHubSheet);

@@ -9,9 +9,11 @@
 
 namespace mv::economy {
 
-void requestPurchasing(GameData& data, Host& host, int jewels) {
+void requestPurchasing(GameData& data, Host& host, SaveFolder& folder, int jewels) {
     if (data.MyJewel > kMaxMoney - jewels) return;
     data.requestedJewels = jewels;
+    // The store may complete it after the game is closed, and the next start must know what to credit.
+    static_cast<void>(saveFile_Money(folder, data));
     host.requestPurchasing(fmt::format("jewel{}", jewels));
 }
 

@@ -13,8 +13,9 @@ namespace mv::economy {
 
 inline constexpr std::array kJewelPackages{200, 500, 1000, 2500, 5000, 10000};
 
-/// Asks the store for the package of so many jewels, unless they would not fit into the purse.
-void requestPurchasing(GameData& data, Host& host, int jewels);
+/// Asks the store for the package of so many jewels, unless they would not fit into the purse, and saves the order
+/// with the money.
+void requestPurchasing(GameData& data, Host& host, SaveFolder& folder, int jewels);
 
 enum class Delivery { None, Saved, Unsaved };
 

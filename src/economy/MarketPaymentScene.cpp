@@ -40,7 +40,8 @@ void MarketPaymentScene::TradeMenuSelect() {
     audio().playEffect("buy-item.mp3");
     if (m_iBuyCooldown > 0) return;
     m_iBuyCooldown = kBuyCooldownFrames;
-    if (const auto package = m_counter.selected()) requestPurchasing(game(), host(), kJewelPackages[*package]);
+    if (const auto package = m_counter.selected())
+        requestPurchasing(game(), host(), saveFolder(), kJewelPackages[*package]);
 }
 
 void MarketPaymentScene::BuyCheck() {

@@ -21,7 +21,6 @@ constexpr std::pair<std::string_view, int GameData::*> kUnsavedMembers[]{
     {"miniScore", &GameData::miniScore},
     {"betTag", &GameData::betTag},
     {"LoanTab", &GameData::LoanTab},
-    {"requestedJewels", &GameData::requestedJewels},
     {"GameKind", &GameData::GameKind},
     {"GameNo", &GameData::GameNo},
     {"MySide", &GameData::MySide},

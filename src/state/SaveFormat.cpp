@@ -127,7 +127,7 @@ void addPlayerSummary(Fields& fields, PlayerStrt_& player, std::string_view pref
 }
 
 Fields moneyFields(GameData& data) {
-    return {{"MyGold", &data.MyGold}, {"MyJewel", &data.MyJewel}};
+    return {{"MyGold", &data.MyGold}, {"MyJewel", &data.MyJewel}, {"requestedJewels", &data.requestedJewels}};
 }
 
 Fields careerFields(GameData& data) {

@@ -152,14 +152,42 @@ TEST_F(Markets, ALatePurchaseBringsThePackageThatWasOrdered) {
     EXPECT_TRUE(host().purchaseCompleted);
 }
 
-TEST(JewelPackages, AreOrderedOnlyIfTheyFitThePurse) {
-    GameData data;
+TEST_F(Markets, APurchaseCompletedWhileTheGameWasClosedIsCreditedOnceAtTheNextStart) {
+    ASSERT_TRUE(saveGame(mv::saveFolder(), game()));
+    const int jewels = game().MyJewel;
+    host().completesPurchases = false;
+    visit("MarketPaymentScene");
+    orderPackage(2);
+    ASSERT_THAT(host().purchases, ElementsAre("jewel500"));
+
+    const auto loadTheSave = [&] {
+        restart();
+        untilScreen("StoryScene", 300);
+        tap(Point{5, 5});
+        untilScreen("MainTitleScene", 300);
+        tap(Point{5, 5});
+        tap("mt-load-bt.png");
+        untilScreen("MainMenuScene", 300);
+    };
+    host().purchaseCompleted = true;
+    loadTheSave();
+    EXPECT_EQ(game().MyJewel, jewels + 500);
+    EXPECT_FALSE(host().purchaseCompleted);
+
+    host().purchaseCompleted = true; // a report of nothing that was ordered
+    loadTheSave();
+    EXPECT_EQ(game().MyJewel, jewels + 500);
+    EXPECT_EQ(game().requestedJewels, 0);
+}
+
+TEST_F(Markets, JewelPackagesAreOrderedOnlyIfTheyFitThePurse) {
+    GameData data = game();
     ScriptedHost host;
     data.MyJewel = 999'990'000;
-    requestPurchasing(data, host, 10000);
+    requestPurchasing(data, host, mv::saveFolder(), 10000);
     EXPECT_EQ(data.requestedJewels, 0);
     --data.MyJewel;
-    requestPurchasing(data, host, 10000);
+    requestPurchasing(data, host, mv::saveFolder(), 10000);
     EXPECT_THAT(host.purchases, ElementsAre("jewel10000"));
 }
 

@@ -1,6 +1,12 @@
-#include <gtest/gtest.h>
+#include <filesystem>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "economy/JewelPackages.h"
 #include "host/jni/JniHost.h"
+#include "state/NewGame.h"
+#include "state/Saving.h"
 
 namespace mv {
 
@@ -14,6 +20,12 @@ struct VirtualMachine {
         std::array options{JavaVMOption{classPath.data()}, JavaVMOption{checked.data()}};
         JavaVMInitArgs arguments{JNI_VERSION_1_4, options.size(), options.data()};
         if (JNI_CreateJavaVM(&machine, reinterpret_cast<void**>(&java), &arguments) != JNI_OK) std::abort();
+    }
+
+    void completePurchase() const {
+        jclass store = java->FindClass("org/morvantle/HostActivity$Store");
+        java->CallStaticVoidMethod(store, java->GetStaticMethodID(store, "complete", "()V"));
+        EXPECT_FALSE(java->ExceptionCheck());
     }
 
     std::string takeCalls() const {
@@ -73,6 +85,38 @@ TEST(JniHost, WhatIsMissingOrThrowsAnswersZero) {
     JniHost absent(*jvm().machine, HostConfig::parse(R"({"class": "no.such.Host", "identifiers": 3})"));
     EXPECT_EQ(absent.CheckItem(), 0);
     absent.requestPurchasing("jewel200");
+}
+
+TEST(JniHost, APurchaseCompletedWhileTheGameWasClosedIsCreditedOnceAndAcknowledged) {
+    const auto path = std::filesystem::temp_directory_path() / ("morvantle-jni-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path);
+    JniHost store(*jvm().machine, HostConfig::parse(R"({"class": "org.morvantle.HostActivity$Store"})"));
+    int jewels = 0;
+    {
+        SaveFolder folder(path);
+        Random random(1);
+        GameData before;
+        Set_Fst_Data(before, random, 3);
+        ASSERT_TRUE(saveGame(folder, before));
+        jewels = before.MyJewel;
+        economy::requestPurchasing(before, store, folder, 1000);
+    }
+    jvm().completePurchase();
+
+    const auto start = [&](GameData& data) {
+        SaveFolder folder(path);
+        EXPECT_TRUE(LoadJob(folder).finish(data));
+        return economy::collectPurchase(data, store, folder);
+    };
+    GameData after;
+    EXPECT_EQ(start(after), economy::Delivery::Saved);
+    EXPECT_EQ(after.MyJewel, jewels + 1000);
+    EXPECT_EQ(store.CheckItem(), 0);
+
+    GameData later;
+    EXPECT_EQ(start(later), economy::Delivery::None);
+    EXPECT_EQ(later.MyJewel, jewels + 1000);
+    std::filesystem::remove_all(path);
 }
 
 } // namespace mv

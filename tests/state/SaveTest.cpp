@@ -128,7 +128,7 @@ TEST_F(Save, FilesHaveTheirNamesKeysAndLayout) {
         const char* key;
         int value;
     } expected[]{
-        {"MVM.DAT", 2, "MyJewel", data.MyJewel},
+        {"MVM.DAT", 3, "MyJewel", data.MyJewel},
         {"MV1.DAT", 20 + 8 * 50 + 13 + 100, "SaveCheck", 58},
         {"MV1.DAT", 533, "TeamSequenceArray8-1", data.TeamSequenceArray[8][1]},
         {"MV2.DAT", 64 + 40 + 16 + 264, "Market_Sell_Player-combo_lv-4", data.Market_Sell_Player[4].combo.lv},
@@ -145,7 +145,17 @@ TEST_F(Save, FilesHaveTheirNamesKeysAndLayout) {
         EXPECT_EQ(document[file.key], file.value) << file.key;
     }
     EXPECT_EQ(m_original.size(), 6 + 16 + 1u); // and the version
-    EXPECT_EQ(m_original.at("MVM.DAT"), "{\n   \"MyGold\" : 5000,\n   \"MyJewel\" : 300\n}\n");
+    EXPECT_EQ(m_original.at("MVM.DAT"),
+              "{\n   \"MyGold\" : 5000,\n   \"MyJewel\" : 300,\n   \"requestedJewels\" : 0\n}\n");
+}
+
+TEST_F(Save, AMoneyFileFromBeforeJewelOrdersWereKeptLoadsWithNoneOnOrder) {
+    const SaveFile& money = *std::ranges::find(saveFiles(), std::string("MVM.DAT"), &SaveFile::name);
+    GameData read;
+    read.requestedJewels = 500;
+    ASSERT_TRUE(money.decode(R"({"MyGold": 7, "MyJewel": 9})", read));
+    EXPECT_EQ(read.MyJewel, 9);
+    EXPECT_EQ(read.requestedJewels, 0);
 }
 
 TEST_F(Save, EveryFieldHasItsOwnKeyAndSurvives) {

@@ -34,6 +34,21 @@ public class HostActivity {
     public static int CheckItem() { return note("CheckItem", 16); }
     public static int InitItem() { return note("InitItem", 0); }
 
+    /** A store whose purchases complete when it is told, and are reported until they are acknowledged. */
+    public static class Store {
+        static String ordered = "";
+        static boolean completed = false;
+
+        public static void requestPurchasing(String product) { ordered = product; }
+        public static void complete() { completed = !ordered.isEmpty(); }
+        public static int CheckItem() { return completed ? 1 : 0; }
+        public static int InitItem() {
+            completed = false;
+            ordered = "";
+            return 0;
+        }
+    }
+
     /** Lacks nearly everything, and fails at one of the two things that it has. */
     public static class Careless {
         public static int countView() { throw new IllegalStateException("no network"); }
