@@ -27,6 +27,11 @@ void addStillFigure(Node& box, const CollectionEntry& entry) {
     const int kind = entry.type - TYPE_TEAM_1 + 1;
     Puppet& puppet = addPuppet(box, {.id = entry.image, .team = kind}, {.at = onNode(box, 0.5f, 0), .scale = 0.7f});
     puppet.unscheduleAll();
+    // They stand with their hands straight, a little behind them.
+    for (Sprite* hand : {puppet.hero().m_pLeftHand, puppet.hero().m_pRightHand}) {
+        hand->setRotation(0);
+        hand->setPosition(hand->position() - Point{20 * unit(), 0});
+    }
     if (entry.type == TYPE_CLEANING) puppet.setScale(puppet.scale() * 0.8f); // or the mop reaches into the next box
     if (!entry.revealed) setTreeTint(puppet, kBlack);
 }
