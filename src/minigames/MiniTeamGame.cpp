@@ -103,7 +103,10 @@ void MiniTeamGame::touchesEnded(Touches touches) {
     const Point touch = touches.front().location;
     m_model.keep(touch.x < windowCentre().x ? 0 : 1);
     for (const Card& card : m_mine.cards) {
-        if (card.sprite->worldBox().contains(touch)) m_model.pick(card.group, card.kind);
+        // A touch on a card's very edge is outside it.
+        const Rect box = card.sprite->worldBox();
+        const bool inside = touch.x > box.x && touch.x < box.right() && touch.y > box.y && touch.y < box.top();
+        if (inside) m_model.pick(card.group, card.kind);
     }
     for (const Card& card : m_mine.cards) {
         if (!m_model.mine().holds(card.group, card.kind)) card.sprite->setOpacity(kDiscardedOpacity);

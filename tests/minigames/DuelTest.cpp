@@ -46,6 +46,18 @@ TEST(Duel, ChoicesAreFinalAndEachHasThreeSeconds) {
     EXPECT_EQ(model.mine().keptKind(), 0);
 }
 
+TEST(Duel, ATouchOnTheVeryEdgeOfACardMissesIt) {
+    TrainingRun run(TRAIN_DODGE_1);
+    const DuelModel& model = run.find<MiniTeamGame>().model();
+    const Rect card = drive::lookFor("mg5_card1-1.png").front().box;
+    for (const float x : {card.x, card.right()}) {
+        run.tap(Point{x, card.y + card.height / 2});
+        EXPECT_FALSE(model.mine().picks[0] || model.mine().picks[1]) << x;
+    }
+    run.tap(Point{card.x + 1, card.y + 1});
+    EXPECT_TRUE(model.mine().picks[0] || model.mine().picks[1]);
+}
+
 TEST(Duel, TheComputerPeeksOneTimeInTenAndBlundersOneInFour) {
     constexpr int kRounds = 20'000;
     Random random(1);
