@@ -100,7 +100,13 @@ void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
     placeHand(m_gesture.opening);
 }
 
+void Guide::fitText(float scale) {
+    const Size room = m_pOwnerBalloon.contentSize() * (scale * uiScale() / unit());
+    m_pOwnerLabel.setFit({room.width * kTextRoom.width, room.height * kTextRoom.height});
+}
+
 void Guide::OwnerMove(const Spot& spot) {
+    fitText(spot.scale);
     const Measures m = measures();
     const float facing = spot.mirrored ? -1 : 1;
     for (Sprite* part : {&m_pOwnerBody, &m_pOwnerBalloon})

@@ -143,6 +143,8 @@ public:
 
 private:
     void OwnerAni();
+    /// The balloon shown at that share of its size holds the text.
+    void fitText(float scale);
     void setFace(Face face);
     void placeHand(const HandAt& hand);
     void swing(int direction);

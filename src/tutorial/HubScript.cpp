@@ -83,20 +83,26 @@ constexpr Step kWelcome{.line = line("모르반틀을\n플레이해줘서 고마
                         .subStep = 1,
                         .then = &Tut_Ctrl1_1};
 
-// After the first match: recruiting.
+// After the first match: recruiting. On the left spot he would stand over the player market's button, which these
+// lines ask for, so they are said from the right.
+
+constexpr const Spot& kClearOfMarket = OwnerMove1;
 
 constexpr Step Tut_Ctrl2_3{.line = line("플레이어\n마켓으로 가자", "GO TO\nplayer MARKET!", 12, Sound::Head),
                            .act = point(kAtPlayerMarket, 0),
                            .subStep = 4};
 constexpr Step kRecruited{.line = line("플레이어\n마켓으로 가자", "GO TO\nplayer MARKET!", 12),
                           .act = point(kAtPlayerMarket, 0),
-                          .spot = &OwnerMove,
+                          .spot = &kClearOfMarket,
                           .subStep = kMayEnterMarket,
                           .then = &Tut_Ctrl2_3};
-constexpr Step Tut_Ctrl2_2{
-    .line = line("버튼을 눌러!", "CLICK!!\nBUTTON.", 12), .act = point(kAtRefresh, 0), .subStep = 2};
+constexpr Step Tut_Ctrl2_2{.line = line("버튼을 눌러!", "CLICK!!\nBUTTON.", 12),
+                           .act = point(kAtRefresh, 0),
+                           .spot = &OwnerMove, // where the line before would have left him
+                           .subStep = 2};
 constexpr Step Tut_Ctrl2_1{.line = line("플레이어 마켓을\n클릭해봐", "CLICK!!\nplayer marketG\nBUTTON.", 12),
                            .act = point(kAtPlayerMarket, 0),
+                           .spot = &kClearOfMarket,
                            .subStep = kMayRecruit};
 constexpr Step kTooFewPlayers{.line = line("너 선수가 너무 적다", "I THINK\nYOU NEED\nMORE PLAYER.", 12),
                               .act = talk(0),

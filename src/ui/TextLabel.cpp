@@ -39,6 +39,11 @@ void TextLabel::setOpacity(int opacity) {
     if (m_shadow) m_shadow->setOpacity(opacity);
 }
 
+void TextLabel::setFit(Size fit) {
+    m_style.fit = fit;
+    layOut();
+}
+
 void TextLabel::layOut() {
     const bool korean = m_face.font() == Font::Korean && m_style.koreanSize > 0;
     m_face.setFontSize((korean ? m_style.koreanSize : m_style.size) * m_unit);

@@ -60,6 +60,8 @@ public:
     void setText(const Words& words);
     /// In units, for both languages.
     void setSize(float size);
+    /// In units: a text that is wider or higher shrinks.
+    void setFit(Size fit);
 
     void setColor(Color color) override;
     void setOpacity(int opacity) override;
