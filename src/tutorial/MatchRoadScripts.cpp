@@ -299,12 +299,13 @@ const Script kScript{.rules = kRules, .start = kAtFeet};
 namespace bet {
 namespace {
 
-// These lines have one text for both languages.
+// These lines have one text for both languages. He asks for the betting button from the side: in the middle his
+// balloon would cover it.
 constexpr Step Tut_Ctrl1_1{.line = {.text = {kChangeOrder, kChangeOrder}, .size = 12, .koreanSize = 12},
                            .act = swapFaces<kMiddleOfWindow>()};
 constexpr Step kWindowClosed{.line = {.text = {"CLICK IT", "CLICK IT"}, .size = 15, .koreanSize = 15},
                              .act = atOffer<kMiddleOfWindow>(),
-                             .spot = &kMiddle,
+                             .spot = &kSide,
                              .then = &Tut_Ctrl1_1,
                              .keepsTime = true};
 constexpr Step kIntroduction{.line = Tut_Ctrl1_1.line, .act = Tut_Ctrl1_1.act, .spot = &kSide, .then = &Tut_Ctrl1_1};
