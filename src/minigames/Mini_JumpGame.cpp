@@ -50,17 +50,21 @@ void Mini_JumpGame::addGround() {
 }
 
 void Mini_JumpGame::addHopGauge() {
-    Node& gauge = addGroup(*this, {.at = units(24, 205), .z = 2});
+    // The frame's foot stands in the middle at (20, 140); the track lies off its middle, beside the numbers.
+    constexpr Point kFrameCorner{-12, -12};
+    const Size frame = pictureSize("mg1_mg4_gauge_frame.png") * (1 / unit());
+    const Point track = Point{20, 140} - kFrameCorner - Point{frame.width / 2, 0};
+    Node& gauge = addGroup(*this, {.at = track * unit(), .z = 2});
     addSprite(gauge, "mg1_mg4_gauge_back.png", {.anchor = kBottomMiddle});
     m_pJumpBar = &addSprite(gauge, "mg1_mg4_gauge.png", {.anchor = kBottomMiddle});
-    addSprite(gauge, "mg1_mg4_gauge_frame.png", {.offset = {-12, -12}, .anchor = {0, 0}});
+    addSprite(gauge, "mg1_mg4_gauge_frame.png", {.offset = kFrameCorner, .anchor = {0, 0}});
     m_pJumpBall = &addSprite(gauge, "mg1_mg4_jgauge_ball.png");
     showHopLength();
 }
 
 void Mini_JumpGame::addButtons() {
-    const Point hop = onWindow(1, 0) + units(-45, 36);
-    const Point length = units(45, 36);
+    const Point hop = onWindow(1, 0) + units(-45, 40);
+    const Point length = units(45, 40);
     addButton(*this, "mg1_mg2_1xbt.png", [this] { playCall(); }, {.at = hop, .z = 6});
     addButton(*this, "mg1_mg4_1xbt.png", [this] { Jumplevel(); }, {.at = length, .z = 6});
     bindKey("Right", hop);

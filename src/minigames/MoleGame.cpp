@@ -17,6 +17,7 @@ constexpr Size kHitBox{98, 70};
 
 void addGround(Node& parent) {
     loadSheet(kGroundSheet);
+    // A wide window would show black beside the ground at its own scale.
     const float scale = std::max(kGroundScale, windowSize().width / pictureSize("ground_1_0.png").width);
     addSprite(parent, "ground_1_0.png", {.at = onWindow(0.5f, 0), .anchor = kBottomMiddle, .scale = scale});
 }

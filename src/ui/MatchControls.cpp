@@ -43,9 +43,10 @@ Point slotOffset(SquadRow row, int slot) {
 }
 
 void addSlots(Node& panel, SquadRow row, int places) {
-    addSprite(panel, "ui-vs_bar.png", {.offset = {kSquadsX, squadY(row)}, .scale = {0.69f, 0.7f}});
+    addSprite(panel, "ui-vs_bar.png", {.offset = {kSquadsX, squadY(row)}, .scale = 0.7f});
     for (int slot = 0; slot < kMaxSquadSize; ++slot) {
         const Point offset = slotOffset(row, slot);
+        // Larger than three fifths: our backs must hold the faces.
         Sprite& back = addSprite(panel, "ui-se_green.png", {.offset = offset, .scale = 0.88f});
         if (slot % kSlotsInRow < kSlotsInRow - 1) {
             addSprite(panel, "ui-se_line.png",

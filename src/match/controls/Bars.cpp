@@ -43,7 +43,7 @@ void Bars::layOut() {
     const float arrowHeight = pictureSize("mg-floor_arrow.png").height;
     const float slideStep = rowHeight * 2 / 3 - 5 * unit();
     m_row.setPosition(middle, rowHeight / 2 - slideStep * static_cast<float>(m_depth));
-    m_pArrowItem.setPosition(middle, m_raised ? rowHeight + arrowHeight * 0.6f : arrowHeight / 2);
+    m_pArrowItem.setPosition(middle, m_raised ? rowHeight + arrowHeight : arrowHeight / 2);
     m_pArrowItem.setRotation(m_raised ? 0 : -180);
 }
 
