@@ -105,6 +105,7 @@ TEST(Tutor, DoingAsAskedLeadsOnWhateverElseIsTouched) {
 struct Said {
     bool freshTick;
     int frames;
+    int at = 0; ///< frames into the watch
 };
 
 std::vector<Said> watchGestures(drive::Session& session, int frames) {
@@ -124,7 +125,7 @@ std::vector<Said> watchGestures(drive::Session& session, int frames) {
         if ((lastCount < 0 && count >= 0) || (count >= 0 && count < lastCount)) {
             if (!said.empty() && said.back().frames < 0) said.back().frames = 0;
             const bool fresh = clock->tick() <= 1;
-            said.push_back({fresh, -1});
+            said.push_back({fresh, -1, frame});
             began = frame - (fresh ? clock->tick() : 0); // a line said on a touch has had its first beat
         }
         if (count < 0 && lastCount >= 0 && !said.empty()) said.back().frames = frame - began;
@@ -174,6 +175,16 @@ TEST(Tutor, EachScreenKeepsItsOwnGestureClock) {
             EXPECT_EQ(said[line].frames, host.lines[line].frames);
         }
     }
+}
+
+TEST(Tutor, TheOfferIsAskedForAgainTwelveSecondsAfterItWasPressedThoughThePanelWasClosedSince) {
+    drive::Session session;
+    session.run(std::string(kOnTheRoad) + kAtVersus + kSwapFaces +
+                R"(tap "ui-vs_offer.png"; wait 298; tap "ui-close.png"; expect "CLICK IT")");
+    // The press came 302 frames ago; the close, whose line is the first one seen, only 2.
+    const std::vector<Said> said = watchGestures(session, 600);
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_NEAR(said[1].at, 12 * 60 - 302, 2);
 }
 
 TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
