@@ -123,9 +123,10 @@ template <float Back>
 constexpr Point atStart(const Measures& m) {
     return {2 * m.body.width - Back * m.r, m.H / m.s / 2 - 2 * m.hand.height};
 }
+/// The hand is raised, and held level from the first frame on.
 constexpr Gesture kAtStart{.rhythm = kShortTap,
                            .poses = {Pose{&atStart<0.0f>}, Pose{&atStart<20.0f>}},
-                           .opening = kFingerRaised,
+                           .opening = {.frame = Hand::Finger, .at = kFingerRaised.at, .rotation = 0},
                            .closing = std::nullopt};
 
 constexpr Step Tut_Ctrl1_2{
