@@ -10,25 +10,36 @@ namespace {
 
 constexpr float kPageY = -18;
 constexpr Color kHeadingYellow{246, 215, 0};
+constexpr Color kBarBlue{0, 0, 255};
 
 // As on a stock ticker in Seoul, red is up and blue is down.
-Color colorOnPale(Trend trend) {
-    return trend == Trend::Up ? Color{225, 0, 0} : Color{0, 86, 230};
+constexpr Color kUpRed{255, 0, 0};
+constexpr Color kDownBlue{0, 102, 255};
+
+Color colorOf(Trend trend) {
+    if (trend == Trend::None) return kWhite;
+    return trend == Trend::Up ? kUpRed : kDownBlue;
 }
 
-Color colorOnDark(Trend trend) {
-    if (trend == Trend::None) return kWhite;
-    return trend == Trend::Up ? Color{255, 104, 104} : Color{96, 184, 255};
-}
+/// The bands of a balance, from the top.
+struct BandTints {
+    Color total;
+    Color put;
+    Color gain;
+};
+
+constexpr BandTints kPayoutBands{kTotalBand, kBlueBand, kPaleBand};
+constexpr BandTints kSummaryBands{{255, 81, 106}, {123, 195, 254}, {201, 231, 255}};
 
 /// Both reports list what there is, what was put in and what was gained, and then one thing more.
-void addBalance(Node& page, float width, const fundStrt_& fund, const Words& total, const Entry& last) {
+void addBalance(Node& page, float width, const fundStrt_& fund, const Words& total, const Entry& last,
+                const BandTints& tints) {
     constexpr float kPitch = 32;
     const Figure gain = fundGain(fund);
     const Entry entries[] = {
-        {.caption = "TOTAL", .figure = total, .tint = kTotalBand, .isGold = true},
-        {.caption = "PUT", .figure = fund.origin_money, .tint = kBlueBand, .isGold = true},
-        {.caption = "GET", .figure = gain.text, .isGold = true, .figureColor = colorOnPale(gain.trend)},
+        {.caption = "TOTAL", .figure = total, .tint = tints.total, .isGold = true},
+        {.caption = "PUT", .figure = fund.origin_money, .tint = tints.put, .isGold = true},
+        {.caption = "GET", .figure = gain.text, .tint = tints.gain, .isGold = true, .figureColor = colorOf(gain.trend)},
         last,
     };
     float y = 1.5f * kPitch;
@@ -38,8 +49,9 @@ void addBalance(Node& page, float width, const fundStrt_& fund, const Words& tot
     }
 }
 
-void addDetail(Node& page, const DayFigures& day) {
-    constexpr Size kCell{64, 26};
+/// The columns stand 0.17 of the window's width apart, the teams' around its middle.
+void addDetail(Node& page, const DayFigures& day, float windowWidth) {
+    const Size kCell{0.17f * windowWidth, 26};
     const auto cell = [&](int column, int row) { return Point{(column - 2) * kCell.width, (2 - row) * kCell.height}; };
 
     addSprite(page, "ui-detail-box.png", {.scale = 5});
@@ -51,10 +63,10 @@ void addDetail(Node& page, const DayFigures& day) {
 
     int column = 1;
     for (const StakeFigures& stake : day) {
-        if (isTeam(stake.team)) addThumbnail(page, teamLogo(stake.team), kCell.height - 2, cell(column, 0));
+        if (isTeam(stake.team)) addSprite(page, teamLogo(stake.team), {.offset = cell(column, 0), .scale = 0.2f});
         row = 1;
         for (const Figure& figure : {stake.put, stake.rate, stake.gain, stake.returned}) {
-            addLabel(page, figure.text, {.size = 15, .color = colorOnDark(figure.trend), .fit = {kCell.width - 6, 0}},
+            addLabel(page, figure.text, {.size = 15, .color = colorOf(figure.trend), .fit = {kCell.width - 6, 0}},
                      {.offset = cell(column, row++)});
         }
         ++column;
@@ -64,20 +76,24 @@ void addDetail(Node& page, const DayFigures& day) {
 void addGraph(Node& page, const fundStrt_& fund) {
     constexpr std::string_view kBar = "ui-bar-y.png"; // 100 x 3
     constexpr Color kAxisBlue{8, 117, 177};
+    // Our bar is thinner than 1/22 of this room, so the tallest stands on the room left between the tabs and OK.
     constexpr float kTallest = 48;
     constexpr float kPitch = 29;
 
     addSprite(page, "ui-info_R_back.png", {.scale = {1.64f, 0.62f}});
-    addSprite(page, kBar, {.offset = {4, 0}, .scale = {3, 0.5f}, .z = 1, .tint = kAxisBlue});
-    addSprite(page, kBar, {.offset = {-146, 0}, .scale = {1.2f, 0.5f}, .rotation = -90, .tint = kAxisBlue});
+    addSprite(page, kBar, {.offset = {4, 0}, .scale = {3.25f, 0.5f}, .z = 1, .tint = kAxisBlue});
+    addSprite(page, kBar, {.offset = {-146, 0}, .scale = {1.25f, 0.5f}, .rotation = -90, .tint = kAxisBlue});
     addLabel(page, "FUND", {.size = 12, .color = {130, 199, 255}}, {.offset = {-154, 0}, .rotation = -90});
 
     float x = -127;
     for (const GainBar& bar : gainBars(fund)) {
         const float height = bar.height * kTallest;
-        const Color color = colorOnDark(bar.label.trend);
-        addSprite(page, kBar, {.offset = {x, 0}, .anchor = kBottomMiddle, .scale = {0.19f, height / 3}, .tint = color});
-        addLabel(page, bar.label.text, {.size = 11, .color = color, .fit = {kPitch - 1, 0}},
+        const bool up = bar.label.trend == Trend::Up;
+        addSprite(
+            page, kBar,
+            {.offset = {x, 0}, .anchor = kBottomMiddle, .scale = {0.19f, height / 3}, .tint = up ? kUpRed : kBarBlue});
+        const Color ink = bar.label.trend == Trend::None ? kWhite : up ? Color{177, 22, 35} : Color{38, 173, 228};
+        addLabel(page, bar.label.text, {.size = 11, .color = ink, .fit = {kPitch - 1, 0}},
                  {.offset = {x, height + (height < 0 ? -7 : 7)}});
         x += kPitch;
     }
@@ -108,8 +124,8 @@ void FundReportLayer::show_Dialog() {
 
     for (const Tab& tab : m_tabs) tab.page->removeAllChildren();
     addBalance(*m_tabs[TAB_SUMMARY].page, 300, fund, fund.current_money,
-               {.caption = "DAY", .figure = kFundDays - fund.leftday});
-    addDetail(*m_tabs[TAB_DETAIL].page, m_lastDay);
+               {.caption = "DAY", .figure = kFundDays - fund.leftday, .tint = kSummaryBands.gain}, kSummaryBands);
+    addDetail(*m_tabs[TAB_DETAIL].page, m_lastDay, m_report.panelSize().width);
     addGraph(*m_tabs[TAB_GRAPH].page, fund);
     m_report.open();
 }
@@ -118,7 +134,8 @@ void FundReportLayer::show_Dialog1() {
     const fundStrt_& fund = game().my_Fund[0];
     const PayoutFigures payout = payoutFigures(fund);
     m_payoutRows.removeAllChildren();
-    addBalance(m_payoutRows, 252, fund, payout.total, {.caption = "FEE", .figure = payout.fee, .isGold = true});
+    addBalance(m_payoutRows, 252, fund, payout.total, {.caption = "FEE", .figure = payout.fee, .isGold = true},
+               kPayoutBands);
     m_payout.open();
 }
 
@@ -131,8 +148,9 @@ void FundReportLayer::close_Dialog() {
 void FundReportLayer::furnish(Popup& popup, std::string_view okFrame, const Words& okCaption, float okY) {
     // The hub's buttons stay live under a report that came by itself.
     addTouchShield(popup.body(), popup.panelSize());
-    popup.addTitle("FUND REPORT", titleStyle(20, kAmberTitle));
-    popup.addCloseButton([this] { close_Dialog(); });
+    popup.addTitle("FUND REPORT", titleStyle(17, kAmberTitle));
+    Button& close = popup.addCloseButton([this] { close_Dialog(); });
+    close.setScale(1.25f * close.scaleX());
     addButton(popup.body(), okFrame, [this] { close_Dialog(); }, {.offset = {0, okY}}).withCaption(okCaption);
 }
 
