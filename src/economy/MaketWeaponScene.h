@@ -30,7 +30,8 @@ private:
 
     Carousel& m_carousel;
     std::vector<Card> m_cards;
-    MessagePopup& m_popup = add<MessagePopup>(300, PopupLook{.tint = kWhite, .opacity = 200, .dim = kGreyDim});
+    MessagePopup& m_popup = add<MessagePopup>(300, PopupLook{.tint = kWhite, .opacity = 200, .dim = kGreyDim},
+                                              MessagePrint{.text = 26 / uiScale(), .koreanText = 26 / uiScale()});
     notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
 };
 

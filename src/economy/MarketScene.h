@@ -19,7 +19,9 @@ private:
     void BackPressed() override;
     void plus_Bts() override;
 
-    MessagePopup& m_popup = add<MessagePopup>(100, PopupLook{.opacity = 200});
+    MessagePopup& m_popup =
+        add<MessagePopup>(100, PopupLook{.opacity = 200},
+                          MessagePrint{.text = 15, .koreanText = 15, .caption = 15 / uiScale(), .buttonScale = 1.25f});
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::lobby::kScript);
 };
 

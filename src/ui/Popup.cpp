@@ -59,9 +59,10 @@ void Popup::open(Entrance entrance) {
     m_body.run(entranceAction(entrance));
 }
 
-MessagePopup::MessagePopup(const PopupLook& look)
+MessagePopup::MessagePopup(const PopupLook& look, const MessagePrint& print)
     : Popup(1,
             {.tint = look.tint.value_or(kDialogBlue), .opacity = look.opacity, .dim = look.dim, .offset = look.offset}),
+      m_print(print),
       m_contents(addGroup(body())) {}
 
 void MessagePopup::say(const Message& message) {
@@ -74,9 +75,10 @@ void MessagePopup::say(const Message& message) {
     const auto nextRow = [&top](float rowHeight) { return (top -= rowHeight) + rowHeight / 2; };
     m_contents.removeAllChildren();
     if (titled) addLabel(m_contents, message.title, titleStyle(18, kGoldTitle), {.offset = {0, nextRow(kTitleRow)}});
-    addLabel(m_contents, message.text,
-             {.size = 19, .koreanSize = 16, .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
-             {.offset = {0, nextRow(kTextRow)}});
+    addLabel(
+        m_contents, message.text,
+        {.size = m_print.text, .koreanSize = m_print.koreanText, .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
+        {.offset = {0, nextRow(kTextRow)}});
     if (illustrated) addIllustration(message, nextRow(kIllustrationRow));
     addButtons(message, nextRow(kButtonRow));
     open(message.entrance);
@@ -107,10 +109,12 @@ void MessagePopup::addButtons(const Message& message, float y) {
     };
     const bool asks = message.buttons == Message::Buttons::OkAndNo;
     const float x = asks ? 0.22f * kMessageWidth : 0;
-    addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk), {.offset = {-x, y}}).withCaption(message.okCaption);
+    const TextStyle caption{.size = m_print.caption};
+    addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk), {.offset = {-x, y}, .scale = m_print.buttonScale})
+        .withCaption(message.okCaption, caption);
     if (asks) {
-        addButton(m_contents, "ui-mm-bt_5.png", answer(message.onNo), {.offset = {x, y}})
-            .withCaption(message.noCaption);
+        addButton(m_contents, "ui-mm-bt_5.png", answer(message.onNo), {.offset = {x, y}, .scale = m_print.buttonScale})
+            .withCaption(message.noCaption, caption);
     }
 }
 

@@ -74,10 +74,18 @@ struct Message {
     std::function<void()> onNo{};
 };
 
+/// The sizes of what a message popup writes, in units, and of its buttons.
+struct MessagePrint {
+    float text = 19;
+    float koreanText = 16;
+    float caption = 15;
+    float buttonScale = 1;
+};
+
 /// The small popup that says or asks one thing. One of them serves a whole screen.
 class MessagePopup : public Popup {
 public:
-    explicit MessagePopup(const PopupLook& look = {});
+    explicit MessagePopup(const PopupLook& look = {}, const MessagePrint& print = {});
 
     /// Opens it with this message in place of the last.
     void say(const Message& message);
@@ -88,6 +96,7 @@ private:
     void addIllustration(const Message& message, float y);
     void addButtons(const Message& message, float y);
 
+    MessagePrint m_print;
     Node& m_contents;
 };
 

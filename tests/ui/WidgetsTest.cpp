@@ -74,6 +74,32 @@ TEST_F(WidgetsTest, APopupDimsAndPlacesItsPanelAsItsScreenSays) {
     }
 }
 
+TEST_F(WidgetsTest, AMessageWritesAndSizesItsButtonsAsItsScreenSays) {
+    const auto fontOf = [](Node& parent, std::string_view text) {
+        float size = 0;
+        parent.walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == text)
+                size = label->fontSize();
+        });
+        return size;
+    };
+    const auto okWidth = [](Node& parent) {
+        float width = 0;
+        parent.walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->frameName() == "ui-mm-bt_6.png")
+                width = sprite->worldBox().width;
+        });
+        return width;
+    };
+    Layer& layer = start<Layer>();
+    auto& usual = layer.add<MessagePopup>(0);
+    auto& own = layer.add<MessagePopup>(0, PopupLook{}, MessagePrint{.text = 26, .caption = 11, .buttonScale = 1.25f});
+    for (MessagePopup* popup : {&usual, &own}) popup->say({.text = "HI"});
+    EXPECT_NEAR(fontOf(own, "HI") / fontOf(usual, "HI"), 26.0f / 19, 0.001);
+    EXPECT_NEAR(fontOf(own, "OK") / fontOf(usual, "OK"), 11.0f / 15, 0.001);
+    EXPECT_NEAR(okWidth(own) / okWidth(usual), 1.25f, 0.001);
+}
+
 TEST_F(WidgetsTest, ATitleWearsTheInkAndShadowItsCallerGives) {
     struct Case {
         TitleInk ink;
