@@ -1,5 +1,7 @@
 #include "rig/Figure.h"
 
+#include <utility>
+
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "rig/Profile.h"
@@ -118,13 +120,17 @@ void Figure::DeadStatus() {
     m_pShadow->setFrame(Name("tombstone{}.png", effectSheet()));
     m_pShadow->setVisible(true);
 
-    for (Sprite* sprite : {m_pBody, m_pHead, m_pCap, m_pLeftHand, m_pRightHand, m_pLeftFoot, m_pRightFoot,
-                           m_pBodyOverlay, m_pCapOverlay, m_pHeadOverlay, m_pWeapon, m_pAltWeapon}) {
-        sprite->setVisible(false);
+    // A layer of look 0 stays over the tombstone.
+    const std::pair<Sprite*, int> layers[] = {
+        {m_pBodyOverlay, m_Look.body2}, {m_pCapOverlay, m_Look.cap2}, {m_pHeadOverlay, m_Look.head2}};
+    for (const auto& [layer, look] : layers) {
+        if (look > 0) layer->setVisible(false);
     }
-    if (m_iType != TYPE_ROBOT) {
-        m_pExtraPartA->setVisible(false);
-        m_pExtraPartB->setVisible(false);
+    if (isTeamType() || MercenCheck()) m_pExtraPartA->setVisible(false);
+    if (isTeamType() && m_iClass == CLASS_HERO) m_pExtraPartB->setVisible(false);
+    for (Sprite* sprite :
+         {m_pWeapon, m_pAltWeapon, m_pBody, m_pHead, m_pCap, m_pLeftHand, m_pRightHand, m_pLeftFoot, m_pRightFoot}) {
+        sprite->setVisible(false);
     }
 }
 

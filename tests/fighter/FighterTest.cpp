@@ -110,6 +110,38 @@ TEST_F(Fighter, TheKnockedOutCannotBeSelected) {
     EXPECT_EQ(hero->m_pShadow->frameName(), "tombstone5.png");
 }
 
+TEST_F(Fighter, AKnockOutHidesTheLookLayersThatAreWornAndTheBadgesOfItsKind) {
+    struct Case {
+        gallery::Character who;
+        bool hidesBadgeA;
+        bool hidesBadgeB;
+    };
+    const Case cases[] = {
+        {{.id = CHAR_TEAM_HERO}, true, true},
+        {{.id = CHAR_ROSTER_01}, true, false},
+        {{.type = TYPE_MERCENARY_1, .id = CHAR_MERCENARY_1}, true, false},
+        {{.type = TYPE_ROBOT, .id = CHAR_ROBOT}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who.id);
+        hero = gallery::makeFighter(layer, c.who);
+        hero->m_Look.body2 = 0;
+        hero->m_Look.cap2 = hero->m_Look.head2 = 1;
+        for (Sprite* worn : {hero->m_pBodyOverlay, hero->m_pCapOverlay, hero->m_pHeadOverlay, hero->m_pExtraPartA,
+                             hero->m_pExtraPartB}) {
+            worn->setVisible(true);
+        }
+        hero->m_iState = ACT_DEAD;
+        step();
+        EXPECT_TRUE(hero->m_pBodyOverlay->isVisible());
+        EXPECT_FALSE(hero->m_pCapOverlay->isVisible());
+        EXPECT_FALSE(hero->m_pHeadOverlay->isVisible());
+        EXPECT_NE(hero->m_pExtraPartA->isVisible(), c.hidesBadgeA);
+        EXPECT_NE(hero->m_pExtraPartB->isVisible(), c.hidesBadgeB);
+        EXPECT_FALSE(hero->m_pBody->isVisible());
+    }
+}
+
 TEST_F(Fighter, OverlaysLastAsLongAsTheirStatusAndEndWithAKnockOut) {
     hero->m_iRosinTime = hero->m_iChaosView = 1;
     hero->m_iBuff = STATUS_POWER;
