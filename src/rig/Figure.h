@@ -196,6 +196,7 @@ public:
 
     // --- The pose: offsets in points, angles in degrees
 
+    std::array<Point, kSlotCount> m_ptAnchorOffset{}; ///< fractions of the part's size, added to its anchor
     std::array<Point, kSlotCount> m_ptPose{};
     std::array<float, kSlotCount> m_fAngle{};
     std::array<Point, kSpareCount> m_ptSparePose{}; ///< by SpareSlot

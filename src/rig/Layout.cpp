@@ -14,7 +14,7 @@ void Figure::pin(Sprite& sprite, Point anchor, Point position, float angle) {
 }
 
 void Figure::place(int slot, Point anchor, Point base, float baseAngle) const {
-    pin(part(slot), anchor, base + m_ptPose[slot], baseAngle + m_fAngle[slot]);
+    pin(part(slot), anchor + m_ptAnchorOffset[slot], base + m_ptPose[slot], baseAngle + m_fAngle[slot]);
 }
 
 void Figure::draw() {
@@ -58,7 +58,8 @@ void Figure::layOutRobot() {
     place(SLOT_LSHOULDER, kCentre, m_profile.leftShoulder * unit);
     place(SLOT_RSHOULDER, kCentre, m_profile.rightShoulder * unit);
     place(SLOT_CAP, kCentre, capPlace(*this) * unit + shift);
-    pin(*m_pExtraPartA, kCentre, Point{30, 55} * unit + shift + m_ptPose[SLOT_CAP], m_fAngle[SLOT_CAP]);
+    pin(*m_pExtraPartA, kCentre + m_ptAnchorOffset[SLOT_CAP], Point{30, 55} * unit + shift + m_ptPose[SLOT_CAP],
+        m_fAngle[SLOT_CAP]);
     place(SLOT_EXTRA_B, kCentre, Point{-3, 55} * unit + shift);
     place(SLOT_EXTRA_C, kCentre, Point{55, 55} * unit + shift);
 }
@@ -75,9 +76,10 @@ void Figure::layOutAfterImages() {
         m_pSpare[i]->setVisible(shows);
         if (!shows) continue;
 
-        // In the rampage all four fists point straight ahead.
+        // In the rampage all four fists point straight ahead, and the head's copy leans with the body's.
         m_pSpare[i]->setPosition(kPlaces[i] * m_fUnit + m_ptSparePose[i]);
-        m_pSpare[i]->setRotation(isRampage && i >= SPARE_LHAND_1 ? -90 : m_fSpareAngle[i]);
+        const float angle = isRampage && i == SPARE_HEAD ? m_fSpareAngle[SPARE_BODY] : m_fSpareAngle[i];
+        m_pSpare[i]->setRotation(isRampage && i >= SPARE_LHAND_1 ? -90 : angle);
     }
 }
 

@@ -32,18 +32,28 @@ Cue chargedBat(int opacity) {
                      Fx{.sprite = 5, .picture = 48, .at = {-20, 130}, .scale = 4, .z = 8, .opacity = opacity}});
 }
 
-/// The follow-through: the arc, the layers of the blast and five flying shards. Sprite 9 is a larger shard.
-const Cue blast = together({
-    showEffect(ATK_POWER_SWING, 10),
-    Fx{.sprite = 0, .picture = 51, .at = {75, 70}, .scale = 4, .angle = 10, .z = 8, .flipX = true},
-    Fx{.sprite = 2, .picture = 54, .at = {200, 100}, .scale = 10, .z = 10},
-    Fx{.sprite = 3, .picture = 55, .at = {200, 100}, .scale = 8, .z = 9},
-    Fx{.sprite = 4, .picture = 53, .at = {200, 100}, .scaleX = 4, .scaleY = 2, .z = 11},
-    Fx{.sprite = 1, .picture = 52, .at = {170, 170}, .scale = 1, .angle = 60, .z = 10},
-    Fx{.sprite = 5, .through = 9, .picture = 52, .scale = 1, .z = 11},
-    Fx{.sprite = 5, .at = {245, 180}, .angle = 120}, Fx{.sprite = 6, .at = {110, 135}, .angle = 200},
-    Fx{.sprite = 7, .at = {260, 40}, .angle = 40}, Fx{.sprite = 8, .at = {180, 30}, .angle = 100},
-    Fx{.sprite = 9, .at = {200, 100}, .scale = 4}, Fx{.sprite = 0, .through = 9, .opacity = 255}});
+/// The layers of the blast at the far end of the swing, on sprites 2 to 4.
+const Fx kBlastLayers[] = {
+    {.sprite = 2, .picture = 54, .at = {200, 100}, .scale = 10, .angle = 0, .z = 10, .opacity = 255},
+    {.sprite = 3, .picture = 55, .at = {200, 100}, .scale = 8, .angle = 0, .z = 9, .opacity = 255},
+    {.sprite = 4, .picture = 53, .at = {200, 100}, .scaleX = 4, .scaleY = 2, .angle = 0, .z = 11, .opacity = 255},
+};
+
+/// The follow-through: the arc, those layers of the blast that are named, and five flying shards. Sprite 9 is a
+/// larger shard.
+Cue blast(std::initializer_list<int> layers, Point bigShard, int bigShardOpacity) {
+    Cues cues{showEffect(ATK_POWER_SWING, 10),
+              Fx{.sprite = 0, .picture = 51, .at = {75, 70}, .scale = 4, .angle = 10, .z = 8, .opacity = 255,
+                 .flipX = true}};
+    for (const int layer : layers) cues.push_back(kBlastLayers[layer - 2]);
+    cues.insert(cues.end(),
+                {Fx{.sprite = 1, .picture = 52, .at = {170, 170}, .scale = 1, .angle = 60, .z = 10, .opacity = 255},
+                 Fx{.sprite = 5, .through = 9, .picture = 52, .scale = 1, .z = 11, .opacity = 255},
+                 Fx{.sprite = 5, .at = {245, 180}, .angle = 120}, Fx{.sprite = 6, .at = {110, 135}, .angle = 200},
+                 Fx{.sprite = 7, .at = {260, 40}, .angle = 40}, Fx{.sprite = 8, .at = {180, 30}, .angle = 100},
+                 Fx{.sprite = 9, .at = {bigShard.x, bigShard.y}, .scale = 4, .angle = 0, .opacity = bigShardOpacity}});
+    return together(std::move(cues));
+}
 
 // Rays gather on the raised bat, it flares, and the swing ends in a blast.
 const Windows kMachSwingShow{
@@ -67,11 +77,14 @@ const Windows kMachSwingShow{
         Fx{.sprite = 2, .picture = 54, .scale = 8, .z = 10}, Fx{.sprite = 3, .picture = 55, .scale = 8},
         Fx{.sprite = 4, .picture = 53, .scale = 4}, Fx{.sprite = 5, .picture = 56, .scale = 8},
         Fx{.sprite = 6, .picture = 48, .scale = 4, .z = 8, .opacity = 200}}},
-    {.at = lag + 14, .cues = {blast, Fx{.sprite = 9, .opacity = 0}}},
+    {.at = lag + 14, .cues = {blast({2, 3, 4}, {170, 170}, 0)}},
+    // It fades: the layers that fade first are only made clear, not drawn again.
     {.at = lag + 16, .cues = {
-        blast, Fx{.opacity = 150}, Fx{.sprite = 4, .opacity = 0}, Fx{.sprite = 5, .through = 8, .opacity = 150}}},
+        blast({2, 3}, {200, 100}, 255), Fx{.opacity = 150}, Fx{.sprite = 4, .opacity = 0},
+        Fx{.sprite = 5, .through = 8, .opacity = 150}}},
     {.at = lag + 18, .cues = {
-        blast, Fx{.sprite = 0, .through = 9, .opacity = 100}, Fx{.sprite = 3, .through = 4, .opacity = 0}}},
+        blast({2}, {200, 100}, 100), Fx{.sprite = 0, .through = 9, .opacity = 100},
+        Fx{.sprite = 3, .through = 4, .opacity = 0}}},
 };
 
 } // namespace
