@@ -61,7 +61,7 @@ void ColorLineGame::Bt_Setting(std::span<const Trigger> triggers) {
     for (const Trigger& trigger : triggers) {
         Button& button =
             addButton(*this, buttonFrame(trigger.color), [this, color = trigger.color] { fire(color); },
-                      {.at = onWindow(trigger.x < 0 ? 1 : 0, 0), .offset = {trigger.x, 34}, .z = kButtonZ});
+                      {.at = onWindow(trigger.x < 0 ? 1 : 0, 0), .offset = {trigger.x, 40}, .z = kButtonZ});
         button.setFrames(buttonFrame(trigger.color), buttonFrame(trigger.pressedColor));
         bindKey(trigger.key, button.position());
     }

@@ -39,8 +39,8 @@ Gauge::Gauge(std::string_view barFrame, float inset)
     addSprite(*this, "mg1_mg2_gauge_frame.png", {.anchor = kLeftMiddle, .z = 2});
 }
 
-void Gauge::addClock() {
-    addSprite(*this, "mg1_time.png", {.z = 3});
+void Gauge::addClock(float raise) {
+    addSprite(*this, "mg1_time.png", {.offset = {0, raise}, .z = 3});
 }
 
 void Gauge::setFill(float share) {

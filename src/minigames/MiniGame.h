@@ -47,8 +47,8 @@ public:
     /// The bar starts `inset` points right of the frame's left end.
     explicit Gauge(std::string_view barFrame = "mg1_mg2_gauge.png", float inset = 0);
 
-    /// Hangs the clock on its left end.
-    void addClock();
+    /// Hangs the clock on its left end, its middle so many units above the bar's.
+    void addClock(float raise = 0);
     /// From 0 to 1.
     void setFill(float share);
     /// Empties it evenly, and then calls `then`.

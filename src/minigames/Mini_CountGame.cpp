@@ -20,8 +20,11 @@ constexpr float kFieldHeight = 660;
 } // namespace
 
 Mini_CountGame::Mini_CountGame()
-    : MiniGame(Backdrop::None, Booking::AtEnd), m_field(addGroup(*this, {.z = kFieldZ})), m_gauge(addGauge(24)) {
-    m_gauge.addClock();
+    : MiniGame(Backdrop::None, Booking::AtEnd),
+      m_field(addGroup(*this, {.z = kFieldZ})),
+      m_gauge(addGauge(50, {}, "mg1_mg2_gauge.png", 3 * unit())) {
+    // The clock stands on the gauge's foot.
+    m_gauge.addClock((pictureSize("mg1_time.png").height - pictureSize("mg1_mg2_gauge_frame.png").height) / 2 / unit());
     addScorePlate();
     addBallpark();
     addPanel();
