@@ -27,7 +27,9 @@ void addStillFigure(Node& box, const CollectionEntry& entry) {
     const int kind = entry.type - TYPE_TEAM_1 + 1;
     Puppet& puppet = addPuppet(box, {.id = entry.image, .team = kind}, {.at = onNode(box, 0.5f, 0), .scale = 0.7f});
     puppet.unscheduleAll();
-    // They stand with their hands straight, a little behind them.
+    // At rest, with both hands straight and a little behind them.
+    puppet.hero().reset_Animation();
+    puppet.hero().draw();
     for (Sprite* hand : {puppet.hero().m_pLeftHand, puppet.hero().m_pRightHand}) {
         hand->setRotation(0);
         hand->setPosition(hand->position() - Point{20 * unit(), 0});
