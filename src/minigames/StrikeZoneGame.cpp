@@ -65,8 +65,8 @@ void StrikeZoneGame::addBallpark() {
 
 void StrikeZoneGame::addZone(int side) {
     const float box = pictureSize("mg8_box.png").width;
-    const float reach = kBoxPitch * (side - 1) / 2;
-    const Point topLeft = windowCentre() + Point{-reach, reach - 0.5f} * box;
+    // The top left box, in boxes from the middle: the larger zone stands a little right of it.
+    const Point topLeft = windowCentre() + (side == 3 ? Point{-1.1f, 0.6f} : Point{-1.6f, 1.1f}) * box;
     for (int index = 0; index < side * side; ++index) {
         const Point cell(index % side, -(index / side));
         m_arrBox.push_back(&addSprite(*this, "mg8_box.png", {.at = topLeft + cell * kBoxPitch * box, .z = kZoneZ}));
@@ -77,7 +77,7 @@ void StrikeZoneGame::addPitchRow() {
     const float ball = pictureSize(kBallFrame).width / unit();
     Sprite& bar = addSprite(*this, "mg8_bar.png", {.at = onWindow(0.5f, 1), .offset = {0, -32}, .z = kZoneZ});
     for (int pitch = 0; pitch < StrikeZoneModel::kPitches; ++pitch) {
-        m_arrPitchBall.push_back(&addSprite(bar, kBallFrame, {.offset = {(pitch - 4.5f) * ball, 1}, .scale = 0.9f}));
+        m_arrPitchBall.push_back(&addSprite(bar, kBallFrame, {.offset = {(pitch - 4.5f) * ball, 1}}));
     }
 }
 
