@@ -17,6 +17,7 @@ constexpr std::string_view kSheets[] = {"re-sheet-", "mk-sheet-"};
 constexpr std::string_view kCard = "mk-back_2.png";
 constexpr std::string_view kBox = "ui-box.png";
 constexpr Color kLossOrange{255, 139, 52};
+constexpr float kRaysScale = 3;
 
 /// A picture's size in units.
 Size sizeOf(std::string_view frame) {
@@ -60,7 +61,7 @@ void BettingResult::addPanel(Color frame, Color face) {
 }
 
 void BettingResult::addWinnings() {
-    addShowBackdrop(*this, kResultLime, kResultGreen);
+    addShowBackdrop(*this, kResultLime, kResultGreen, kRaysScale);
     addPanel({56, 93, 0}, {127, 216, 0});
     constexpr float kDrop = 1.0f / 3;
     addAmount(*this, betPayout(game()), kDrop);
@@ -87,7 +88,7 @@ void BettingResult::addWinnings() {
 }
 
 void BettingResult::addLoss() {
-    addShowBackdrop(*this, {255, 198, 62}, kLossOrange);
+    addShowBackdrop(*this, {255, 198, 62}, kLossOrange, kRaysScale);
     addPanel({105, 70, 42}, kLossOrange);
     addAmount(*this, fmt::format("-{}", game().betMoney), 0.25f);
     addSprite(*this, "re-nothing.png",

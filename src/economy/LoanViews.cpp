@@ -22,7 +22,6 @@ constexpr Color kTermsGreen{154, 255, 73};
 constexpr float kListLeft = -150;
 constexpr float kListTop = 55;
 constexpr float kListWidth = 152;
-constexpr float kRowHeight = 54;
 
 constexpr float kTextLeft = -96;
 
@@ -71,8 +70,13 @@ Look lookOf(const Pledge& pledge, std::string_view levelPrefix) {
     }
 }
 
+/// A portrait and three tenths.
+float rowHeight() {
+    return 1.3f * pictureSize("UI_head9-1-1.png").height / unit();
+}
+
 /// Above the window's bottom edge, which would otherwise cut the last row in two.
-constexpr float kListBottom = 6;
+constexpr float kListBottom = 2;
 
 Rect listArea() {
     const Point topLeft = windowCentre() + units(kListLeft, kListTop);
@@ -116,11 +120,12 @@ void PledgeList::fill(std::span<const Pledge> pledges) {
     rows().removeAllChildren();
     m_entries.clear();
     for (const Pledge& pledge : pledges) {
-        Node& row = addGroup(rows(), {.offset = {kListWidth / 2, -kRowHeight * (m_entries.size() + 0.5f)}});
+        Node& row = addGroup(rows(), {.offset = {kListWidth / 2, 15 - rowHeight() * (m_entries.size() + 1)}});
         m_entries.push_back({&row, &addSprite(row, "mk-loan-row.png", {.tint = kRowNavy})});
         addEntry(row, pledge);
     }
-    setListHeight(std::max(height(), pledges.size() * kRowHeight * unit()));
+    // A row more than the rows, less a little: the last one can be pulled clear of the bottom.
+    setListHeight(std::max(height(), ((pledges.size() + 1) * rowHeight() - 30) * unit()));
     scrollToTop();
 }
 
@@ -139,7 +144,7 @@ void PledgeList::select(int entry) {
 
 void PledgeList::scheduleCtrl() {
     const float limit = y() + height() + 8 * unit();
-    const float half = kRowHeight * unit() / 2;
+    const float half = rowHeight() * unit() / 2;
     for (const Row& row : m_entries) {
         const float middle = top() + row.group->y();
         row.group->setVisible(middle < limit && middle - half >= y());

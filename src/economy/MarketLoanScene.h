@@ -43,8 +43,8 @@ private:
     PledgeList& m_list = add<PledgeList>(1);
     OfferPanel& m_panel = add<OfferPanel>(2);
     Node& m_creditDesk = addGroup(*this, {.offset = {-74, 0}, .z = 1});
-    MessagePopup& m_popup = add<MessagePopup>(100);
-    MessagePopup& m_fullPopup = add<MessagePopup>(100); ///< cannot be dismissed, only left
+    MessagePopup& m_popup = add<MessagePopup>(100, PopupLook{.dim = {200}});
+    MessagePopup& m_fullPopup = add<MessagePopup>(100, PopupLook{.dim = {200}}); ///< cannot be dismissed, only left
     Button& m_takeButton;
     std::vector<Button*> m_tabs;
 

@@ -40,10 +40,10 @@ Node& addMirroredBackground(Node& parent, Color tint, int z) {
     return quarters;
 }
 
-void addShowBackdrop(Node& parent, Color ground, Color tint) {
+void addShowBackdrop(Node& parent, Color ground, Color tint, float raysScale) {
     parent.add<ColorLayer>(-1, ground);
     addMirroredBackground(parent, tint);
-    addRays(parent, {.scale = 4});
+    addRays(parent, {.scale = raysScale});
 }
 
 Node& addBallpark(Node& parent, int z) {

@@ -20,7 +20,7 @@ Node& addTiledBackground(Node& parent, int z = 0, const Tiling& tiling = {});
 /// The backdrop of the result screens: one quarter, mirrored into the other three.
 Node& addMirroredBackground(Node& parent, Color tint = kResultGreen, int z = 0);
 /// That backdrop on a plain ground, with rays in the middle: for a screen that shows off one thing.
-void addShowBackdrop(Node& parent, Color ground, Color tint);
+void addShowBackdrop(Node& parent, Color ground, Color tint, float raysScale);
 /// The ballpark behind the hub and the schedule.
 Node& addBallpark(Node& parent, int z = 0);
 
