@@ -10,7 +10,7 @@ namespace {
 enum Depth { kStandsZ, kHazardZ, kTileZ, kDodgerZ, kArrowZ, kFlashZ, kButtonZ };
 
 constexpr std::string_view kTileFrame = "mg1_mg2_tile.png";
-constexpr float kArrowsBelowTop = 78;
+constexpr float kArrowsBelowTop = 78; // lower than the gauge and the score plate, which they would cover
 /// Keeps him to about one lane.
 constexpr float kDodgerScale = 0.8f;
 constexpr float kSmashY = 70;
@@ -92,7 +92,7 @@ void Mini_DropGame::Setting() {
 void Mini_DropGame::addButtons() {
     for (const HopButton& button : kHopButtons) {
         const float side = button.lanes < 0 ? -1 : 1;
-        const Point at = onWindow(side < 0 ? 0 : 1, 0) + units(-side * button.fromEdge, 28);
+        const Point at = onWindow(side < 0 ? 0 : 1, 0) + units(-side * button.fromEdge, 30);
         addButton(*this, button.frame, [this, &button] { m_model.hop(button.lanes); },
                   {.at = at, .scale = {side, 1}, .z = kButtonZ});
         bindKey(button.key, at);
