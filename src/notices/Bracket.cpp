@@ -35,7 +35,7 @@ constexpr Rung kFirst{.stem = 8, .left = 12, .right = 8, .drop = 8};
 
 class Tree {
 public:
-    explicit Tree(Node& prize) : m_prize(prize), m_length(pictureSize(kLine).height / unit()) {}
+    explicit Tree(Node& prize) : m_prize(prize), m_length(pictureUnits(kLine).height) {}
 
     /// A line from `top` straight down.
     void drop(Point top, float length, Color color) {

@@ -50,15 +50,14 @@ Color rankColor(int rank) {
     return rank <= std::ssize(kMedals) ? kMedals[rank - 1] : Color{150, 150, 150};
 }
 
-/// In units.
 float barWidth() {
-    return pictureSize(kBar).width / unit();
+    return pictureUnits(kBar).width;
 }
 float barHeight() {
-    return pictureSize(kBar).height / unit();
+    return pictureUnits(kBar).height;
 }
 float iconWidth() {
-    return pictureSize(kRankIcon).width / unit();
+    return pictureUnits(kRankIcon).width;
 }
 
 void addRow(Node& row, int rank) {
@@ -82,7 +81,7 @@ RankLayer::RankLayer()
     m_header.addHeading("RANK", -1.3f * barWidth());
     m_header.addHeading("TEAM", -0.92f * barWidth());
     for (const Column& column : kColumns) m_header.addHeading(column.heading, column.headingX * barWidth());
-    const float closeWidth = pictureSize("ui-close.png").width / unit();
+    const float closeWidth = pictureUnits("ui-close.png").width;
     addSprite(m_header, "ui-close.png", {.at = m_header.title().position(), .offset = {9.5f * closeWidth, 0}, .z = 1});
 
     setTouchEnabled(true);

@@ -20,7 +20,7 @@ constexpr Size kGridPanel{284, 240};
 constexpr int kHeaderZ = 12; ///< rows slide under it, and a lifted card passes over it
 
 float slotHeight() {
-    return pictureSize("ui-se_green.png").height / unit();
+    return pictureUnits("ui-se_green.png").height;
 }
 
 CardBoard::Layout layoutFor(int openSlots) {
@@ -28,7 +28,7 @@ CardBoard::Layout layoutFor(int openSlots) {
     const float middle = window.width / 2;
     const float top = window.height - kRibbonBottom;
     // The grid hangs from the window's middle, and the whole board sits half a start button low.
-    const float startHeight = pictureSize("ui-se_start.png").height / unit();
+    const float startHeight = pictureUnits("ui-se_start.png").height;
     const float designed = window.height / 2 + 4.8f * slotHeight() - CardBoard::kSlotPitch.y - startHeight / 2;
     // On a low window that would put the first row and its badges under the title's ribbon.
     const float highest = top - slotHeight() / 2 - kBadgeOverhang;

@@ -20,11 +20,7 @@ constexpr float kEmblemHeight = 52;
 
 /// The height of a header band, in units: the window is laid out in them.
 float band() {
-    return pictureSize("ui-bar1.png").height / unit();
-}
-/// In units.
-Size sizeOf(std::string_view frame) {
-    return pictureSize(frame) * (1 / unit());
+    return pictureUnits("ui-bar1.png").height;
 }
 
 using Titles = std::array<std::string_view, 4>;
@@ -96,12 +92,12 @@ DayWindow::DayWindow(Actions actions)
       m_actions(std::move(actions)),
       m_poster(addGroup(body())) {
     // The caption and the close button are placed from the window's middle, a band above the panel's.
-    const float panelHeight = sizeOf(kPanel).height;
+    const float panelHeight = pictureUnits(kPanel).height;
     Sprite& caption =
         addSprite(body(), "ui-info_l_box2.png", {.offset = {0, panelHeight / 3 + band()}, .anchor = kTopMiddle});
     m_number = &addLabel(caption, "", {.size = 20}, {.offset = {-8, 0}, .anchor = kRightMiddle});
     addLabel(caption, "DAY", titleStyle(20, kGoldTitle), {.offset = {-2, 0}, .anchor = kLeftMiddle});
-    const Size close = sizeOf("ui-close.png");
+    const Size close = pictureUnits("ui-close.png");
     addCloseButton(m_actions.close).setPosition(units(5.25f * close.width, 3.2f * close.height + band()));
 }
 
@@ -152,7 +148,7 @@ void DayWindow::addResults(const Pairing& pairing) {
 
 void DayWindow::addActions(const Pairing& pairing) {
     // Start, skip and drop stand in a row, each always in its own place; watching takes the start's.
-    const Size start = sizeOf(kStart);
+    const Size start = pictureUnits(kStart);
     const float left = -0.7f * start.width;
     const float right = 0.7f * start.width;
     const auto addAction = [this, &start](std::string_view frame, const std::function<void()>& action, float x) {

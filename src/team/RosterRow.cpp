@@ -15,13 +15,8 @@ constexpr int kFiguresInARow = 5;
 constexpr float kFaceScale = 0.7f;
 constexpr float kMarkScale = 0.8f;
 
-/// In units.
-Size sizeOf(std::string_view frame) {
-    return pictureSize(frame) * (1 / unit());
-}
-
 Point figurePlace(const Size& row, int index) {
-    const float firstX = -row.width / 1.9f + 2.3f * sizeOf(kRecover).width;
+    const float firstX = -row.width / 1.9f + 2.3f * pictureUnits(kRecover).width;
     const float y = row.height / 2 - row.height / (index < kFiguresInARow ? 3.7f : 1.45f);
     return {firstX + kFigurePitch * static_cast<float>(index % kFiguresInARow), y};
 }
@@ -33,8 +28,8 @@ RosterRow::RosterRow(const PlayerStrt_& player, int team, std::function<void()> 
     : Sprite("ui-stat_bar.png") {
     addIdentity(player, team);
     addFigures(player, team);
-    const float right = sizeOf("ui-stat_bar.png").width / 2;
-    const float button = sizeOf(kRecover).width;
+    const float right = pictureUnits("ui-stat_bar.png").width / 2;
+    const float button = pictureUnits(kRecover).width;
     addButton(*this, kRecover, std::move(onRecover), {.offset = {right - 1.6f * button, 0}});
     if (player.name != CHAR_TEAM_HERO && player.BankPawn <= 0) {
         addButton(*this, "ui-stat_button_2.png", std::move(onDismiss), {.offset = {right - button / 1.7f, 0}});
@@ -48,9 +43,9 @@ void RosterRow::setButtonsEnabled(bool enabled) {
 }
 
 void RosterRow::addIdentity(const PlayerStrt_& player, int team) {
-    const Size row = sizeOf("ui-stat_bar.png");
+    const Size row = pictureUnits("ui-stat_bar.png");
     const std::string face = What_HeadName(player.name, team);
-    const Size faceSize = sizeOf(face) * kFaceScale;
+    const Size faceSize = pictureUnits(face) * kFaceScale;
     const Point facePlace{-row.width / 2 + 0.725f * faceSize.width, row.height / 2 - faceSize.height / 2.5f};
     addSprite(*this, face, {.offset = facePlace, .scale = kFaceScale});
 
@@ -72,7 +67,7 @@ void RosterRow::addIdentity(const PlayerStrt_& player, int team) {
 
 void RosterRow::addFigures(const PlayerStrt_& player, int team) {
     const Readout readout = readOut(player, team);
-    const Size row = sizeOf("ui-stat_bar.png");
+    const Size row = pictureUnits("ui-stat_bar.png");
     int index = 0;
     const auto addFigure = [&](std::string_view icon, const Reading& reading, const Words& text) {
         const Point place = figurePlace(row, index++);

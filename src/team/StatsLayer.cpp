@@ -35,10 +35,10 @@ StatsLayer::StatsLayer()
     host().CheckDialog(BACK_MODE_GAME);
     setTouchEnabled(true);
     addTiledBackground(*this);
-    const float closeWidth = pictureSize("ui-close.png").width / unit();
+    const float closeWidth = pictureUnits("ui-close.png").width;
     addSprite(m_header, "ui-close.png", {.at = m_header.title().position(), .offset = {9.5f * closeWidth, 0}, .z = 1});
     // Headings stand at shares of a header band's width from the middle.
-    const float band = pictureSize("ui-bar1.png").width / unit();
+    const float band = pictureUnits("ui-bar1.png").width;
     m_header.addHeading("NAME", -1.05f * band, 8);
     m_header.addHeading("STATUS", -0.2f * band, 8);
     m_header.addHeading("RECOVER", 0.96f * band, 8);

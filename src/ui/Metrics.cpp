@@ -48,6 +48,10 @@ Size pictureSize(std::string_view frame) {
     return frames().sizeOf(frame) * uiScale();
 }
 
+Size pictureUnits(std::string_view frame) {
+    return pictureSize(frame) * (1 / unit());
+}
+
 int sheetSuffix() {
     return std::min(static_cast<int>(unit()), kFinestSheet);
 }

@@ -31,6 +31,8 @@ Point onNode(const Node& node, float shareX, float shareY);
 
 /// How many points a frame covers at its natural size.
 Size pictureSize(std::string_view frame);
+/// The same in units.
+Size pictureUnits(std::string_view frame);
 
 /// Which of a sheet's three sizes this window uses: 0, 1 or 2.
 int sheetSuffix();
