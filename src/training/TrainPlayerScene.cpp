@@ -28,8 +28,9 @@ TrainPlayerScene::TrainPlayerScene()
       m_session(sessionOf(game().NextScene)),
       m_list(add<PlayerList>(1, kListHeading)),
       m_pInfoPanel(add<PlayerPanel>(2, m_session)),
-      m_pRedBallPopup(add<MessagePopup>(100, PopupLook{.dim = kGreyDim})),
-      m_pMessagePopup(add<MessagePopup>(100)) {
+      m_pRedBallPopup(add<MessagePopup>(100, PopupLook{.dim = kGreyDim},
+                                        MessagePrint{.text = 25 / uiScale(), .koreanText = 25 / uiScale()})),
+      m_pMessagePopup(add<MessagePopup>(100, PopupLook{}, MessagePrint{.text = 15, .koreanText = 15, .caption = 8})) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this, 0, {.overlap = 3, .above = 0});
     m_pInfoPanel.setPosition(windowCentre() + kPanelPlace * unit());
