@@ -1,9 +1,11 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/Canvas.h"
 #include "engine/sdl/Handles.h"
@@ -31,7 +33,8 @@ Color colourAt(const std::filesystem::path& file, int x, int y) {
 
 TEST(Painter, DrawsASheetShownSmallFromItsHalfUnderAVeilAndBesideTheWholeOne) {
     Platform platform;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvantle-painter";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvantle-painter-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path sheet = folder / "sheet.png";
     const std::filesystem::path shot = folder / "shot.png";

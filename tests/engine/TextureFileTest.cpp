@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include "engine/Files.h"
 #include "engine/sdl/TextureFile.h"
@@ -76,7 +78,8 @@ std::optional<Picture> readBack(const std::filesystem::path& file) {
 
 class TextureFileTest : public testing::Test {
 protected:
-    const std::filesystem::path m_folder = std::filesystem::temp_directory_path() / "morvantle-texture-file";
+    const std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / ("morvantle-texture-file-" + std::to_string(getpid()));
     void SetUp() override { std::filesystem::create_directories(m_folder); }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
 };
