@@ -19,11 +19,6 @@ constexpr std::string_view kBet = "mm-recuirt-bt1.png";
 constexpr std::string_view kField = "ui-sc_game1.png";
 constexpr std::string_view kQuotePlate = "ui-pl_namebox.png";
 
-/// A picture's size in units.
-Size sizeOf(std::string_view frame) {
-    return pictureSize(frame) * (1 / unit());
-}
-
 /// The window's figures are set finer on finer windows.
 float finePrint(float size) {
     return size / uiScale();
@@ -35,7 +30,7 @@ float direction(BetSide side) {
 
 /// A caption at the top of the plate and its value at the bottom.
 void addFigure(Node& plate, float x, std::string_view caption, const std::string& value, Color color) {
-    const float height = sizeOf(kQuotePlate).height;
+    const float height = pictureUnits(kQuotePlate).height;
     addLabel(plate, caption, {.size = finePrint(5)}, {.offset = {x, height / 4}});
     addLabel(plate, value, {.size = finePrint(10), .color = color}, {.offset = {x, -height / 4}});
 }
@@ -50,7 +45,8 @@ BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClos
     : Popup(kWindowScale, {.dim = {150}}),
       m_onStart(std::move(onStart)),
       // Under the field: 1.9 START heights below the middle would lay them across it.
-      m_buttons(addGroup(body(), {.offset = {0, -sizeOf(kField).height / 2 - 1.2f * sizeOf(kStart).height}})),
+      m_buttons(
+          addGroup(body(), {.offset = {0, -pictureUnits(kField).height / 2 - 1.2f * pictureUnits(kStart).height}})),
       m_pStakePopup(addGroup(*this, {.z = 2})) {
     addTitle("BETTING", titleStyle(finePrint(25), kHoneyTitle));
     // In the corner: 1.3 button sizes inside 0.4 of our window would put it on the field.
@@ -72,8 +68,8 @@ void BetWindow::addQuote(BetSide side) {
     addSprite(body(), teamLogo(offer.team), {.offset = {x, 0}, .scale = 1.15f});
     addSprite(body(), Name("ui-rankicon_{}.png", offer.rank), {.offset = {143 * way, 59}, .scale = 0.85f});
 
-    const Size plateSize{0.8f * sizeOf(kQuotePlate).width, sizeOf(kQuotePlate).height};
-    Node& plate = addGroup(body(), {.offset = {x, sizeOf(kField).height / 2 + 5.5f + plateSize.height / 2}});
+    const Size plateSize{0.8f * pictureUnits(kQuotePlate).width, pictureUnits(kQuotePlate).height};
+    Node& plate = addGroup(body(), {.offset = {x, pictureUnits(kField).height / 2 + 5.5f + plateSize.height / 2}});
     addSprite(plate, kQuotePlate, {.scale = {0.8f, 1}});
     addSprite(plate, "tu-line1.png", {.scale = {1, 0.9f}});
     addFigure(plate, -plateSize.width / 4, "WIN\nRATE", fmt::format("{:.1f}%", offer.winRate), kWhite);
@@ -83,7 +79,7 @@ void BetWindow::addQuote(BetSide side) {
 void BetWindow::addBookmaker() {
     const Puppet::Cast model{.id = 1, .team = TYPE_MODEL - teamType(0)};
     addPuppet(*this, model, {.offset = {-198, -138}, .scale = 1.3f, .z = 1}).setFrozen(true);
-    const Size money = sizeOf("ui-money1.png");
+    const Size money = pictureUnits("ui-money1.png");
     const Size window = windowSize() * (1 / unit());
     addSprite(*this, "ui-money1.png",
               {.offset = {window.width / 2 - 0.6f * money.width, 0.8f * money.height - window.height / 2},
@@ -104,8 +100,8 @@ void BetWindow::showButtons() {
 
 void BetWindow::addBetButton(BetSide side) {
     // Beside START, a twentieth of its width from it.
-    const Size bet = sizeOf(kBet);
-    const float away = 0.55f * sizeOf(kStart).width + bet.width / 2;
+    const Size bet = pictureUnits(kBet);
+    const float away = 0.55f * pictureUnits(kStart).width + bet.width / 2;
     Node& group = addGroup(m_buttons, {.offset = {away * direction(side), 0}});
     addButton(group, kBet, [this, side] { betOn(side); });
 
@@ -129,7 +125,7 @@ void BetWindow::betOn(BetSide side) {
 void BetWindow::SetCost() {
     addDimmer(m_pStakePopup, -1, 220);
     // Two columns and three rows, 3 units apart.
-    const Size box = sizeOf("ui-box.png");
+    const Size box = pictureUnits("ui-box.png");
     for (int tag = 1; tag <= kCallOff; ++tag) {
         const int row = (tag - 1) / 2;
         const Point offset{(tag % 2 == 1 ? -1 : 1) * (box.width / 2 + 3), (1 - row) * (box.height + 3)};

@@ -22,6 +22,7 @@ Point boxPlace(int box, size_t boxCount) {
 Counter::Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle) {
     setPosition(windowCentre());
     addSprite(*this, "ui-base.png", {.offset = {-166, -122}, .scale = 1.4f});
+    // At two and a half times the banker would stand out of the window's top.
     notices::addModel(*this, kBankerLook, {.offset = {-168, -118}, .scale = 1.3f});
     addButton(*this, "mk-recuirt-bt1.png", [this] { onDeal(); }, {.offset = {kMiddleX, -123}})
         .withCaption(dealCaption, dealStyle);

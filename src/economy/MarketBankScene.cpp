@@ -11,6 +11,7 @@ namespace mv::economy {
 namespace {
 
 constexpr float kDeskPitch = 154;
+// A little below the middle: a button and a half under the top edge would put our tall buttons partly off the bottom.
 constexpr float kDeskY = -26;
 constexpr Color kFundRed{221, 54, 70};
 

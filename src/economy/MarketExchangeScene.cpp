@@ -82,6 +82,7 @@ MarketExchangeScene::Tab MarketExchangeScene::addTab(Direction direction, float 
     const auto choose = [this, direction] {
         if (acceptPress()) BigMenuSelect(direction);
     };
+    // At their natural size: at 1.75 times the two tabs would overlap and run under the title.
     Button& tab = addButton(m_counter, "mk-recuirt-bt2.png", choose, {.offset = {x, 72}});
     Sprite& marker = addSprite(tab, "mk-recuirt-bt1.png", {.scale = {1.07f, 0.81f}, .z = 1});
     addSprite(tab, sideOf(direction).payIcon, {.offset = {-40, 1}, .z = 2});

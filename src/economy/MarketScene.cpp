@@ -13,14 +13,9 @@ namespace {
 constexpr std::string_view kPlayerStall = "mk-player.png";
 constexpr std::string_view kNewBadge = "mk-new.png";
 
-/// A picture's size in units.
-Size sizeOf(std::string_view frame) {
-    return pictureSize(frame) * (1 / unit());
-}
-
 /// The stalls stand a little more than their width apart, a quarter of their height below the middle.
 Point stallPlace(int stall) {
-    const Size size = sizeOf(kPlayerStall);
+    const Size size = pictureUnits(kPlayerStall);
     return {1.1f * size.width * stall, -0.25f * size.height};
 }
 
@@ -32,7 +27,7 @@ bool isMarketLesson() {
 /// The agent at work, or the sign that he has put up in his place.
 void staffPlayerStall(Node& stall) {
     if (hasMarketOffers(game())) {
-        const Size size = sizeOf(kPlayerStall);
+        const Size size = pictureUnits(kPlayerStall);
         Puppet& agent = addPuppet(stall, {.id = CHAR_MERCENARY_3, .team = game().MyTeam},
                                   {.offset = {-0.1f * size.width, -0.45f * size.height}, .scale = 0.62f, .z = 1});
         agent.hero().m_iAniCode = ANI_JOB;
@@ -40,7 +35,7 @@ void staffPlayerStall(Node& stall) {
         addSprite(stall, "mk-recruiting.png", {.z = 1});
     }
     // At the stall's lower left corner, but inside the window, whose edges are that close on the smallest ones.
-    const Size badge = sizeOf(kNewBadge);
+    const Size badge = pictureUnits(kNewBadge);
     const Size window = windowSize() * (1 / unit());
     const Point corner = stallPlace(-1) + Point{-1.5f * badge.width, -2 * badge.height};
     const Point inside{std::max(corner.x, (badge.width - window.width) / 2),

@@ -31,11 +31,6 @@ constexpr float kTapSlack = 100; ///< a touch that strays farther is no tap
 constexpr float kLogoScale = 0.6f;
 constexpr float kFaceScale = 0.75f;
 
-/// A picture's size in units.
-Size sizeOf(std::string_view frame) {
-    return pictureSize(frame) * (1 / unit());
-}
-
 float fine(float units) {
     return units / uiScale();
 }
@@ -58,8 +53,8 @@ VersusBoard::VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePi
 VersusBoard::Side VersusBoard::buildSide(int team, float direction) {
     const int level = game().TeamData[team].lv;
     // The bars touch the plate, the upper one a little left and overlapping it, the lower a little right and apart.
-    const Size barSize = sizeOf(kBar);
-    const float touching = (barSize.height + sizeOf(kPlate).height) / 2;
+    const Size barSize = pictureUnits(kBar);
+    const float touching = (barSize.height + pictureUnits(kPlate).height) / 2;
     const Point offset{-direction * fine(10), direction > 0 ? touching - fine(5) : -touching - fine(2)};
     Point bar = m_plate.position() + offset * unit();
     // On the lowest windows the lower bar would hang a few units below the bottom edge.
@@ -72,7 +67,7 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction) {
     for (int i = 0; i < kMaxSquadSize; ++i) {
         const int column = i % kColumns;
         const int row = i / kColumns;
-        const Size square = sizeOf(kSquare);
+        const Size square = pictureUnits(kSquare);
         const Point pitch{fine(kSlotGap.x) + square.width, fine(kSlotGap.y) + square.height};
         const Point offset{(column - 4.5f) * pitch.x, barSize.height / 2 - 1.1f * square.height - row * pitch.y};
         Slot& slot = side.slots[i];
@@ -124,12 +119,12 @@ void VersusBoard::Thrd_Ctrl() {
 
 void VersusBoard::addLogo(int team, float direction) {
     // From two button widths out, trailing a dotted line, to just beside the button in the middle.
-    const float button = sizeOf(m_centrePiece).width;
+    const float button = pictureUnits(m_centrePiece).width;
     const Point start{direction * 2 * button, 0};
     addSprite(m_plate, "ui-vs_Dotted_line.png",
               {.offset = start, .anchor = {direction < 0 ? 0.0f : 1.0f, 0.5f}, .z = -1});
     Sprite& logo = addSprite(m_plate, teamLogo(team), {.offset = start, .scale = 3});
-    const float beside = button / 2 + sizeOf(teamLogo(team)).width / 3 + 2;
+    const float beside = button / 2 + pictureUnits(teamLogo(team)).width / 3 + 2;
     const float rest = kLogoScale * uiScale();
     logo.run(act::sequence({act::scaleTo(0.1f, 0.8f * rest), act::scaleTo(0.1f, 1.1f * rest), act::scaleTo(0.1f, rest),
                             act::moveTo(0.2f, units(direction * beside, 0)), act::wobble(rest, 0.1f, 0.1f)}));
