@@ -9,8 +9,13 @@ namespace {
 
 constexpr int kSteps = 1800;
 
-/// `bench/instructions` counts what happens in here, by this name.
-[[gnu::noipa]] void countedStep() {
+/// `bench/instructions` counts what happens in here, by this name, which GCC must neither clone nor fold.
+#ifdef __clang__
+[[gnu::noinline]]
+#else
+[[gnu::noipa]]
+#endif
+void countedStep() {
     director().step();
 }
 

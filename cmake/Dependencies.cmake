@@ -4,6 +4,12 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 find_package(pugixml REQUIRED)
 find_package(fmt REQUIRED)
+# Debian's libfmt is built by GCC, and Clang names some of its templates otherwise: Clang compiles it in.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(MORVANTLE_FMT fmt::fmt-header-only)
+else()
+    set(MORVANTLE_FMT fmt::fmt)
+endif()
 find_package(CLI11 REQUIRED)
 
 if(MORVANTLE_DEVELOPER)

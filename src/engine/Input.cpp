@@ -19,12 +19,14 @@ MenuItem* topItemAt(Node& root, Point location) {
 
 /// In the order in which they get touches.
 std::vector<Layer*> layersOf(Node& root) {
-    std::vector<Layer*> layers;
+    std::vector<Layer*> first;
+    std::vector<Layer*> rest;
     root.walk(Node::Walk::All, [&](Node& node) {
-        if (auto* layer = dynamic_cast<Layer*>(&node)) layers.push_back(layer);
+        if (auto* layer = dynamic_cast<Layer*>(&node)) (layer->takesTouchesFirst() ? first : rest).push_back(layer);
     });
-    std::ranges::reverse(layers);
-    std::ranges::stable_partition(layers, &Layer::takesTouchesFirst);
+    // The one drawn last, on top, hears first.
+    std::vector<Layer*> layers(first.rbegin(), first.rend());
+    layers.insert(layers.end(), rest.rbegin(), rest.rend());
     return layers;
 }
 

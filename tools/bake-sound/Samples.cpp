@@ -111,7 +111,7 @@ Samples wind(double seconds, std::span<const float> hertz) {
         // A state-variable filter, which is stable up to a sixth of the sample rate.
         const float centre = std::min(along(hertz, static_cast<double>(i) / samples.size()), kRate / 6.f);
         const float tuning = 2 * std::sin(std::numbers::pi_v<float> * centre / kRate);
-        const float white = 2.f * noise() / std::minstd_rand::max() - 1;
+        const float white = 2.f * noise() / static_cast<float>(std::minstd_rand::max()) - 1;
         low += tuning * band;
         band += tuning * (white - low - kWindDamping * band);
         samples[i] = band / 4;
