@@ -6,9 +6,11 @@ namespace mv::match {
 
 namespace {
 
-Brawl& withCharacters(Brawl& brawl, Node& layer) {
+// Both take from the one random source, so the order is fixed here: the strategies first, then the squads.
+Reinforcements withCharacters(Brawl& brawl, Node& layer, const int& step) {
+    const Strategies strategies = drawStrategies(game(), gameRandom());
     Set_Characters(brawl, layer, game());
-    return brawl;
+    return {brawl, step, strategies};
 }
 
 std::vector<Participant> participants(const std::vector<myHero*>& roster) {
@@ -29,7 +31,7 @@ std::vector<Participant> participants(const std::vector<myHero*>& roster) {
 Match::Match(Node& layer, BrawlListener& listener)
     : m_iGold(game().MyGold),
       brawl(layer, listener),
-      reinforcements(withCharacters(brawl, layer), m_iStep, drawStrategies(game(), gameRandom())),
+      reinforcements(withCharacters(brawl, layer, m_iStep)),
       camera(layer, brawl) {}
 
 bool Match::spend(int price) {
