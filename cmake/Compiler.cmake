@@ -11,8 +11,15 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 # A newer compiler's new warning must not stop somebody who only wants to play.
 add_compile_options(-Wall -Wextra $<$<BOOL:${MORVANTLE_DEVELOPER}>:-Werror> -Wno-missing-field-initializers)
 
-# Prices and odds are truncated single-precision results: a fused multiply-add would change them.
+# Prices and odds are truncated single-precision results: a fused multiply-add would change them, and GCC and Clang
+# fuse in different places. Each float is rounded to its type (src/engine/Random.cpp asserts it), so with this the
+# two compilers compute the same game from the same seed.
 add_compile_options(-ffp-contract=off)
+
+if(MORVANTLE_FUZZ)
+    # Every library that a fuzzer reaches reports its branches to it.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 if(MORVANTLE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)

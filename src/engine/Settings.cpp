@@ -1,13 +1,12 @@
 #include "engine/Settings.h"
 
-#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace mv {
 
-Settings::Settings(std::filesystem::path file) : m_file(std::move(file)) {
-    const auto document = parseJsonObject(readFile(m_file).value_or(""));
+Settings::Settings(std::filesystem::path file, Disk& disk) : m_file(std::move(file)), m_disk(disk) {
+    const auto document = parseJsonObject(m_disk.read(m_file).value_or(""));
     if (!document) return;
     for (const std::string& key : document->getMemberNames()) {
         if (const Json::Value& value = (*document)[key]; value.isInt()) m_values[key] = value.asInt();
@@ -26,7 +25,7 @@ bool Settings::setInteger(std::string_view key, int value) {
 
     Json::Value document(Json::objectValue);
     for (const auto& [name, number] : m_values) document[name] = number;
-    m_stored = replaceFile(m_file, document.toStyledString());
+    m_stored = m_disk.replace(m_file, document.toStyledString());
     if (!m_stored) logError("cannot write {}", m_file.string());
     return m_stored;
 }

@@ -21,7 +21,7 @@ std::optional<SaveFolder> openedFolder;
 } // namespace
 
 SaveFolder::SaveFolder(std::filesystem::path path, Disk& disk)
-    : m_path(std::move(path)), m_disk(disk), m_settings(m_path / kVersionFile) {
+    : m_path(std::move(path)), m_disk(disk), m_settings(m_path / kVersionFile, disk) {
     if (!settle()) logError("Cannot tidy up the last save in {}", m_path.string());
 }
 

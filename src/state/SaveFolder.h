@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/Disk.h"
 #include "engine/Settings.h"
-#include "state/Disk.h"
 
 namespace mv {
 

@@ -1,6 +1,9 @@
 #include "state/SaveFormat.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <json/writer.h>
@@ -104,7 +107,11 @@ constexpr std::pair<std::string_view, PlayerStrt_::History PlayerStrt_::*> kHist
     {"rhit_cnt", &PlayerStrt_::rhit_cnt}, {"rkill_cnt", &PlayerStrt_::rkill_cnt},
 };
 
-using Fields = std::vector<SavedField>;
+struct NamedField {
+    std::string key;
+    int* value;
+};
+using Fields = std::vector<NamedField>;
 
 /// Each member under its name, between the prefix and the suffix.
 template <typename Record, size_t Count>
@@ -193,6 +200,31 @@ void addPlayer(Fields& fields, PlayerStrt_& player, int index) {
     }
 }
 
+/// The keys are the same for every record, and formatting them would be most of the work of a load: each file works
+/// them out once, with where in a record each value lies.
+std::function<std::vector<SavedField>(GameData&)> laidOut(const std::function<Fields(GameData&)>& list) {
+    struct Place {
+        std::string key;
+        std::ptrdiff_t offset;
+    };
+    const auto reference = std::make_unique<GameData>();
+    const auto* start = reinterpret_cast<const std::byte*>(reference.get());
+    auto places = std::make_shared<std::vector<Place>>();
+    for (NamedField& field : list(*reference)) {
+        const std::ptrdiff_t offset = reinterpret_cast<const std::byte*>(field.value) - start;
+        if (offset < 0 || offset >= std::ptrdiff_t{sizeof(GameData)})
+            throw std::logic_error("a saved field lies elsewhere");
+        places->push_back({std::move(field.key), offset});
+    }
+    return [places](GameData& data) {
+        std::vector<SavedField> fields;
+        fields.reserve(places->size());
+        auto* start = reinterpret_cast<std::byte*>(&data);
+        for (const Place& place : *places) fields.push_back({place.key, reinterpret_cast<int*>(start + place.offset)});
+        return fields;
+    };
+}
+
 template <typename Table>
 SaveFile scheduleFile(std::string name, int step, Table GameData::*table, std::string_view prefix) {
     const auto list = [=](GameData& data) {
@@ -204,7 +236,8 @@ SaveFile scheduleFile(std::string name, int step, Table GameData::*table, std::s
         }
         return fields;
     };
-    return {std::move(name), step, 0, list, [=](const GameData& data) { return isScheduleSound(data.*table); }};
+    return {std::move(name), step, 0, laidOut(list),
+            [=](const GameData& data) { return isScheduleSound(data.*table); }};
 }
 
 SaveFile teamFile(int step, int team, int half) {
@@ -218,17 +251,17 @@ SaveFile teamFile(int step, int team, int half) {
     const auto isSound = [=](const GameData& data) {
         return arePlayersSound(std::span(data.TeamPlayer[team]).subspan(first, end - first));
     };
-    return {fmt::format("Team{}-{}.DAT", team, half), step, team, list, isSound};
+    return {fmt::format("Team{}-{}.DAT", team, half), step, team, laidOut(list), isSound};
 }
 
 std::vector<SaveFile> listSaveFiles() {
     std::vector<SaveFile> files{
-        {kMoneyFile, 0, 0, moneyFields, [](const GameData&) { return true; }},
-        {kFirstFile, 0, 0, careerFields, isCareerSound},
-        {"MV2.DAT", 1, 0, teamAndMarketFields, areTeamsAndMarketSound},
+        {kMoneyFile, 0, 0, laidOut(moneyFields), [](const GameData&) { return true; }},
+        {kFirstFile, 0, 0, laidOut(careerFields), isCareerSound},
+        {"MV2.DAT", 1, 0, laidOut(teamAndMarketFields), areTeamsAndMarketSound},
         scheduleFile("MV3.DAT", 2, &GameData::TrainGameInfoArray, "TrainGameInfoArray"),
         scheduleFile("MV5.DAT", 3, &GameData::RegularPostGameInfoArray, "RegularPostGameInfoArray"),
-        {"MV7.DAT", 4, 0, bankFields, isBankSound},
+        {"MV7.DAT", 4, 0, laidOut(bankFields), isBankSound},
     };
     for (const int team : kTeams) {
         const int step = files.back().step + 1;
@@ -246,7 +279,7 @@ bool isInteger(const Json::Value& value) {
 std::string SaveFile::encode(GameData& data) const {
     Json::Value document(Json::objectValue);
     if (name == kFirstFile) document["SaveCheck"] = kSaveCheck;
-    for (const SavedField& field : fields(data)) document[field.key] = *field.value;
+    for (const SavedField& field : fields(data)) document[std::string(field.key)] = *field.value;
 
     Json::StreamWriterBuilder style;
     style["indentation"] = "   ";
@@ -256,7 +289,10 @@ std::string SaveFile::encode(GameData& data) const {
 bool SaveFile::decode(std::string_view text, GameData& data) const {
     const std::optional<Json::Value> document = parseJsonObject(text);
     if (!document || !std::all_of(document->begin(), document->end(), isInteger)) return false;
-    for (const SavedField& field : fields(data)) *field.value = (*document)[field.key].asInt();
+    for (const SavedField& field : fields(data)) {
+        const Json::Value* value = document->find(field.key.data(), field.key.data() + field.key.size());
+        *field.value = value ? value->asInt() : 0;
+    }
     return true;
 }
 

@@ -12,9 +12,9 @@ namespace mv {
 inline constexpr char kMoneyFile[] = "MVM.DAT";
 inline constexpr char kFirstFile[] = "MV1.DAT";
 
-/// One member of a save file and where it lives in the record.
+/// One member of a save file and where it lives in the record. The key lasts as long as the program.
 struct SavedField {
-    std::string key;
+    std::string_view key;
     int* value;
 };
 

@@ -20,12 +20,6 @@ bool stageFile(SaveFolder& folder, int ticket, const SaveFile& file, GameData& d
     return false;
 }
 
-bool loadFile(const SaveFolder& folder, const SaveFile& file, GameData& data) {
-    const bool excused = !folder.isCurrentVersion() && !folder.exists(file.name);
-    const std::optional<std::string> text = excused ? "{}" : folder.read(file.name);
-    return text && file.decode(*text, data) && file.isSound(data);
-}
-
 void copySavedFields(GameData& from, GameData& to) {
     for (const SaveFile& file : saveFiles()) {
         const std::vector<SavedField> sources = file.fields(from);
@@ -70,6 +64,12 @@ bool SaveJob::finish() {
 void SaveJob::giveUp() {
     m_folder.abandon(*m_ticket);
     m_ticket.reset();
+}
+
+bool loadFile(const SaveFolder& folder, const SaveFile& file, GameData& data) {
+    const bool excused = !folder.isCurrentVersion() && !folder.exists(file.name);
+    const std::optional<std::string> text = excused ? "{}" : folder.read(file.name);
+    return text && file.decode(*text, data) && file.isSound(data);
 }
 
 LoadJob::LoadJob(SaveFolder& folder) : m_folder(folder), m_loaded(std::make_unique<GameData>()) {}

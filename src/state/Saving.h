@@ -56,6 +56,11 @@ private:
     int m_step = 0;
 };
 
+struct SaveFile;
+
+/// Reads one file into the record. False, with the record part filled, when the file is damaged or missing.
+[[nodiscard]] bool loadFile(const SaveFolder& folder, const SaveFile& file, GameData& data);
+
 /// Every file, at once.
 [[nodiscard]] bool saveGame(SaveFolder& folder, const GameData& data);
 /// Only gold and jewels.

@@ -8,6 +8,7 @@
 #include "League.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "fuzz/LoadCheck.h"
 #include "state/Market.h"
 #include "state/SaveFormat.h"
 #include "state/Saving.h"
@@ -313,6 +314,12 @@ TEST_F(Save, RandomDamageIsEitherRefusedOrPlayable) {
         for (int day = 0; day < 2; ++day) damaged.passDay();
     }
     EXPECT_THAT(accepted, testing::AllOf(testing::Gt(100), testing::Lt(1400)));
+}
+
+TEST_F(Save, TheFuzzersCheckPassesARealSaveWholeAndEachFileAlone) {
+    fuzz::checkLoad(m_original);
+    for (const auto& [name, contents] : m_original) fuzz::checkLoad({{name, contents}});
+    EXPECT_EQ(fuzz::unpack(fuzz::pack(m_original)), m_original);
 }
 
 TEST_F(Save, AnOlderSaveMayLackAFileAndIsBroughtUpToDateOnce) {

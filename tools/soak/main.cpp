@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "soak/Bot.h"
 #include "state/GameData.h"
 
@@ -15,6 +16,7 @@ struct Plan {
     drive::Options options;
     int seasons = 0;
     int64_t monkeyFrames = 0;
+    std::filesystem::path drawsFile; ///< lists every draw, if given
 };
 
 double residentMegabytes() {
@@ -48,17 +50,33 @@ void playSeasons(drive::Session& session, const Plan& plan) {
     }
 }
 
+/// One line a draw: its number, bound and result, then the line of code that drew it.
+void listDraws(const std::filesystem::path& file) {
+    auto list = std::make_shared<std::ofstream>(file);
+    if (!*list) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    gameRandom().trace([list, count = int64_t{0}](int n, int value, const std::source_location& where) mutable {
+        *list << ++count << ' ' << n << ' ' << value << ' ' << where.file_name() << ':' << where.line() << '\n';
+    });
+}
+
 void run(const Plan& plan) {
     drive::Session session(plan.options);
+    if (!plan.drawsFile.empty()) listDraws(plan.drawsFile);
     try {
-        if (plan.seasons > 0) return playSeasons(session, plan);
-        Monkey monkey(session, plan.options.seed);
-        monkey.play(plan.monkeyFrames);
-        printVisits("frames", monkey.visits());
+        if (plan.seasons > 0) {
+            playSeasons(session, plan);
+        } else {
+            Monkey monkey(session, plan.options.seed);
+            monkey.play(plan.monkeyFrames);
+            printVisits("frames", monkey.visits());
+        }
     } catch (const drive::Failure&) {
         session.shot(fmt::format("soak-{}.png", plan.options.seed));
         throw;
     }
+    gameRandom().trace({});
+    const Random::Tally& tally = gameRandom().tally();
+    fmt::print("draws {} hash {:016x}\n", tally.draws, tally.hash);
 }
 
 } // namespace
@@ -74,6 +92,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--lang", plan.options.language, "The language")->check(CLI::IsMember({"en", "ko"}));
     commandLine.add_option("--save-dir", plan.options.saveFolder,
                            "The save folder, which is overwritten; by default a temporary one");
+    commandLine.add_option("--draws", plan.drawsFile, "Lists every random draw in this file");
     auto* player = commandLine.add_option_group("player");
     player->add_option("--seasons", plan.seasons, "A bot plays so many seasons")->check(CLI::PositiveNumber);
     player->add_option("--monkey", plan.monkeyFrames, "Random input for so many frames");

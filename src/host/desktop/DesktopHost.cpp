@@ -52,7 +52,8 @@ static_assert(kTitles.size() == LEAD_TEAM_VALUE);
 
 } // namespace
 
-DesktopHost::DesktopHost(const std::filesystem::path& folder) : m_records(folder / "achievements.json") {}
+DesktopHost::DesktopHost(const std::filesystem::path& folder, Disk& disk)
+    : m_records(folder / "achievements.json", disk) {}
 
 void DesktopHost::pressBack(bool mayQuit) {
     if (director().overlay()) {

@@ -11,7 +11,7 @@ namespace mv {
 /// The host on a desktop: no adverts and no videos, a store that takes no money, and achievements kept in a file.
 class DesktopHost final : public Host {
 public:
-    explicit DesktopHost(const std::filesystem::path& folder);
+    explicit DesktopHost(const std::filesystem::path& folder, Disk& disk = realDisk());
 
     /// The Escape key. While the host handles it, it offers to quit if `mayQuit`, and otherwise does nothing.
     void pressBack(bool mayQuit);

@@ -25,6 +25,9 @@ public:
     virtual bool remove(const Path& file);
     /// Creates the folder if need be, and makes the changes to its list of files last.
     virtual bool sync(const Path& folder);
+
+    /// Replaces the file so that, whatever happens, it holds either its old contents or the new ones.
+    bool replace(const Path& file, std::string_view contents);
 };
 
 Disk& realDisk();

@@ -1,4 +1,4 @@
-#include "state/Disk.h"
+#include "engine/Disk.h"
 
 #include "engine/Files.h"
 
@@ -42,6 +42,15 @@ bool Disk::sync(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return syncFolder(folder);
+}
+
+bool Disk::replace(const Path& file, std::string_view contents) {
+    Path temporary = file;
+    temporary += ".tmp";
+    if (write(temporary, contents) && rename(temporary, file))
+        return sync(file.has_parent_path() ? file.parent_path() : ".");
+    remove(temporary);
+    return false;
 }
 
 Disk& realDisk() {
