@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -72,8 +71,7 @@ void LodingScene::addSplash() {
 
     Sprite& splash = addPicture(*this, file, {.z = 1});
     if (splash.height() > splash.width()) splash.setRotation(-90);
-    // The finest picture also serves windows lower than itself, which would cut its logo: it shrinks to their height.
-    splash.setScale(std::min(1.0f, height() / std::min(splash.width(), splash.height())));
+    splash.setScale(1); // pixel for pixel, whatever the interface's scale
 }
 
 void LodingScene::doStep(int step) {
