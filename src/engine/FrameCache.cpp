@@ -10,6 +10,7 @@
 #include "engine/Assets.h"
 #include "engine/Canvas.h"
 #include "engine/Log.h"
+#include "engine/WorkLog.h"
 
 namespace mv {
 
@@ -84,6 +85,7 @@ Size pngSize(const std::string& path) {
 } // namespace
 
 void FrameCache::loadSheet(std::string_view file) {
+    const TimedWork loading(Work::SheetSwap, file);
     if (!isLoaded(file)) addSheet(file, parseSheet(file));
 }
 
@@ -92,6 +94,7 @@ void FrameCache::addSheet(std::string_view file, std::vector<FrameRef> frames) {
 }
 
 void FrameCache::unloadSheet(std::string_view file) {
+    const TimedWork unloading(Work::SheetSwap, file);
     if (std::erase_if(m_sheets, [&](const Sheet& sheet) { return sheet.file == file; }) == 0) return;
 
     // Two sheets may hold the same name, so the survivors are indexed afresh.

@@ -1,9 +1,11 @@
 #include "drive/Session.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include <fmt/format.h>
 
+#include "app/Preloads.h"
 #include "app/Scenes.h"
 #include "drive/Script.h"
 #include "drive/Sight.h"
@@ -34,7 +36,7 @@ std::filesystem::path makeTemporaryFolder() {
 Session::Session(Options options) : m_options(std::move(options)), m_ownsSaveFolder(m_options.saveFolder.empty()) {
     if (m_ownsSaveFolder) m_options.saveFolder = makeTemporaryFolder();
     std::filesystem::create_directories(m_options.saveFolder);
-    setDiskSync(false);
+    setDiskSync(m_options.recordFrames); // a recording pays for saves as a player does
     setClock(
         [seed = m_options.seed] { return seed * kSecondsBetweenSeeds + director().frameCount() / kFramesPerSecond; });
 
@@ -42,6 +44,11 @@ Session::Session(Options options) : m_options(std::move(options)), m_ownsSaveFol
     installAudio(&m_audio);
     installHost(&m_host);
     takeMissingAssets();
+    if (m_options.recordFrames) {
+        m_platform.openWindow("", m_options.size, false);
+        m_platform.openAudio();
+        m_recorder.emplace();
+    }
     launch();
 }
 
@@ -58,6 +65,10 @@ void Session::launch() {
     director().reset();
     seedRandomFromClock();
     m_application.emplace(m_options.size.toSize(), Device{m_options.language, m_options.saveFolder});
+    if (!m_recorder) return;
+    // The loading scene does this, which a script that starts a new game skips.
+    for (const std::string_view track : app::kPreloadedMusic) mv::audio().preloadMusic(track);
+    for (const std::string_view effect : app::kPreloadedEffects) mv::audio().preloadEffect(effect);
 }
 
 void Session::restart() {
@@ -70,8 +81,24 @@ void Session::run(std::string_view script) {
 }
 
 void Session::wait(int frames) {
-    for (int i = 0; i < frames; ++i) director().step();
+    for (int i = 0; i < frames; ++i) m_recorder ? playRecorded() : director().step();
     failOnMissingAssets();
+}
+
+/// As the player's program plays a frame, when it is on time.
+void Session::playRecorded() {
+    using Clock = std::chrono::steady_clock;
+    const int scenes = director().sceneCount();
+    const Clock::time_point start = Clock::now();
+    director().step();
+    const Clock::time_point played = Clock::now();
+    m_platform.present();
+    const Clock::time_point drawn = Clock::now();
+    m_recorder->add({.number = director().frameCount(),
+                     .logic = played - start,
+                     .drawing = drawn - played,
+                     .screen = screen(),
+                     .opensScreen = director().sceneCount() != scenes});
 }
 
 void Session::until(std::string_view what, int frames, const std::function<bool()>& condition) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/Application.h"
+#include "drive/FrameRecorder.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/sdl/Platform.h"
@@ -27,6 +28,8 @@ struct Options {
     std::filesystem::path saveFolder; ///< by default a temporary one
     std::filesystem::path shotFolder = ".";
     int seed = 1;
+    /// Draws every frame in a window and plays the sound as the player's program does, timing each frame.
+    bool recordFrames = false;
 };
 
 /// The real game, played without a display or a sound card and as fast as it goes. The same seed and the same input
@@ -84,10 +87,13 @@ public:
     int timesPlayed(std::string_view effect) const;
 
     Platform& platform() { return m_platform; }
+    /// Null unless the options ask for the frames to be recorded.
+    const FrameRecorder* recorder() const { return m_recorder ? &*m_recorder : nullptr; }
     const std::filesystem::path& saveFolder() const { return m_options.saveFolder; }
 
 private:
     void launch();
+    void playRecorded();
     static void failOnMissingAssets();
 
     Options m_options;
@@ -96,6 +102,7 @@ private:
     ScriptedHost m_host;
     SilentAudio m_audio;
     std::map<std::string, int, std::less<>> m_effectCounts;
+    std::optional<FrameRecorder> m_recorder;
     std::optional<app::Application> m_application;
 };
 

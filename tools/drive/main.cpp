@@ -20,6 +20,7 @@ void play(const mv::drive::Options& options, const std::string& script) {
     mv::drive::Session session(options);
     try {
         session.run(script);
+        if (const mv::drive::FrameRecorder* recorder = session.recorder()) std::cout << recorder->report();
     } catch (const mv::drive::Failure&) {
         if (options.shotFolder != mv::drive::Options{}.shotFolder) session.shot("failure.png");
         throw;
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--save-dir", options.saveFolder, "The save folder; by default a temporary one");
     commandLine.add_option("--shots", options.shotFolder, "Where screenshots go, also the one of a failure");
     commandLine.add_option("--seed", options.seed, "Decides all chance");
+    commandLine.add_flag("--frame-times", options.recordFrames,
+                         "Draws every frame and plays the sound, and reports the slow frames and their work");
     commandLine.add_option("SCRIPT", script, "The script, or - for standard input")->required();
 
     try {

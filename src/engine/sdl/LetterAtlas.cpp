@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/WorkLog.h"
+
 namespace mv::sdl {
 
 namespace {
@@ -33,6 +35,7 @@ const LetterAtlas::Entry* LetterAtlas::find(Font font, char32_t letter, float pi
     const uint64_t key = uint64_t{letter} << 32 | size << 1 | static_cast<int>(font);
     if (const auto found = m_entries.find(key); found != m_entries.end()) return &found->second;
 
+    const TimedWork drawing(Work::Letters, "");
     const auto [surface, pen] = m_typefaces.rasterise(font, letter, size);
     if (!surface) return &m_entries[key];
 

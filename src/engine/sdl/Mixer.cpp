@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Assets.h"
+#include "engine/WorkLog.h"
 
 namespace mv::sdl {
 
@@ -48,6 +49,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::playMusic(std::string_view name, Repeat repeat) {
+    const TimedWork starting(Work::Music, name);
     Mix_HaltMusic();
     Mix_ResumeMusic();
     if (Mix_Music* track = music(name)) Mix_PlayMusic(track, repeat == Repeat::Loop ? -1 : 0);
@@ -56,6 +58,7 @@ void Mixer::playMusic(std::string_view name, Repeat repeat) {
 std::span<const int16_t> Mixer::effect(std::string_view name) {
     auto found = m_effects.find(name);
     if (found == m_effects.end()) {
+        const TimedWork decoding(Work::Sound, name);
         found = m_effects.emplace(name, decodeToMono(assetPath(name))).first;
         if (found->second.empty()) reportMissing("sound", name);
     }
@@ -65,6 +68,7 @@ std::span<const int16_t> Mixer::effect(std::string_view name) {
 Mix_Music* Mixer::music(std::string_view name) {
     auto found = m_tracks.find(name);
     if (found == m_tracks.end()) {
+        const TimedWork opening(Work::Music, name);
         found = m_tracks.emplace(name, Mix_LoadMUS(assetPath(name).c_str())).first;
         if (!found->second) reportMissing("music", name);
     }

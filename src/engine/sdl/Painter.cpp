@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Assets.h"
+#include "engine/WorkLog.h"
 #include "engine/sdl/TextureFile.h"
 
 namespace mv::sdl {
@@ -162,6 +163,7 @@ const Painter::Level* Painter::levelFor(Page& page, const Texture& source, std::
         small && (half.texture || (m_canHalve && page.picturesDrawnSmall >= kSmallPicturesBeforeHalving));
 
     if (!whole.texture && !(halved && half.texture)) {
+        const TimedWork decoding(Work::Decode, source.file);
         whole.texture = loadTexture(m_renderer, source.file);
         if (!whole.texture) {
             page.broken = true;
@@ -172,6 +174,7 @@ const Painter::Level* Painter::levelFor(Page& page, const Texture& source, std::
         SDL_QueryTexture(whole.texture.get(), nullptr, nullptr, &page.pixels.x, &page.pixels.y);
     }
     if (halved && !half.texture) {
+        const TimedWork halving(Work::Upload, source.file);
         half.texture = halve(*whole.texture, page.pixels);
         if (!half.texture) page.picturesDrawnSmall = 0; // not again for each polygon of a card short of memory
     }
