@@ -93,6 +93,7 @@ void Session::playRecorded() {
     director().step();
     const Clock::time_point played = Clock::now();
     m_platform.present();
+    m_platform.finishDrawing();
     const Clock::time_point drawn = Clock::now();
     m_recorder->add({.number = director().frameCount(),
                      .logic = played - start,

@@ -174,6 +174,12 @@ void Platform::present() {
     SDL_RenderPresent(window.renderer.get());
 }
 
+void Platform::finishDrawing() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(m_parts->window->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
 void Platform::reloadGraphics() {
     if (auto& window = m_parts->window) window->painter.emplace(*window->renderer, m_parts->typefaces);
 }

@@ -50,6 +50,9 @@ public:
     void pumpEvents(const WindowEvents& events);
     /// Draws the director's picture in the window.
     void present();
+    /// Waits until the graphics driver has drawn all that it was given, as a display's refresh makes it do. Without
+    /// one it may queue pictures without end, and a later change to a texture waits for all of them.
+    void finishDrawing();
     /// Makes all textures load afresh, after the graphics context was lost.
     void reloadGraphics();
 
