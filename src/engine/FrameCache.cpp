@@ -86,7 +86,14 @@ Size pngSize(const std::string& path) {
 
 void FrameCache::loadSheet(std::string_view file) {
     const TimedWork loading(Work::SheetSwap, file);
-    if (!isLoaded(file)) addSheet(file, parseSheet(file));
+    if (isLoaded(file)) return;
+    addSheet(file, parseSheet(file));
+    if (!m_reader) return;
+    const Texture* last = nullptr; // a sheet's frames come page by page
+    for (const FrameRef& frame : m_sheets.back().frames) {
+        if (frame->texture.get() != last) m_reader(*frame->texture);
+        last = frame->texture.get();
+    }
 }
 
 void FrameCache::addSheet(std::string_view file, std::vector<FrameRef> frames) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -46,6 +48,11 @@ public:
     /// Adds frames that come from no file.
     void addSheet(std::string_view file, std::vector<FrameRef> frames);
 
+    /// Each picture of a sheet loaded from now on goes to the reader, which may read it before it is first drawn:
+    /// sheets are loaded where a screen can wait, behind a door or as it opens. Null stops it. Gives the last reader.
+    using Reader = std::function<void(const Texture&)>;
+    Reader readAhead(Reader reader) { return std::exchange(m_reader, std::move(reader)); }
+
 private:
     struct Sheet {
         std::string file;
@@ -56,6 +63,7 @@ private:
 
     std::vector<Sheet> m_sheets;
     std::unordered_map<std::string_view, FrameRef> m_byName; // the keys live in the frames
+    Reader m_reader;
 };
 
 FrameCache& frames();

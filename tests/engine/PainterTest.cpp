@@ -1,14 +1,18 @@
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "engine/Canvas.h"
+#include "engine/WorkLog.h"
 #include "engine/sdl/Handles.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/Platform.h"
 
 namespace mv {
@@ -60,6 +64,45 @@ TEST(Painter, DrawsASheetShownSmallFromItsHalfUnderAVeilAndBesideTheWholeOne) {
         EXPECT_EQ(colourAt(shot, 24, 40), kBlack);
     }
     EXPECT_EQ(platform.drawCalls(), 3) << "the small pictures come from the half, the large one from the whole";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Painter, PutsAPreparedSheetOnTheCardABandAtATimeSoThatItsFirstDrawingReadsNothing) {
+    using namespace std::chrono_literals;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvantle-prepared-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "tall.png";
+    constexpr int kRows = 1500; // three bands
+    const sdl::Handle<SDL_Surface> tall(SDL_CreateRGBSurfaceWithFormat(0, 16, kRows, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(tall.get(), nullptr, SDL_MapRGBA(tall->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(tall.get(), file.c_str()), 0);
+
+    const sdl::Handle<SDL_Surface> screen(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24));
+    const sdl::Handle<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    sdl::Typefaces typefaces;
+    sdl::Painter painter(*renderer, typefaces);
+    const auto texture = std::make_shared<Texture>(file.string());
+    painter.prepare(*texture);
+
+    int pictures = 0;
+    for (; !painter.isReady(*texture) && pictures < 5000; ++pictures) {
+        painter.begin({16, 16});
+        painter.end();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(painter.isReady(*texture));
+    EXPECT_GE(pictures, 3) << "a band of rows a picture";
+
+    int reads = 0;
+    listenToWork([&](Work work, std::string_view, auto) { reads += work == Work::Decode; });
+    painter.begin({16, 16});
+    painter.drawPolygon(texture.get(), quad({0, 0}, {16, 16}, {0, kRows - 16}, {16, kRows}), {});
+    painter.end();
+    listenToWork(nullptr);
+    EXPECT_EQ(reads, 0);
+    const auto* texel = static_cast<const uint8_t*>(screen->pixels) + 8 * screen->pitch + 8 * 3;
+    EXPECT_EQ((Color{texel[0], texel[1], texel[2]}), kBlue) << "the last band too";
     std::filesystem::remove_all(folder);
 }
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -100,6 +101,9 @@ TEST_F(TextureFileTest, ReadsEveryRowOfEveryBandAndEveryKindOfPng) {
         EXPECT_EQ(read->width, width);
         EXPECT_EQ(read->height, height);
         EXPECT_EQ(read->rgba, picture.rgba) << width << "x" << height << (grey ? " grey" : "");
+        const auto inMemory = readTexels((m_folder / "sheet.png").string());
+        ASSERT_TRUE(inMemory);
+        EXPECT_EQ(inMemory->rgba, picture.rgba) << "in memory, " << width << "x" << height;
     }
 }
 
@@ -108,7 +112,26 @@ TEST_F(TextureFileTest, GivesNothingForAMissingTruncatedOrForeignFile) {
     const std::string whole = *readFile(m_folder / "whole.png");
     writeFileDurably(m_folder / "cut.png", whole.substr(0, whole.size() / 2));
     writeFileDurably(m_folder / "text.png", "no picture");
-    for (const char* name : {"absent.png", "cut.png", "text.png"}) EXPECT_FALSE(readBack(m_folder / name)) << name;
+    for (const char* name : {"absent.png", "cut.png", "text.png"}) {
+        EXPECT_FALSE(readBack(m_folder / name)) << name;
+        EXPECT_FALSE(readTexels((m_folder / name).string())) << name;
+    }
+}
+
+TEST(TextureFile, HalvesToTheMeanOfEachTwoByTwoWithTheOddEdgeRepeated) {
+    // One channel of three by three shown; the others follow it.
+    const std::array<uint8_t, 9> values{0, 100, 7, 200, 255, 9, 40, 41, 250};
+    Texels whole{3, 3, {}};
+    for (const uint8_t value : values) whole.rgba.insert(whole.rgba.end(), {value, value, value, 255});
+    const Texels half = halve(whole);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 2);
+    const std::array<uint8_t, 4> expected{(0 + 100 + 200 + 255 + 2) / 4, (7 + 7 + 9 + 9 + 2) / 4,
+                                          (40 + 41 + 40 + 41 + 2) / 4, 250};
+    for (size_t texel = 0; texel < expected.size(); ++texel) {
+        EXPECT_EQ(half.rgba[texel * 4], expected[texel]) << texel;
+        EXPECT_EQ(half.rgba[texel * 4 + 3], 255) << texel;
+    }
 }
 
 } // namespace mv::sdl

@@ -1,11 +1,13 @@
 #include "drive/FrameRecorder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace mv::drive {
 
@@ -36,6 +38,16 @@ long peakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
+long residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
 } // namespace
 
 FrameRecorder::FrameRecorder() {
@@ -52,6 +64,7 @@ FrameRecorder::~FrameRecorder() {
 
 void FrameRecorder::add(Frame frame) {
     frame.chores = std::exchange(m_heard, {});
+    frame.megabytes = residentMegabytes();
     m_frames.push_back(std::move(frame));
 }
 
@@ -80,6 +93,11 @@ std::string FrameRecorder::report() const {
         summary.slow, kHitch.count(), summary.hitches, summary.hitchesOnFirstFrames);
     for (const Frame& frame : m_frames) {
         if (frame.took() > kSlow) text += describe(frame) + "\n";
+    }
+    const auto fullest = std::ranges::max_element(m_frames, {}, &Frame::megabytes);
+    if (fullest != m_frames.end()) {
+        text += fmt::format("most memory after a frame: {} MB, after frame {} ({})\n", fullest->megabytes,
+                            fullest->number, fullest->screen);
     }
     text += fmt::format("peak memory {} MB\n", peakMegabytes());
     return text;

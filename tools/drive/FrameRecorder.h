@@ -31,6 +31,7 @@ public:
         std::string screen;
         bool opensScreen = false; ///< the screen's first picture, drawn behind a shut door or at a cut
         std::map<Work, Chore> chores;
+        long megabytes = 0; ///< the process's resident memory after it
 
         Milliseconds took() const { return logic + drawing; }
     };

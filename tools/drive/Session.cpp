@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/Preloads.h"
 #include "app/Scenes.h"
@@ -12,6 +13,7 @@
 #include "engine/Assets.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
+#include "engine/FrameCache.h"
 #include "engine/FrameTime.h"
 #include "engine/Random.h"
 #include "state/NewGame.h"
@@ -45,6 +47,7 @@ Session::Session(Options options) : m_options(std::move(options)), m_ownsSaveFol
     installHost(&m_host);
     takeMissingAssets();
     if (m_options.recordFrames) {
+        mallopt(M_MMAP_THRESHOLD, 1 << 20); // as the player's program has it, so that its peak of memory is measured
         m_platform.openWindow("", m_options.size, false);
         m_platform.openAudio();
         m_recorder.emplace();
@@ -160,7 +163,11 @@ void Session::newGame(int team) {
     if (team < 1 || team > kTeamCount) throw Failure(fmt::format("there is no team {}", team));
     director().replaceScene(std::make_unique<Scene>("Empty"));
     wait(1);
+    // The shortcut loads every family of sheets, which the game never holds at once: a recording reads none of them
+    // ahead, or it would count memory that no player's game uses.
+    FrameCache::Reader reader = frames().readAhead(nullptr);
     app::skipToGame();
+    frames().readAhead(std::move(reader));
     Set_Fst_Data(game(), gameRandom(), team);
     game().tutorialStage = TUTORIAL_OFF;
 }

@@ -53,7 +53,7 @@ const LetterAtlas::Entry* LetterAtlas::find(Font font, char32_t letter, float pi
         const auto* row = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / sizeof(Uint32);
         for (int x = 0; x < surface->w; ++x) texels[(y + kMargin) * cell.w + x + kMargin] |= row[x];
     }
-    SDL_UpdateTexture(m_texture.get(), &cell, texels.data(), cell.w * static_cast<int>(sizeof(Uint32)));
+    m_unsent.emplace_back(cell, std::move(texels));
 
     // The quad ends in the middle of the margin, so that the letter's edge is filtered and its neighbour is not.
     constexpr float kInset = kMargin / 2.0f;
@@ -63,7 +63,14 @@ const LetterAtlas::Entry* LetterAtlas::find(Font font, char32_t letter, float pi
                  box, {(-pen.x - kInset) * em, (pen.y + kInset - box.height) * em, box.width * em, box.height * em}});
 }
 
+void LetterAtlas::upload() {
+    for (const auto& [cell, texels] : m_unsent)
+        SDL_UpdateTexture(m_texture.get(), &cell, texels.data(), cell.w * static_cast<int>(sizeof(Uint32)));
+    m_unsent.clear();
+}
+
 void LetterAtlas::clear() {
+    m_unsent.clear();
     m_entries.clear();
     m_next = {};
     m_shelfHeight = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/sdl/Typefaces.h"
 
@@ -20,14 +22,17 @@ public:
 
     SDL_Texture* texture() const { return m_texture.get(); }
 
-    /// Null when the atlas is full: draw what is pending, `clear` it and ask again.
+    /// Null when the atlas is full: draw what is pending, `clear` it and ask again. A new letter reaches the texture
+    /// with the next `upload`.
     const Entry* find(Font font, char32_t letter, float pixels);
+    void upload();
     void clear();
 
 private:
     Typefaces& m_typefaces;
     Handle<SDL_Texture> m_texture;
     std::unordered_map<uint64_t, Entry> m_entries;
+    std::vector<std::pair<SDL_Rect, std::vector<Uint32>>> m_unsent;
     SDL_Point m_next{};
     int m_shelfHeight = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "engine/Assets.h"
@@ -14,14 +15,20 @@ namespace {
 
 constexpr float kTilePixels = 256;
 constexpr float kMostTilesPerSide = 64;
-/// A sheet, whole or halved, that no picture has drawn from for this long leaves the card, and comes back when it is
-/// drawn again. Sheets that stay loaded for good would otherwise hold the card's memory on every screen.
-constexpr int kPicturesBeforeIdleSheetsGo = 10 * 60;
+/// A level that no picture has drawn from for this long leaves the card: the half, the whole while the half can stand
+/// in for it, and one that was read ahead for nothing. A sheet drawn at full size stays for as long as it lives, so
+/// that no screen waits for it twice.
+constexpr int kPicturesBeforeIdleLevelsGo = 10 * 60;
 
 /// A sheet is halved once it has been drawn at under this scale for this many pictures in a row: the halved sheet
 /// costs a quarter of the whole again, and most sheets are drawn small only for a moment, as a picture pops in.
 constexpr float kSmallScale = 0.55f;
 constexpr int kSmallPicturesBeforeHalving = 45;
+
+/// Of a level read in the background, so many rows go to the card with each picture: 4 MB of a 2048 wide sheet, a
+/// few milliseconds. Only one file is read at a time, since it stands in memory whole until it is on the card.
+constexpr int kRowsCopiedAPicture = 512;
+constexpr int kMostFilesRead = 1;
 
 /// Twice the signed area of the triangle.
 float doubleArea(Point a, Point b, Point c) {
@@ -37,26 +44,23 @@ Vertex between(const Vertex& from, const Vertex& to, float share) {
     return {from.position + (to.position - from.position) * share, from.texel + (to.texel - from.texel) * share};
 }
 
+std::optional<Texels> readLevel(const std::string& file, bool halved) {
+    std::optional<Texels> texels = readTexels(file);
+    if (texels && halved) return halve(*texels);
+    return texels;
+}
+
 } // namespace
 
 Painter::Painter(SDL_Renderer& renderer, Typefaces& typefaces)
-    : m_renderer(renderer),
-      m_letters(renderer, typefaces),
-      m_tilesPictures(isSoftware(renderer)),
-      m_canHalve(SDL_RenderTargetSupported(&renderer)) {
+    : m_renderer(renderer), m_letters(renderer, typefaces), m_tilesPictures(isSoftware(renderer)) {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::begin(Size design) {
     ++m_pictures;
-    const auto idle = [&](int lastDrawn) { return m_pictures - lastDrawn > kPicturesBeforeIdleSheetsGo; };
-    std::erase_if(m_pages,
-                  [&](const auto& entry) { return entry.second.source.expired() || idle(entry.second.lastDrawn); });
-    for (auto& [source, page] : m_pages) {
-        for (Level& level : page.levels) {
-            if (idle(level.lastDrawn)) level.texture.reset();
-        }
-    }
+    dropIdle();
+    carryOnReading();
     SDL_GetRendererOutputSize(&m_renderer, &m_output.x, &m_output.y);
     m_design = design;
     m_pixelsPerUnit = {m_output.x / design.width, m_output.y / design.height};
@@ -68,6 +72,114 @@ void Painter::end() {
     flush();
 }
 
+void Painter::dropIdle() {
+    const auto idle = [&](const Level& level) { return m_pictures - level.lastDrawn > kPicturesBeforeIdleLevelsGo; };
+    std::erase_if(m_abandoned, [](const auto& reading) { return isRead(*reading); });
+    for (auto entry = m_pages.begin(); entry != m_pages.end();) {
+        Page& page = entry->second;
+        if (page.source.expired()) {
+            for (auto& reading : page.reading) abandon(std::move(reading));
+            entry = m_pages.erase(entry);
+            continue;
+        }
+        Level& whole = page.levels[kWhole];
+        Level& half = page.levels[kHalf];
+        if (idle(half)) half.texture.reset();
+        if ((half.texture || !whole.drawn) && idle(whole)) whole.texture.reset();
+        ++entry;
+    }
+}
+
+void Painter::abandon(std::unique_ptr<Reading> reading) {
+    // A reader cannot be stopped, and its memory is in use until it ends.
+    if (reading && reading->file.valid()) m_abandoned.push_back(std::move(reading));
+}
+
+void Painter::prepare(const Texture& texture) {
+    Page& page = pageOf(texture);
+    if (!page.broken && !page.levels[kWhole].texture && !page.reading[kWhole])
+        page.reading[kWhole] = std::make_unique<Reading>();
+}
+
+bool Painter::isReady(const Texture& texture) const {
+    const auto found = m_pages.find(&texture);
+    return found != m_pages.end() && found->second.levels[kWhole].texture;
+}
+
+void Painter::finishReading() {
+    for (auto& [texture, page] : m_pages) {
+        for (const LevelIndex level : {kWhole, kHalf}) {
+            if (!page.reading[level]) continue;
+            if (!page.reading[level]->file.valid() && !page.reading[level]->texels) startReading(page, level);
+            int allRows = INT_MAX;
+            carryOn(page, level, allRows, true);
+        }
+    }
+}
+
+void Painter::carryOnReading() {
+    const auto begun = [](const auto& reading) { return reading && (reading->file.valid() || reading->texels); };
+    auto inHand = std::ranges::count_if(m_abandoned, [](const auto& each) { return !isRead(*each); });
+    for (const auto& [texture, page] : m_pages) inHand += std::ranges::count_if(page.reading, begun);
+
+    int rows = kRowsCopiedAPicture;
+    for (auto& [texture, page] : m_pages) {
+        for (const LevelIndex level : {kWhole, kHalf}) {
+            if (!page.reading[level]) continue;
+            if (!begun(page.reading[level])) {
+                if (inHand >= kMostFilesRead) continue;
+                startReading(page, level);
+                ++inHand;
+            }
+            if (rows > 0) carryOn(page, level, rows, false);
+        }
+    }
+}
+
+void Painter::startReading(Page& page, LevelIndex level) {
+    if (!page.reading[level]) page.reading[level] = std::make_unique<Reading>();
+    page.reading[level]->file = std::async(std::launch::async, readLevel, page.source.lock()->file, level == kHalf);
+}
+
+bool Painter::isRead(const Reading& reading) {
+    using namespace std::chrono_literals;
+    return reading.texels || (reading.file.valid() && reading.file.wait_for(0s) == std::future_status::ready);
+}
+
+void Painter::carryOn(Page& page, LevelIndex level, int& rowsToCopy, bool wait) {
+    std::unique_ptr<Reading>& reading = page.reading[level];
+    const std::shared_ptr<const Texture> source = page.source.lock();
+    if (!source) return reading.reset();
+    if (!reading->texels) {
+        if (!reading->file.valid() || (!wait && !isRead(*reading))) return;
+        if (wait) {
+            const TimedWork waiting(Work::Decode, source->file);
+            reading->file.wait();
+        }
+        reading->texels = reading->file.get();
+        if (reading->texels) {
+            reading->texture.reset(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                     reading->texels->width, reading->texels->height));
+        }
+        // A broken file, or a card short of memory: the whole is tried again in the ordinary way, which says so.
+        if (!reading->texture) return reading.reset();
+    }
+
+    const TimedWork copying(Work::Upload, source->file);
+    const Texels& texels = *reading->texels;
+    const int rows = std::min(rowsToCopy, texels.height - reading->rowsCopied);
+    if (!uploadRows(*reading->texture, texels, reading->rowsCopied, rows)) return reading.reset();
+    reading->rowsCopied += rows;
+    rowsToCopy -= rows;
+    if (reading->rowsCopied < texels.height) return;
+
+    Level& done = page.levels[level];
+    done = {.texture = std::move(reading->texture), .lastDrawn = m_pictures};
+    SDL_SetTextureBlendMode(done.texture.get(), SDL_BLENDMODE_BLEND);
+    if (level == kWhole) page.pixels = {texels.width, texels.height};
+    reading.reset();
+}
+
 void Painter::clearToBlack() {
     SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(&m_renderer);
@@ -75,10 +187,7 @@ void Painter::clearToBlack() {
 
 void Painter::drawPolygon(const Texture* texture, std::span<const Vertex> corners, Tint tint) {
     if (!texture) return append(nullptr, {1, 1}, corners, tint);
-    Page& page = m_pages[texture];
-    if (page.source.expired()) page = {.source = texture->weak_from_this()}; // new, or another at the same address
-    page.lastDrawn = m_pictures;
-
+    Page& page = pageOf(*texture);
     const Level* level = levelFor(page, *texture, corners);
     if (!level) return;
     const Size size{static_cast<float>(page.pixels.x), static_cast<float>(page.pixels.y)};
@@ -150,6 +259,15 @@ void Painter::endVeil(uint8_t opacity) {
     m_veil.reset();
 }
 
+Painter::Page& Painter::pageOf(const Texture& texture) {
+    Page& page = m_pages[&texture];
+    if (page.source.expired()) { // new, or another at the same address
+        for (auto& reading : page.reading) abandon(std::move(reading));
+        page = {.source = texture.weak_from_this()};
+    }
+    return page;
+}
+
 const Painter::Level* Painter::levelFor(Page& page, const Texture& source, std::span<const Vertex> corners) {
     if (page.broken) return nullptr;
     const bool small = isSmall(corners);
@@ -157,12 +275,24 @@ const Painter::Level* Painter::levelFor(Page& page, const Texture& source, std::
         page.picturesDrawnSmall = page.lastDrawnSmall == m_pictures - 1 ? page.picturesDrawnSmall + 1 : 1;
         page.lastDrawnSmall = m_pictures;
     }
-    Level& whole = page.levels[0];
-    Level& half = page.levels[1];
-    const bool halved =
-        small && (half.texture || (m_canHalve && page.picturesDrawnSmall >= kSmallPicturesBeforeHalving));
+    Level& whole = page.levels[kWhole];
+    Level& half = page.levels[kHalf];
+    const bool wantsHalf = small && page.picturesDrawnSmall >= kSmallPicturesBeforeHalving;
+    if (wantsHalf && !half.texture && !page.reading[kHalf]) page.reading[kHalf] = std::make_unique<Reading>();
 
-    if (!whole.texture && !(halved && half.texture)) {
+    // A level that is being read is drawn from the other meanwhile: the half a little soft, the whole shimmering.
+    if (!whole.texture && !(small && half.texture)) {
+        std::unique_ptr<Reading>& reading = page.reading[kWhole];
+        if (half.texture) {
+            if (!reading) reading = std::make_unique<Reading>();
+        } else if (reading && (reading->file.valid() || reading->texels)) {
+            int allRows = INT_MAX;
+            carryOn(page, kWhole, allRows, true);
+        } else {
+            reading.reset(); // not begun: read here instead, a band at a time straight onto the card
+        }
+    }
+    if (!whole.texture && !half.texture) {
         const TimedWork decoding(Work::Decode, source.file);
         whole.texture = loadTexture(m_renderer, source.file);
         if (!whole.texture) {
@@ -170,35 +300,14 @@ const Painter::Level* Painter::levelFor(Page& page, const Texture& source, std::
             reportMissing("(broken) picture", source.file);
             return nullptr;
         }
+        whole.drawn = false;
         SDL_SetTextureBlendMode(whole.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_QueryTexture(whole.texture.get(), nullptr, nullptr, &page.pixels.x, &page.pixels.y);
     }
-    if (halved && !half.texture) {
-        const TimedWork halving(Work::Upload, source.file);
-        half.texture = halve(*whole.texture, page.pixels);
-        if (!half.texture) page.picturesDrawnSmall = 0; // not again for each polygon of a card short of memory
-    }
-    Level& level = halved && half.texture ? half : whole;
+    Level& level = half.texture && (small || !whole.texture) ? half : whole;
     level.lastDrawn = m_pictures;
+    level.drawn = true;
     return &level;
-}
-
-/// The sheet drawn at half its size: filtering at exactly half takes the mean of each two by two.
-Handle<SDL_Texture> Painter::halve(SDL_Texture& whole, SDL_Point pixels) {
-    Handle<SDL_Texture> half(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                               (pixels.x + 1) / 2, (pixels.y + 1) / 2));
-    if (!half) return nullptr;
-    flush();
-    SDL_Texture* const target = SDL_GetRenderTarget(&m_renderer);
-    SDL_SetTextureBlendMode(&whole, SDL_BLENDMODE_NONE);
-    // Where the half cannot be drawn on, the copy lands on the picture and the half holds whatever the card left.
-    const bool drawn =
-        SDL_SetRenderTarget(&m_renderer, half.get()) == 0 && SDL_RenderCopy(&m_renderer, &whole, nullptr, nullptr) == 0;
-    SDL_SetTextureBlendMode(&whole, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(half.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(&m_renderer, target);
-    if (!drawn) return nullptr;
-    return half;
 }
 
 bool Painter::isSmall(std::span<const Vertex> corners) const {
@@ -210,10 +319,10 @@ bool Painter::isSmall(std::span<const Vertex> corners) const {
 }
 
 void Painter::append(SDL_Texture* texture, Size textureSize, std::span<const Vertex> corners, Tint tint) {
-    if (texture != m_batchTexture) flush();
-    m_batchTexture = texture;
-
-    const int first = static_cast<int>(m_vertices.size());
+    if (m_runs.empty() || m_runs.back().texture != texture) {
+        m_runs.push_back({texture, static_cast<int>(m_vertices.size()), static_cast<int>(m_indices.size())});
+    }
+    const int first = static_cast<int>(m_vertices.size()) - m_runs.back().firstVertex;
     const SDL_Color color{tint.color.r, tint.color.g, tint.color.b, tint.opacity};
     for (const auto& [position, texel] : corners) {
         m_vertices.push_back({{position.x * m_pixelsPerUnit.x, (m_design.height - position.y) * m_pixelsPerUnit.y},
@@ -225,11 +334,17 @@ void Painter::append(SDL_Texture* texture, Size textureSize, std::span<const Ver
 }
 
 void Painter::flush() {
-    if (!m_indices.empty()) {
-        SDL_RenderGeometry(&m_renderer, m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                           m_indices.data(), static_cast<int>(m_indices.size()));
+    m_letters.upload();
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        const Run& run = m_runs[i];
+        const bool last = i + 1 == m_runs.size();
+        const int vertexEnd = last ? static_cast<int>(m_vertices.size()) : m_runs[i + 1].firstVertex;
+        const int indexEnd = last ? static_cast<int>(m_indices.size()) : m_runs[i + 1].firstIndex;
+        SDL_RenderGeometry(&m_renderer, run.texture, m_vertices.data() + run.firstVertex, vertexEnd - run.firstVertex,
+                           m_indices.data() + run.firstIndex, indexEnd - run.firstIndex);
         ++m_drawCalls;
     }
+    m_runs.clear();
     m_vertices.clear();
     m_indices.clear();
 }

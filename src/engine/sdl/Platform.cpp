@@ -8,6 +8,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Director.h"
+#include "engine/FrameCache.h"
 #include "engine/Log.h"
 #include "engine/sdl/Events.h"
 #include "engine/sdl/Mixer.h"
@@ -129,6 +130,7 @@ Platform::Platform() {
 }
 
 Platform::~Platform() {
+    frames().readAhead(nullptr);
     m_parts.reset();
     SDL_Quit();
 }
@@ -145,6 +147,7 @@ void Platform::openWindow(const std::string& title, PixelSize size, bool fullscr
         throw std::runtime_error(fmt::format("{} ({})", error.what(), said));
     }
     SDL_StopTextInput(); // an input method would swallow the keys
+    frames().readAhead([this](const Texture& texture) { m_parts->window->painter->prepare(texture); });
 }
 
 void Platform::openAudio() {
@@ -195,6 +198,7 @@ void Platform::savePicture(const std::string& file, PixelSize size, Size design,
     const sdl::Handle<SDL_Surface> picture{
         SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 24, SDL_PIXELFORMAT_RGB24)};
     if (!target || !picture || SDL_SetRenderTarget(renderer, target.get()) != 0) sdl::fail("cannot draw a picture");
+    m_parts->window->painter->finishReading();
 
     m_parts->window->paint(design, drawing);
     const bool read =

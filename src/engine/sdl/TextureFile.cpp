@@ -100,4 +100,47 @@ Handle<SDL_Texture> loadTexture(SDL_Renderer& renderer, const std::string& file)
     return texture;
 }
 
+std::optional<Texels> readTexels(const std::string& file) {
+    const std::unique_ptr<std::FILE, CloseFile> opened(std::fopen(file.c_str(), "rb"));
+    if (!opened) return std::nullopt;
+    PngReader png(opened.get());
+    if (!png.start()) return std::nullopt;
+
+    Texels texels{png.width(), png.height(), {}};
+    const size_t rowBytes = static_cast<size_t>(png.width()) * kBytesPerTexel;
+    texels.rgba.resize(rowBytes * png.height());
+    std::vector<png_bytep> rows(png.height());
+    for (int row = 0; row < png.height(); ++row) rows[row] = texels.rgba.data() + row * rowBytes;
+    if (!png.read(rows.data(), png.height())) return std::nullopt;
+    return texels;
+}
+
+Texels halve(const Texels& whole) {
+    Texels half{(whole.width + 1) / 2, (whole.height + 1) / 2, {}};
+    half.rgba.resize(static_cast<size_t>(half.width) * half.height * kBytesPerTexel);
+    const auto at = [&](int x, int y, int channel) {
+        return whole
+            .rgba[(static_cast<size_t>(std::min(y, whole.height - 1)) * whole.width + std::min(x, whole.width - 1)) *
+                      kBytesPerTexel +
+                  channel];
+    };
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < kBytesPerTexel; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+bool uploadRows(SDL_Texture& texture, const Texels& texels, int first, int rows) {
+    const int pitch = texels.width * kBytesPerTexel;
+    const SDL_Rect area{0, first, texels.width, std::min(rows, texels.height - first)};
+    return area.h <= 0 || SDL_UpdateTexture(&texture, &area, texels.rgba.data() + first * pitch, pitch) == 0;
+}
+
 } // namespace mv::sdl
