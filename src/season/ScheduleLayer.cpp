@@ -78,7 +78,9 @@ void ScheduleLayer::addCalendarHead() {
 
 void ScheduleLayer::scheduleCtrl() {
     m_calendar.setVisible(!isListOpen());
-    m_tutor.tell(m_dayWindow.isOpen() ? tutorial::Event::DayOpened : tutorial::Event::DayClosed);
+    if (m_dayWindow.isOpen() == m_bDayShown) return;
+    m_bDayShown = m_dayWindow.isOpen();
+    m_tutor.tell(m_bDayShown ? tutorial::Event::DayOpened : tutorial::Event::DayClosed);
 }
 
 bool ScheduleLayer::isListOpen() const {

@@ -66,6 +66,7 @@ private:
     team::StatsLayer& m_players;
     notices::NoticeQueue& m_notices;
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::schedule::kScript);
+    bool m_bDayShown = false;            ///< as the tutor was last told
     std::optional<float> m_fTouchStartX; ///< of a touch that may become a swipe
 };
 

@@ -1,6 +1,9 @@
 #include "tutorial/Guide.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "engine/Random.h"
 #include "ui/Metrics.h"
@@ -33,9 +36,26 @@ Size Measures::sizeOf(std::string_view frame) {
 }
 
 Point Measures::placeOf(std::string_view frame) const {
-    const Sprite* sprite = picture ? picture(frame) : nullptr;
-    if (!sprite) return windowCentre();
-    return sprite->convertToWorld(onNode(*sprite, 0.5f, 0.5f));
+    const std::vector<const Sprite*> shown = pictures ? pictures(frame) : std::vector<const Sprite*>{};
+    if (shown.empty()) return windowCentre();
+    return shown.front()->convertToWorld(onNode(*shown.front(), 0.5f, 0.5f));
+}
+
+Point Measures::placeOf(std::string_view frame, Pick pick) const {
+    std::vector<Point> places;
+    for (const Sprite* sprite : pictures ? pictures(frame) : std::vector<const Sprite*>{})
+        places.push_back(sprite->convertToWorld(onNode(*sprite, 0.5f, 0.5f)));
+    if (places.empty()) return windowCentre();
+    const auto key = [&](Point place) {
+        switch (pick) {
+            case Pick::Highest: return -place.y;
+            case Pick::Lowest: return place.y;
+            case Pick::Leftmost: return place.x;
+            case Pick::Middlemost: break;
+        }
+        return std::abs(place.x - W / 2);
+    };
+    return *std::ranges::min_element(places, {}, key);
 }
 
 Guide::Guide(bool balloonUnder)
@@ -73,7 +93,7 @@ Measures Guide::measures() const {
             .hand = m_pOwnerLeftHand.contentSize(),
             .balloon = m_pOwnerBalloon.contentSize(),
             .label = m_pOwnerLabel.boundingBox().size(),
-            .picture = picture};
+            .pictures = pictures};
 }
 
 void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
@@ -98,6 +118,8 @@ void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
     m_pOwnerLabel.setText(line.text);
     m_iOwnerMood = line.mood;
     placeHand(m_gesture.opening);
+    if (m_gesture.target && m_gesture.opening.at)
+        m_pOwnerLeftHand.moveBy(aim({m_gesture.opening.at, m_gesture.opening.rotation}));
 }
 
 void Guide::fitText(float scale) {
@@ -161,6 +183,7 @@ void Guide::OwnerAni() {
     if (beat.pose) {
         const Pose& pose = m_gesture.poses.at(*beat.pose);
         placeHand({.frame = Hand::Keep, .at = pose.at, .rotation = pose.rotation});
+        if (m_gesture.target) m_pOwnerLeftHand.moveBy(aim(m_gesture.poses.front()));
     }
     if (onBeat) onBeat(beat);
     if (beat.swing != 0) swing(beat.swing);
@@ -179,6 +202,18 @@ void Guide::placeHand(const HandAt& hand) {
     if (hand.frame != Hand::Keep) m_pOwnerLeftHand.setFrame(kHands.at(static_cast<size_t>(hand.frame)));
     m_pOwnerLeftHand.setPosition(hand.at ? hand.at(measures()) : onNode(m_pOwnerBody, 1, 0.5f));
     if (hand.rotation) m_pOwnerLeftHand.setRotation(*hand.rotation);
+}
+
+Point Guide::aim(const Pose& pose) {
+    const std::string frame(m_pOwnerLeftHand.frameName());
+    const Point place = m_pOwnerLeftHand.position();
+    const float rotation = m_pOwnerLeftHand.rotation();
+    placeHand({.frame = Hand::Finger, .at = pose.at, .rotation = pose.rotation});
+    const Point tip = m_pOwnerBody.convertToLocal(fingertip());
+    m_pOwnerLeftHand.setFrame(frame);
+    m_pOwnerLeftHand.setPosition(place);
+    m_pOwnerLeftHand.setRotation(rotation);
+    return m_pOwnerBody.convertToLocal(m_gesture.target(measures())) - tip;
 }
 
 void Guide::swing(int direction) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Sprite.h"
@@ -43,12 +44,15 @@ struct Measures {
     Size hand{};
     Size balloon{};
     Size label{};
-    std::function<const Sprite*(std::string_view frame)> picture{};
+    std::function<std::vector<const Sprite*>(std::string_view frame)> pictures{};
 
     /// Before scaling.
     static Size sizeOf(std::string_view frame);
     /// The middle of the picture shown with that frame, in the window; the window's middle while there is none.
     Point placeOf(std::string_view frame) const;
+    enum class Pick { Highest, Lowest, Leftmost, Middlemost };
+    /// The middle of one of the pictures shown with that frame, in the window; the window's middle while there is none.
+    Point placeOf(std::string_view frame, Pick pick) const;
 };
 
 /// A place worked out from his measures: in the window for figure and balloon, on the body for the hand.
@@ -101,6 +105,9 @@ struct Gesture {
     HandAt opening{};                         ///< where the line puts the hand
     std::optional<HandAt> closing = HandAt{}; ///< where the end of the gesture puts it; without one it stays
     std::optional<int> tick = 0;              ///< the gesture's clock is set to this at the line; or it runs on
+    /// In the window: where the fingertip lands in the opening and the first pose; the other poses keep their
+    /// distance from the first.
+    Formula target = nullptr;
 };
 
 /// The team's owner, who teaches a new player the game: a figure with a balloon, hidden until his first line.
@@ -112,7 +119,7 @@ public:
     ~Guide() override;
 
     /// Tells him where the screen's pictures are.
-    std::function<const Sprite*(std::string_view frame)> picture;
+    std::function<std::vector<const Sprite*>(std::string_view frame)> pictures;
     /// Each frame of a gesture, such as to flash the button that he points at.
     std::function<void(const Beat& beat)> onBeat;
 
@@ -147,6 +154,8 @@ private:
     void fitText(float scale);
     void setFace(Face face);
     void placeHand(const HandAt& hand);
+    /// How far the hand moves on the body so that the pose's fingertip lands on the gesture's target.
+    Point aim(const Pose& pose);
     void swing(int direction);
 
     Sprite& m_pOwnerBody;

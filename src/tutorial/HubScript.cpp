@@ -49,9 +49,17 @@ constexpr Spot OwnerMove1{
 constexpr Gesture talk(std::optional<int> tick = std::nullopt) {
     return {.rhythm = kTalk, .tick = tick};
 }
-constexpr Gesture point(std::array<Pose, 4> poses, std::optional<int> tick = std::nullopt) {
-    return {.rhythm = kPoint, .poses = poses, .tick = tick};
+constexpr Gesture point(std::array<Pose, 4> poses, std::optional<int> tick = std::nullopt, Formula target = nullptr) {
+    return {.rhythm = kPoint, .poses = poses, .tick = tick, .target = target};
 }
+
+// Where the taps would put his finger on another button than the one his line names, they are moved onto it.
+using Pick = Measures::Pick;
+constexpr Formula kStartButton = [](const Measures& m) { return m.placeOf("mm-bt1.png", Pick::Highest); };
+constexpr Formula kTrainingButton = [](const Measures& m) { return m.placeOf("mm-bt1.png", Pick::Lowest); };
+constexpr Formula kPlayerMarket = [](const Measures& m) { return m.placeOf("mm-bt2-1.png"); };
+constexpr Formula kRefreshButton = [](const Measures& m) { return m.placeOf("mm-recuirt-bt1.png"); };
+constexpr Formula kBank = [](const Measures& m) { return m.placeOf("mm-bt2-3.png"); };
 
 constexpr auto kAtStart = tapping<2.0f, 1.4f, 1.9f, 1.3f>(-25);
 constexpr auto kAtPlayerMarket = tapping<2.1f, 1.7f, 2.0f, 1.6f>(-25);
@@ -64,7 +72,7 @@ constexpr auto kAtBank = tapping<2.1f, 0.2f, 2.0f, 0.1f>(-25);
 // The welcome.
 
 constexpr Step Tut_Ctrl1_3{.line = line("게임스타트를 눌러봐!", "CLICK!!\nGAME START", 12),
-                           .act = point(kAtStart),
+                           .act = point(kAtStart, std::nullopt, kStartButton),
                            .spot = &OwnerMove1,
                            .subStep = kMayStart};
 constexpr Step Tut_Ctrl1_2{
@@ -89,19 +97,19 @@ constexpr Step kWelcome{.line = line("모르반틀을\n플레이해줘서 고마
 constexpr const Spot& kClearOfMarket = OwnerMove1;
 
 constexpr Step Tut_Ctrl2_3{.line = line("플레이어\n마켓으로 가자", "GO TO\nplayer MARKET!", 12, Sound::Head),
-                           .act = point(kAtPlayerMarket, 0),
+                           .act = point(kAtPlayerMarket, 0, kPlayerMarket),
                            .subStep = 4};
 constexpr Step kRecruited{.line = line("플레이어\n마켓으로 가자", "GO TO\nplayer MARKET!", 12),
-                          .act = point(kAtPlayerMarket, 0),
+                          .act = point(kAtPlayerMarket, 0, kPlayerMarket),
                           .spot = &kClearOfMarket,
                           .subStep = kMayEnterMarket,
                           .then = &Tut_Ctrl2_3};
 constexpr Step Tut_Ctrl2_2{.line = line("버튼을 눌러!", "CLICK!!\nBUTTON.", 12),
-                           .act = point(kAtRefresh, 0),
+                           .act = point(kAtRefresh, 0, kRefreshButton),
                            .spot = &OwnerMove, // where the line before would have left him
                            .subStep = 2};
 constexpr Step Tut_Ctrl2_1{.line = line("플레이어 마켓을\n클릭해봐", "CLICK!!\nplayer marketG\nBUTTON.", 12),
-                           .act = point(kAtPlayerMarket, 0),
+                           .act = point(kAtPlayerMarket, 0, kPlayerMarket),
                            .spot = &kClearOfMarket,
                            .subStep = kMayRecruit};
 constexpr Step kTooFewPlayers{.line = line("너 선수가 너무 적다", "I THINK\nYOU NEED\nMORE PLAYER.", 12),
@@ -112,7 +120,7 @@ constexpr Step kTooFewPlayers{.line = line("너 선수가 너무 적다", "I THI
 // After the market: the players' status, and off to training.
 
 constexpr Step Tut_Ctrl4_2{.line = line("트레이닝으로 가봐", "GO TO\nTRAINING!", 15, Sound::Head),
-                           .act = point(kAtTraining, 0),
+                           .act = point(kAtTraining, 0, kTrainingButton),
                            .subStep = kMayTrain};
 constexpr Step Tut_Ctrl4_1{
     .line = line("트레이닝 게임으로\n선수들을 성장시켜라", "Training gamese\nmake your player\nstronger.", 10),
@@ -142,7 +150,7 @@ constexpr Step Tut_Ctrl5_2{
     .then = &Tut_Ctrl5_3};
 constexpr Step Tut_Ctrl5_1{.line = line("만약 돈이 필요하면\n은행에 가봐.\n좋은게 많이\n있을거다.",
                                         "if you need\nmore money,\nthen go to bank.", 10),
-                           .act = point(kAtBank),
+                           .act = point(kAtBank, std::nullopt, kBank),
                            .seconds = 5,
                            .then = &Tut_Ctrl5_2};
 constexpr Step kWeaponMarket{.line = line("여기는 무기거래소야.\n좋은무기 많으니깐\n둘러보라고.",

@@ -84,9 +84,12 @@ constexpr Point belowTop(const Measures& m) {
 
 /// A line leaves the hand's picture as it is.
 constexpr HandAt kHandDown{.frame = Hand::Keep};
-constexpr Gesture kAtCard{.rhythm = kPoint,
-                          .poses = {Pose{&belowMiddle<1.4f, 1.5f>, -25}, Pose{&belowMiddle<1.5f, 1.4f>, -25}},
-                          .opening = kHandDown};
+/// The taps would have the finger on the refresh button, so they are moved onto the card's purchase button.
+constexpr Gesture kAtCard{
+    .rhythm = kPoint,
+    .poses = {Pose{&belowMiddle<1.4f, 1.5f>, -25}, Pose{&belowMiddle<1.5f, 1.4f>, -25}},
+    .opening = kHandDown,
+    .target = [](const Measures& m) { return m.placeOf("mk-button_1.png", Measures::Pick::Middlemost); }};
 /// Every move of the mouth counts too, so this one is short.
 constexpr Gesture kAtBack{.rhythm = {.motion = Motion::Point, .counted = BY_MOUTH | BY_FINGER},
                           .poses = {Pose{&belowTop<3.5f, 2.0f>, -55}, Pose{&belowTop<3.4f, 2.1f>, -55}},

@@ -49,18 +49,22 @@ Point startItem(const Measures& m, float share) {
     return {1.5f * m.body.width + share * start.width, m.H / m.s / 2 - 3 * start.height};
 }
 
-constexpr Gesture kAtDay{.rhythm = kPoint,
-                         .poses = {Pose{[](const Measures& m) { return dayCell(m, 2.1f); }, -25},
-                                   Pose{[](const Measures& m) { return dayCell(m, 2.2f); }, -25}},
-                         .opening = kFingerRaised,
-                         .tick = std::nullopt};
+// His raised finger and his taps would be on another day and on the drop item: they are moved onto today and START.
+constexpr Gesture kAtDay{
+    .rhythm = kPoint,
+    .poses = {Pose{[](const Measures& m) { return dayCell(m, 2.1f); }, -25},
+              Pose{[](const Measures& m) { return dayCell(m, 2.2f); }, -25}},
+    .opening = kFingerRaised,
+    .tick = std::nullopt,
+    .target = [](const Measures& m) { return m.placeOf("ui-box1.png", Measures::Pick::Leftmost); }};
 constexpr Gesture kAtStart{.rhythm = kPoint,
                            .poses = {Pose{[](const Measures& m) { return startItem(m, 1); }, -25},
                                      Pose{[](const Measures& m) { return startItem(m, 1.1f); }, -25}},
                            .opening = kFingerRaised,
-                           .tick = std::nullopt};
+                           .tick = std::nullopt,
+                           .target = [](const Measures& m) { return m.placeOf("ui-sc_start.png"); }};
 constexpr Gesture kTalking{.tick = std::nullopt};
-constexpr Gesture kTalkingRaised{.opening = kFingerRaised, .tick = std::nullopt};
+constexpr Gesture kTalkingRaised{.opening = kFingerRaised, .tick = std::nullopt, .target = kAtStart.target};
 
 constexpr Line kStart6 = line(kPressStart, "START GAME!!", true, 13);
 constexpr Line kStart7 = line(kPressStart, "START GAME!!", false, 13);
@@ -123,11 +127,13 @@ template <float Back>
 constexpr Point atStart(const Measures& m) {
     return {2 * m.body.width - Back * m.r, m.H / m.s / 2 - 2 * m.hand.height};
 }
-/// The hand is raised, and held level from the first frame on.
+/// The hand is raised, and held level from the first frame on. The taps would have the finger on a locked slot, so
+/// they are moved onto the start button.
 constexpr Gesture kAtStart{.rhythm = kShortTap,
                            .poses = {Pose{&atStart<0.0f>}, Pose{&atStart<20.0f>}},
                            .opening = {.frame = Hand::Finger, .at = kFingerRaised.at, .rotation = 0},
-                           .closing = std::nullopt};
+                           .closing = std::nullopt,
+                           .target = [](const Measures& m) { return m.placeOf("ui-se_start.png"); }};
 
 constexpr Step Tut_Ctrl1_2{
     .line = line(kPressStart, "CLICK!!\nGAME START"), .act = kAtStart, .spot = &OwnerMove, .subStep = kMayStart};

@@ -33,7 +33,7 @@ void Tutor::dismiss() {
 void Tutor::start(const Step& step) {
     if (!m_guide) {
         m_guide = &add<Guide>(0, m_script.balloonUnder);
-        m_guide->picture = [this](std::string_view frame) { return picture(frame); };
+        m_guide->pictures = [this](std::string_view frame) { return pictures(frame); };
         m_guide->standAt(m_script.start, m_script.startsMirrored);
     }
     m_step = &step;
@@ -55,11 +55,11 @@ void Tutor::Tut_Ctrl() {
     if (!deedMovedOn) start(step.then ? *step.then : step);
 }
 
-const Sprite* Tutor::picture(std::string_view frame) const {
-    const Sprite* found = nullptr;
+std::vector<const Sprite*> Tutor::pictures(std::string_view frame) const {
+    std::vector<const Sprite*> found;
     parent()->walk(Walk::Shown, [&](const Node& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (!found && sprite && sprite->frameName() == frame) found = sprite;
+        if (sprite && sprite->frameName() == frame) found.push_back(sprite);
     });
     return found;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "tutorial/Script.h"
 
@@ -31,7 +32,7 @@ public:
 private:
     void start(const Step& step);
     void Tut_Ctrl();
-    const Sprite* picture(std::string_view frame) const;
+    std::vector<const Sprite*> pictures(std::string_view frame) const;
 
     const Screen& m_screen;
     Script m_script;

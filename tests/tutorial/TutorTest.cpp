@@ -177,6 +177,57 @@ TEST(Tutor, EachScreenKeepsItsOwnGestureClock) {
     }
 }
 
+TEST(Tutor, HisFingerLandsOnTheControlThatHeAsksFor) {
+    struct Demand {
+        std::string script;
+        std::string control;
+        /// Of the controls of that picture, the one nearest this text or, without one, this share across the window.
+        std::string nearText{};
+        float across = 0.5f;
+    };
+    const Demand demands[] = {
+        {R"(set tutorialStage 1; set seasonStartSig 1; open MainMenuScene; until "OK"; wait 30; tap "OK"
+            until "GAME START")",
+         "mm-bt1.png", "start"},
+        {R"(open ScheduleLayer; until "START GAME!!")", "ui-box1.png", "", 0},
+        {R"(open ScheduleLayer; until "START GAME!!"; tap "ui-box1.png" #7; wait 2)", "ui-sc_start.png"},
+        {R"(open SelectScene; wait 5; drag "ui-box.png" #4 "ui-se_green.png" #20
+            drag "ui-box.png" #3 "ui-se_green.png" #19; wait 2)",
+         "ui-se_start.png"},
+        {std::string(kAtVersus) + kSwapFaces, "ui-vs_offer.png"},
+        {R"(open MainMenuScene; until "marketG")", "mm-bt2-1.png"},
+        {R"(open MainMenuScene; until "marketG"; tap "mm-bt2-1.png"; wait 2)", "mm-recuirt-bt1.png"},
+        {R"(open MainMenuScene; until "marketG"; tap "mm-bt2-1.png"; wait 20; tap "mm-recuirt-bt1.png"; wait 20
+            tap "mm-bt2-1.png"; until MarketPlayerScene; wait 2)",
+         "mk-button_1.png"},
+        {R"(set tutorialStage 3; open MainMenuScene; wait 20; tap "ui-sc_status.png"; until "TRAINING!" 700)",
+         "mm-bt1.png", "training"},
+        {R"(set tutorialStage 5; open MainMenuScene; until "bank")", "mm-bt2-3.png"},
+    };
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        for (const Demand& demand : demands) {
+            SCOPED_TRACE(demand.script);
+            drive::Session session({.size = size});
+            session.run(kOnTheRoad + demand.script);
+            const Point near = demand.nearText.empty() ? onWindow(demand.across, 0.5f) : drive::locate(demand.nearText);
+            const std::vector<drive::Sighting> controls = drive::lookFor(demand.control);
+            if (controls.empty()) {
+                ADD_FAILURE() << demand.control << " is not shown";
+                continue;
+            }
+            const Rect box = std::ranges::min(controls, {}, [&](const drive::Sighting& control) {
+                                 return distance(control.box.centre(), near);
+                             }).box;
+            bool landed = false;
+            for (int frame = 0; frame < 40 && !landed; ++frame) {
+                session.wait(1);
+                landed = box.contains(session.find<Guide>().fingertip());
+            }
+            EXPECT_TRUE(landed) << demand.control;
+        }
+    }
+}
+
 TEST(Tutor, TheOfferIsAskedForAgainTwelveSecondsAfterItWasPressedThoughThePanelWasClosedSince) {
     drive::Session session;
     session.run(std::string(kOnTheRoad) + kAtVersus + kSwapFaces +
