@@ -38,12 +38,12 @@ void BoardScreen::scheduleCtrl() {
 void BoardScreen::touchesBegan(Touches touches) {
     if (!isReady() || isCovered() || m_finger) return;
     m_finger = touches.front().id;
-    m_board.press(touches.front().location);
+    m_board.press(convertToLocal(touches.front().location));
 }
 
 void BoardScreen::touchesMoved(Touches touches) {
     for (const Touch& touch : touches) {
-        if (touch.id == m_finger) m_board.move(touch.location);
+        if (touch.id == m_finger) m_board.move(convertToLocal(touch.location));
     }
 }
 
@@ -51,7 +51,7 @@ void BoardScreen::touchesEnded(Touches touches) {
     for (const Touch& touch : touches) {
         if (touch.id == m_finger) {
             m_finger.reset();
-            m_board.release(touch.location);
+            m_board.release(convertToLocal(touch.location));
         } else if (m_playerCard.isOpen() && !m_playerCard.panelContains(touch.location)) {
             m_playerCard.colse_window();
         }

@@ -35,6 +35,13 @@ SelectScene::SelectScene() : BoardScreen(SCENE_MAIN_MENU, openSlots()) {
 
     m_board.onDrop = [this] { reportLineup(); };
     m_tutor.onDeed = [this](tutorial::Deed) { reportLineup(); };
+
+    // While he teaches, the board and he stand half a start button lower.
+    if (m_tutor.isTeaching()) {
+        const Point lower{0, -m_startButton.boundingBox().size().height / 2};
+        setPosition(lower);
+        m_tutor.setPosition(lower);
+    }
 }
 
 void SelectScene::reportLineup() {

@@ -6,6 +6,7 @@
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "engine/Random.h"
+#include "season/SelectScene.h"
 #include "state/GameData.h"
 #include "state/TeamValue.h"
 #include "tutorial/Guide.h"
@@ -262,6 +263,20 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
            expect TrainPlayerScene; expect "START!!")",
     };
     for (const std::string& script : scripts) drive::Session().run(kOnTheRoad + script);
+}
+
+TEST(Tutor, TheLineupStandsLowerWhileHeTeachesAndTakesCardsWhereTheyAreShown) {
+    drive::Session session;
+    session.run(std::string(kOnTheRoad) + "open SelectScene; wait 5");
+    const auto nearFoot = [](std::string_view frame, size_t index) {
+        const Rect box = drive::lookFor(frame).at(index).box;
+        return Point{box.centre().x, box.y + 0.1f * box.height};
+    };
+    // Both open slots filled at once brings his call for the start.
+    session.drag(nearFoot("ui-box.png", 3), nearFoot("ui-se_green.png", 19));
+    session.drag(nearFoot("ui-box.png", 2), nearFoot("ui-se_green.png", 18));
+    session.run(R"(wait 2; expect "GAME START")");
+    EXPECT_LT(session.find<season::SelectScene>().position().y, 0);
 }
 
 TEST(Tutor, ABribeThatCannotBePaidIsSkipped) {
