@@ -18,7 +18,7 @@ constexpr std::string_view kStrip = "ui-ra_bar.png";
 constexpr std::string_view kBar = "ui-bar1.png";
 constexpr std::string_view kRankIcon = "ui-rankicon_1.png";
 constexpr float kRowPitch = 1.1f;       ///< in strips
-constexpr float kTableTop = 14.85f;     ///< below the window's top edge, in header bars
+constexpr float kLiftedTableTop = 2;    ///< below the window's top edge, in header bars, on a screen without a top bar
 constexpr float kTableDrop = 6.5f;      ///< how far the rows hang below that, in header bars
 constexpr float kListHeight = 3.7f;     ///< in highlight boxes
 constexpr float kLogoX = -4;            ///< right of the window's middle, in rank icons
@@ -90,6 +90,7 @@ RankLayer::RankLayer()
 
 void RankLayer::lift() {
     m_header.lift();
+    m_tableTop = kLiftedTableTop;
     m_rowOffset = barHeight() / 2;
 }
 
@@ -110,18 +111,19 @@ void RankLayer::show_rank() {
 void RankLayer::showTable() {
     const float pitch = kRowPitch * pictureSize(kStrip).height;
     const float listTop = m_header.bottom();
-    // The table hangs from the header, wherever its screen has put it.
-    const float firstRow = m_header.y() + windowSize().height - kTableTop * barHeight() * unit() + unit() -
-                           pictureSize(kRankIcon).height / 2 - kTableDrop * barHeight() * unit() + m_rowOffset * unit();
+    // Raised with the header, the first row would start under its headings: it stands just below them instead.
+    const float firstRow = std::min(windowSize().height - (m_tableTop + kTableDrop) * barHeight() * unit() +
+                                        (m_rowOffset + 1) * unit() - pictureSize(kRankIcon).height / 2,
+                                    listTop - pictureSize(kStrip).height / 2);
 
     auto& list = m_contents.add<ScrollList>(1, Rect{0, 0, windowSize().width, listTop});
     for (int rank = 1; rank <= kTeamCount; ++rank) {
         addRow(addGroup(list.rows(), {.at = Point{windowCentre().x, firstRow - listTop - (rank - 1) * pitch}}), rank);
     }
-    // The list is long enough to bring the last row above the window's bottom edge, with the margin of the first.
+    // Where the usual length would leave the last row partly under the window's bottom edge, the list is long
+    // enough to scroll it fully into sight.
     const float lastRowBottom = listTop - firstRow + (kTeamCount - 1) * pitch + pictureSize(kStrip).height / 2;
-    const float margin = listTop - firstRow - pictureSize(kStrip).height / 2;
-    list.setListHeight(std::max(kListHeight * pictureSize("ui-pl_box2.png").height, lastRowBottom + margin));
+    list.setListHeight(std::max(kListHeight * pictureSize("ui-pl_box2.png").height, lastRowBottom));
     list.scrollToTop();
 }
 

@@ -30,8 +30,9 @@ private:
     void showBracket();
 
     Header& m_header;
-    Node& m_contents;      ///< built afresh at every opening
-    float m_rowOffset = 0; ///< how far the rows are raised, in units
+    Node& m_contents;          ///< built afresh at every opening
+    float m_rowOffset = 0;     ///< how far the rows are raised, in units
+    float m_tableTop = 14.85f; ///< how far under the window's top edge the table starts, in header bars
 };
 
 } // namespace mv::notices

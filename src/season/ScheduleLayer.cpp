@@ -1,6 +1,5 @@
 #include "season/ScheduleLayer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,6 +25,13 @@ constexpr int kLongLosingStreak = 10;
 constexpr int kListZ = 2;
 constexpr int kDayWindowZ = 100;
 constexpr int kQuestionZ = 101;
+constexpr int kTrainingNoticeZ = 100;
+
+/// The day's small popups: a half-size panel, the buttons a quarter of it down; captions keep their size on finer
+/// windows.
+MessagePrint dayPopupPrint(float caption) {
+    return {.text = 12, .koreanText = 12, .caption = caption / uiScale(), .frame = MessageFrame{}};
+}
 
 bool inTutorial() {
     return game().tutorialStage > 0;
@@ -42,7 +48,8 @@ ScheduleLayer::ScheduleLayer()
                                                                  .skip = [this] { skip_menu(); },
                                                                  .drop = [this] { drop_menu(); },
                                                                  .close = [this] { close_menu(); }})),
-      m_question(add<MessagePopup>(kQuestionZ)),
+      m_question(add<MessagePopup>(kQuestionZ, PopupLook{}, dayPopupPrint(15))),
+      m_trainingNotice(add<MessagePopup>(kTrainingNoticeZ, PopupLook{}, dayPopupPrint(20))),
       m_standings(add<notices::RankLayer>(kListZ)),
       m_players(add<team::StatsLayer>(kListZ)),
       m_notices(addSibling<notices::NoticeQueue>(*this, notices::Venue::Schedule)) {
@@ -55,8 +62,12 @@ ScheduleLayer::ScheduleLayer()
 }
 
 void ScheduleLayer::addCalendarHead() {
-    const Header& header = m_calendar.add<Header>(1, "SCHEDULE", titleStyle(25, kGoldTitle), Header::Bands::Two);
-    const Point middle{windowCentre().x, header.bottom()};
+    TextStyle title = titleStyle(25, kGoldTitle);
+    title.shadowDrop = 2;
+    const Header& header =
+        m_calendar.add<Header>(1, "SCHEDULE", title, Header::Bands::Two, HeaderStack{.top = 11, .step = 3.5f});
+    // The board hangs just under the top band, whose lower edge the title stands on.
+    const Point middle{windowCentre().x, header.title().y()};
     Sprite& board = addSprite(m_calendar, "ui-season.png", {.at = middle, .anchor = kTopMiddle});
     addLabel(board, game().CurrentSeason, {.size = 20}, {.at = onNode(board, 0.5f, 1.0f / 3), .z = 50});
 
@@ -65,11 +76,8 @@ void ScheduleLayer::addCalendarHead() {
               {.at = middle - Point{arrowX, 0}, .offset = {0, -38}});
     addButton(m_calendar, "ui-sc_leftarrow.png", [this] { turnWeek(1); },
               {.at = middle + Point{arrowX, 0}, .offset = {0, -38}, .scale = {-1, 1}});
-    // Both stand half a band above the top band's lower edge, a button's width in from the window's edges, but not
-    // so high that the top bar would cover their tops.
-    const float underTopBar =
-        windowSize().height - pictureSize("ui-upbar.png").height - pictureSize("ui-sc_rank.png").height / 2;
-    const float buttonY = std::min(header.title().y() + pictureSize("ui-bar1.png").height / 2, underTopBar);
+    // Both stand half a band above the top band's lower edge, a button's width in from the window's edges.
+    const float buttonY = header.title().y() + pictureSize("ui-bar1.png").height / 2;
     const float buttonX = pictureSize("ui-sc_rank.png").width;
     addButton(m_calendar, "ui-sc_rank.png", [this] { left_rank(); }, {.at = Point{buttonX, buttonY}, .z = 2});
     addButton(m_calendar, "ui-sc_status.png", [this] { Temp_Stats(); },
@@ -88,22 +96,26 @@ bool ScheduleLayer::isListOpen() const {
 }
 
 bool ScheduleLayer::isAnythingOpen() const {
-    return m_dayWindow.isOpen() || m_question.isOpen() || m_notices.isOpen() || isListOpen();
+    return m_dayWindow.isOpen() || isQuestionOpen() || m_notices.isOpen() || isListOpen();
 }
 
 bool ScheduleLayer::canBrowse() const {
     return isReady() && !inTutorial() && !isAnythingOpen();
 }
 
+bool ScheduleLayer::isQuestionOpen() const {
+    return m_question.isOpen() || m_trainingNotice.isOpen();
+}
+
 bool ScheduleLayer::canAct() const {
-    return !m_question.isOpen() && !m_notices.isOpen();
+    return !isQuestionOpen() && !m_notices.isOpen();
 }
 
 // Browsing.
 
 void ScheduleLayer::touchesBegan(Touches touches) {
     m_fTouchStartX = canBrowse() ? std::optional(touches.front().location.x) : std::nullopt;
-    if (!m_question.isOpen()) m_dayWindow.close();
+    if (!isQuestionOpen()) m_dayWindow.close();
 }
 
 void ScheduleLayer::touchesEnded(Touches touches) {
@@ -142,7 +154,7 @@ void ScheduleLayer::show_window(Date date) {
 
 void ScheduleLayer::close_menu() {
     audio().playEffect("button.mp3");
-    if (!m_question.isOpen()) m_dayWindow.close();
+    if (!isQuestionOpen()) m_dayWindow.close();
 }
 
 void ScheduleLayer::start_menu() {
@@ -176,8 +188,8 @@ void ScheduleLayer::askToEndDay(const Words& question, DayEnding ending) {
 }
 
 void ScheduleLayer::askToTrain() {
-    m_question.say({.text = {"적어도 훈련\n한 번은 해야지", "You must join\nat least one\ntraining session"},
-                    .onOk = [this] { leaveByTransit(SCENE_TRAIN); }});
+    m_trainingNotice.say({.text = {"적어도 훈련\n한 번은 해야지", "You must join\nat least one\ntraining session"},
+                          .onOk = [this] { leaveByTransit(SCENE_TRAIN); }});
 }
 
 void ScheduleLayer::Popup_Ok2(DayEnding ending) {
@@ -212,6 +224,7 @@ void ScheduleLayer::BackPressed() {
     if (inTutorial()) return;
     if (!isAnythingOpen()) return Screen::BackPressed();
     m_question.close();
+    m_trainingNotice.close();
     m_dayWindow.close();
     m_notices.closeAll();
     m_standings.close_rank();

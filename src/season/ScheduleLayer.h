@@ -36,6 +36,7 @@ private:
     /// Whether the week's arrows and the lists' buttons work.
     bool canBrowse() const;
     /// Whether the day window's buttons work.
+    bool isQuestionOpen() const;
     bool canAct() const;
 
     void turnWeek(int step);
@@ -62,6 +63,7 @@ private:
     WeekView& m_week;
     DayWindow& m_dayWindow;
     MessagePopup& m_question;
+    MessagePopup& m_trainingNotice;
     notices::RankLayer& m_standings;
     team::StatsLayer& m_players;
     notices::NoticeQueue& m_notices;

@@ -36,7 +36,7 @@ PlayerStrt_ guestRecord(int guestId, const PlayerStrt_* lender) {
 
 InfoLayer::InfoLayer()
     : m_card(add<Popup>(0, Scale{1}, PopupLook{.dim = {150}})),
-      m_pMsgPopup(&add<MessagePopup>(1, PopupLook{.opacity = 200})) {
+      m_pMsgPopup(&add<MessagePopup>(1, PopupLook{.opacity = 200}, MessagePrint{.frame = MessageFrame{}})) {
     setTouchEnabled(true);
     m_card.open(Entrance::None);
     m_card.addTitle({"정보", "INFORMATION"}, titleStyle(20, kGoldTitle));

@@ -17,6 +17,7 @@ namespace {
 constexpr float kRowGap = 5;       ///< between rows, in units
 constexpr float kFirstRowGap = 10; ///< under the header
 constexpr float kRowRoom = 15;     ///< the list leaves each row this much room below it, in units
+constexpr TextStyle kHeadingStyle{.size = 8, .shadowOffset = 2};
 
 bool inTutorial() {
     return game().tutorialStage >= TUTORIAL_WELCOME;
@@ -30,19 +31,24 @@ void playBlip() {
 
 StatsLayer::StatsLayer()
     : m_header(add<Header>(2, "PLAYER MANAGEMENT", TextStyle{.size = 25, .shadowOffset = 2}, Header::Bands::Three)),
-      m_popup(add<MessagePopup>(3)),
+      m_popup(add<MessagePopup>(
+          3, PopupLook{},
+          MessagePrint{
+              .text = 20 / uiScale(), .koreanText = 25 / uiScale(), .frame = MessageFrame{.textRise = 0.25f}})),
       m_list(&add<ScrollList>(1, Rect{0, 0, width(), m_header.bottom()})) {
     host().CheckDialog(BACK_MODE_GAME);
     setTouchEnabled(true);
     addTiledBackground(*this);
+    // The title stands on the first band's lower edge itself, not on the unit by which the band tucks in.
+    m_header.title().setY(m_header.title().y() - unit());
     const float closeWidth = pictureUnits("ui-close.png").width;
     addSprite(m_header, "ui-close.png", {.at = m_header.title().position(), .offset = {9.5f * closeWidth, 0}, .z = 1});
     // Headings stand at shares of a header band's width from the middle.
     const float band = pictureUnits("ui-bar1.png").width;
-    m_header.addHeading("NAME", -1.05f * band, 8);
-    m_header.addHeading("STATUS", -0.2f * band, 8);
-    m_header.addHeading("RECOVER", 0.96f * band, 8);
-    m_header.addHeading("DISMISS", 1.32f * band, 8);
+    m_header.addHeading("NAME", -1.05f * band, kHeadingStyle);
+    m_header.addHeading("STATUS", -0.2f * band, kHeadingStyle);
+    m_header.addHeading("RECOVER", 0.96f * band, kHeadingStyle);
+    m_header.addHeading("DISMISS", 1.32f * band, kHeadingStyle);
     schedule(&StatsLayer::scheduleCtrl);
     close_stats();
 }

@@ -11,15 +11,15 @@ float barHeight() {
     return pictureSize(kBar).height;
 }
 
-/// The lower edge of band 0, 1 or 2. Each tucks a little under the one before.
-float bandBottom(int band) {
-    return windowSize().height - (10.75f + 3.8f * band) * barHeight() + (band + 1) * unit();
-}
-
 } // namespace
 
-Header::Header(const Words& title, const TextStyle& style, Bands bands)
-    : m_title(addLabel(*this, title, style, {.at = Point{windowCentre().x, bandBottom(0)}, .z = 1})),
+float Header::bandBottom(int band) const {
+    return windowSize().height - (m_stack.top + m_stack.step * band) * barHeight() + (band + 1) * unit();
+}
+
+Header::Header(const Words& title, const TextStyle& style, Bands bands, HeaderStack stack)
+    : m_stack(stack),
+      m_title(addLabel(*this, title, style, {.at = Point{windowCentre().x, bandBottom(0)}, .z = 1})),
       m_bottom(bandBottom(bands == Bands::Three ? 2 : 1)) {
     const auto addBand = [this](float bottom, Color tint, int opacity) {
         addSprite(*this, kBar,
@@ -42,9 +42,9 @@ void Header::lift() {
     setY(8 * barHeight());
 }
 
-TextLabel& Header::addHeading(const Words& words, float offset, float size) {
-    const Point middle{windowCentre().x, bandBottom(2) + 1.8f * barHeight()};
-    return addLabel(*this, words, {.size = size}, {.at = middle, .offset = {offset, 0}, .z = 1});
+TextLabel& Header::addHeading(const Words& words, float offset, const TextStyle& style) {
+    const Point middle{windowCentre().x, bandBottom(2) + kBandScale / 2 * barHeight()};
+    return addLabel(*this, words, style, {.at = middle, .offset = {offset, 0}, .z = 1});
 }
 
 } // namespace mv

@@ -66,6 +66,7 @@ MessagePopup::MessagePopup(const PopupLook& look, const MessagePrint& print)
       m_contents(addGroup(body())) {}
 
 void MessagePopup::say(const Message& message) {
+    if (m_print.frame) return sayInFrame(message, *m_print.frame);
     const bool titled = !message.title.text.empty();
     const bool illustrated = !message.face.empty() || message.price;
     const float height = 2 * kMargin + titled * kTitleRow + kTextRow + illustrated * kIllustrationRow + kButtonRow;
@@ -79,8 +80,31 @@ void MessagePopup::say(const Message& message) {
         m_contents, message.text,
         {.size = m_print.text, .koreanSize = m_print.koreanText, .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
         {.offset = {0, nextRow(kTextRow)}});
-    if (illustrated) addIllustration(message, nextRow(kIllustrationRow));
-    addButtons(message, nextRow(kButtonRow));
+    if (illustrated) addIllustration(message, nextRow(kIllustrationRow), 0.75f);
+    addButtons(message, nextRow(kButtonRow), 0.22f * kMessageWidth);
+    open(message.entrance);
+}
+
+void MessagePopup::sayInFrame(const Message& message, const MessageFrame& frame) {
+    panel().setScale(frame.panelScale * uiScale());
+    const Size panel = panelSize();
+    const float textY = frame.textRise * panel.height;
+    const float buttonsY = -frame.buttonsDrop * panel.height;
+    m_contents.removeAllChildren();
+    if (!message.title.text.empty()) {
+        addLabel(m_contents, message.title, titleStyle(18, kGoldTitle), {.offset = {0, 0.41f * panel.height}});
+    }
+    // A long text shrinks rather than leave the panel.
+    const Size room{panel.width - 2 * kMargin, 2 * (panel.height / 2 - textY) - kMargin};
+    const TextLabel& text =
+        addLabel(m_contents, message.text, {.size = m_print.text, .koreanSize = m_print.koreanText, .fit = room},
+                 {.offset = {0, textY}});
+    // The face stands halfway between the text's foot and the buttons' heads.
+    const float textFoot = textY - text.height() / unit() / 2;
+    const float buttonHead = buttonsY + m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").height / 2;
+    addIllustration(message, (textFoot + buttonHead) / 2, frame.faceScale);
+    const float spread = frame.buttonSpread * m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").width;
+    addButtons(message, buttonsY, spread);
     open(message.entrance);
 }
 
@@ -89,9 +113,11 @@ void MessagePopup::refuse(const Words& text, std::function<void()> onOk) {
     say({.text = text, .onOk = std::move(onOk)});
 }
 
-void MessagePopup::addIllustration(const Message& message, float y) {
+void MessagePopup::addIllustration(const Message& message, float y, float faceScale) {
     const bool both = !message.face.empty() && message.price;
-    if (!message.face.empty()) addSprite(m_contents, message.face, {.offset = {both ? -40.0f : 0, y}, .scale = 0.75f});
+    if (!message.face.empty()) {
+        addSprite(m_contents, message.face, {.offset = {both ? -40.0f : 0, y}, .scale = faceScale});
+    }
     if (!message.price) return;
 
     const float x = both ? 0 : -22;
@@ -99,7 +125,7 @@ void MessagePopup::addIllustration(const Message& message, float y) {
     addLabel(m_contents, *message.price, {.size = 17}, {.offset = {x + 14, y}, .anchor = kLeftMiddle});
 }
 
-void MessagePopup::addButtons(const Message& message, float y) {
+void MessagePopup::addButtons(const Message& message, float y, float spread) {
     const auto answer = [this, sound = message.buttonSound](const std::function<void()>& handler) {
         return [this, sound, handler] {
             if (!sound.empty()) audio().playEffect(sound);
@@ -108,7 +134,7 @@ void MessagePopup::addButtons(const Message& message, float y) {
         };
     };
     const bool asks = message.buttons == Message::Buttons::OkAndNo;
-    const float x = asks ? 0.22f * kMessageWidth : 0;
+    const float x = asks ? spread : 0;
     const TextStyle caption{.size = m_print.caption};
     addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk), {.offset = {-x, y}, .scale = m_print.buttonScale})
         .withCaption(message.okCaption, caption);

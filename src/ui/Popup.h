@@ -74,12 +74,22 @@ struct Message {
     std::function<void()> onNo{};
 };
 
+/// Where a message popup stands its parts on a panel of a fixed size, for a screen that gives them.
+struct MessageFrame {
+    float panelScale = 0.5f;       ///< of the panel picture
+    float textRise = 0.2f;         ///< of the text's middle above the panel's, in panel heights
+    float buttonsDrop = 0.25f;     ///< of the buttons' middles below the panel's, in panel heights
+    float buttonSpread = 1 / 1.5f; ///< of each of two buttons from the middle, in button widths
+    float faceScale = 0.7f;        ///< of the face, which stands between the text and the buttons
+};
+
 /// The sizes of what a message popup writes, in units, and of its buttons.
 struct MessagePrint {
     float text = 19;
     float koreanText = 16;
     float caption = 15;
     float buttonScale = 1;
+    std::optional<MessageFrame> frame{}; ///< without one, the panel fits the message's rows
 };
 
 /// The small popup that says or asks one thing. One of them serves a whole screen.
@@ -93,8 +103,10 @@ public:
     void refuse(const Words& text, std::function<void()> onOk = {});
 
 private:
-    void addIllustration(const Message& message, float y);
-    void addButtons(const Message& message, float y);
+    void sayInFrame(const Message& message, const MessageFrame& frame);
+    void addIllustration(const Message& message, float y, float faceScale);
+    /// Two buttons stand `spread` units either side of the middle.
+    void addButtons(const Message& message, float y, float spread);
 
     MessagePrint m_print;
     Node& m_contents;

@@ -59,7 +59,8 @@ void TextLabel::layOut() {
     m_shadow->setText(m_face.text());
     m_shadow->setFont(m_face.font());
     m_shadow->setFontSize(m_face.fontSize());
-    m_shadow->setPosition(m_face.position() + Point{1, -1} * (m_style.shadowOffset * m_unit));
+    const float drop = m_style.shadowDrop > 0 ? m_style.shadowDrop : m_style.shadowOffset;
+    m_shadow->setPosition(m_face.position() + Point{m_style.shadowOffset, -drop} * m_unit);
 }
 
 } // namespace mv

@@ -30,6 +30,7 @@ struct TextStyle {
     Color color = kWhite;
     std::optional<Color> shadow = kBlack;
     float shadowOffset = 1; ///< to the right and down
+    float shadowDrop = 0;   ///< down, where it differs from `shadowOffset`
     Size fit{};             ///< a text that is wider or higher shrinks; 0 sets no limit
 };
 

@@ -100,21 +100,50 @@ TEST_F(WidgetsTest, AMessageWritesAndSizesItsButtonsAsItsScreenSays) {
     EXPECT_NEAR(okWidth(own) / okWidth(usual), 1.25f, 0.001);
 }
 
+TEST_F(WidgetsTest, AFramedMessageStandsItsPanelAndButtonsWhereItsScreenSays) {
+    const auto boxOf = [](Node& parent, std::string_view frame) {
+        Rect box{};
+        parent.walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->frameName() == frame)
+                box = sprite->worldBox();
+        });
+        return box;
+    };
+    constexpr MessageFrame kFrame{.panelScale = 0.6f, .textRise = 0.3f, .buttonsDrop = 0.3f, .buttonSpread = 1};
+    auto& popup = start<Layer>().add<MessagePopup>(0, PopupLook{}, MessagePrint{.frame = kFrame});
+    popup.say({.text = "HI", .buttons = Message::Buttons::OkAndNo});
+    popup.body().stopAllActions();
+    popup.body().setScale(1);
+
+    const Rect panel = boxOf(popup, "ui-info_back.png");
+    EXPECT_NEAR(panel.width, 0.6f * pictureSize("ui-info_back.png").width, 0.5f);
+    const Rect ok = boxOf(popup, "ui-mm-bt_6.png");
+    const Rect no = boxOf(popup, "ui-mm-bt_5.png");
+    EXPECT_NEAR(ok.centre().y - panel.centre().y, -0.3f * panel.height, 0.5f);
+    EXPECT_NEAR(no.centre().y, ok.centre().y, 0.01f);
+    EXPECT_NEAR(no.centre().x - panel.centre().x, ok.width, 0.5f);
+    EXPECT_NEAR(panel.centre().x - ok.centre().x, ok.width, 0.5f);
+}
+
 TEST_F(WidgetsTest, ATitleWearsTheInkAndShadowItsCallerGives) {
     struct Case {
         TitleInk ink;
         float shadowOffset;
+        float shadowDrop;
     };
-    for (const Case c : {Case{kHoneyTitle, 1}, {kGoldTitle, 2}}) {
+    for (const Case c : {Case{kHoneyTitle, 1, 0}, {kGoldTitle, 2, 0}, {kGoldTitle, 1, 2}}) {
         Layer& layer = start<Layer>();
-        const TextLabel& title = addLabel(layer, "TITLE", titleStyle(30, c.ink, c.shadowOffset));
+        TextStyle style = titleStyle(30, c.ink, c.shadowOffset);
+        style.shadowDrop = c.shadowDrop;
+        const TextLabel& title = addLabel(layer, "TITLE", style);
         std::vector<const Label*> copies; // the shadow first, under the face
         for (const auto& child : title.children()) copies.push_back(dynamic_cast<const Label*>(child.get()));
         ASSERT_EQ(copies.size(), 2u);
         EXPECT_EQ(copies[0]->color(), c.ink.shadow);
         EXPECT_EQ(copies[1]->color(), c.ink.face);
         const Point shift = copies[0]->worldBox().centre() - copies[1]->worldBox().centre();
-        EXPECT_NEAR(distance(shift, units(c.shadowOffset, -c.shadowOffset)), 0, 0.01);
+        EXPECT_NEAR(distance(shift, units(c.shadowOffset, -(c.shadowDrop > 0 ? c.shadowDrop : c.shadowOffset))), 0,
+                    0.01);
     }
 }
 
