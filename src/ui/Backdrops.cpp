@@ -28,8 +28,8 @@ Node& addTiledBackground(Node& parent, int z, const Tiling& tiling) {
 
 Node& addMirroredBackground(Node& parent, Color tint, int z) {
     constexpr std::string_view kQuarter = "re-background.png";
-    // The quarters must meet exactly: where they overlap, their rings do not match.
-    const Scale scale{windowCentre().x / pictureSize(kQuarter).width, 2};
+    // On windows narrower than four quarters they overlap in the middle.
+    const Scale scale{2, 2};
     Node& quarters = parent.add<Node>(z);
     for (const float inwards : {scale.x, -scale.x}) {
         const Point edge = onWindow(inwards > 0 ? 0 : 1, 0.5f);
