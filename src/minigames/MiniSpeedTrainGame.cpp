@@ -21,6 +21,9 @@ constexpr float kButtonMargin = 10;
 constexpr float kButtonGap = 5;
 constexpr float kDeadZone = 20; ///< on either side of the middle
 constexpr float kPopScale = 1.2f;
+constexpr float kFramesPerSecond = 60;
+constexpr float kSpringBack = 0.05f; ///< of a button's height scale, a frame
+constexpr float kFlashFading = 0.2f; ///< of the flash's scale, a frame
 
 int animationOf(Pose pose) {
     switch (pose) {
@@ -47,7 +50,8 @@ void stand(aniHero& runner, float x, float height) {
 void stretch(Sprite& button) {
     button.stopAllActions();
     button.setScaleY(kPopScale * uiScale());
-    button.run(act::scaleTo(0.07f, button.scaleX(), uiScale()));
+    const float seconds = (kPopScale - 1) * uiScale() / kSpringBack / kFramesPerSecond;
+    button.run(act::scaleTo(seconds, button.scaleX(), uiScale()));
 }
 
 } // namespace
@@ -154,7 +158,7 @@ void MiniSpeedTrainGame::react(Event event) {
 void MiniSpeedTrainGame::showCrash(std::string_view sound) {
     m_pHitEffect.setPosition(units(m_race.crashX(), Railway::kTrackY) + pictureSize("mg5_stone.png").centre());
     m_pHitEffect.setScale(kPopScale * uiScale());
-    m_pHitEffect.run(act::scaleTo(0.1f, 0));
+    m_pHitEffect.run(act::scaleTo(kPopScale * uiScale() / kFlashFading / kFramesPerSecond, 0));
     audio().playEffect(sound);
 }
 

@@ -17,6 +17,7 @@ constexpr int kTrainLength = 5;
 constexpr float kRailsY = 127;
 constexpr float kOverlap = 10; ///< of the cars, and of whatever stands on a strip
 constexpr int kRippleFrames = 4;
+constexpr float kMarkY = 8; ///< of the marks on the overview, above its lower edge
 
 constexpr int kPuffs = 20;
 constexpr int kPuffFading = 15;
@@ -26,10 +27,11 @@ float stripPitch() {
     return pictureSize("mg5_ground.png").width - unit();
 }
 
-void addStrips(Node& row, std::string_view frame, float y, std::string_view tree, float treeShare) {
+void addStrips(Node& row, std::string_view frame, float y, std::string_view tree, float treeShare, int treeZ) {
     for (int i = 0; i < kStrips; ++i) {
         Sprite& strip = addSprite(row, frame, {.at = Point{i * stripPitch(), y}, .anchor = {0, 0}});
-        addSprite(strip, tree, {.at = onNode(strip, treeShare, 1), .offset = {0, -kOverlap}, .anchor = kBottomMiddle});
+        addSprite(strip, tree,
+                  {.at = onNode(strip, treeShare, 1), .offset = {0, -kOverlap}, .anchor = kBottomMiddle, .z = treeZ});
     }
 }
 
@@ -39,8 +41,9 @@ Railway::Railway(const SprintModel& race)
     : m_race(race), m_rails(addGroup(*this, {.z = kRailsZ})), m_ground(addGroup(*this, {.z = kGroundZ})) {
     const float embankmentY = pictureSize("mg5_ground.png").height - kOverlap * unit();
     addBackground(embankmentY);
-    addStrips(m_rails, "mg1_trainground.png", embankmentY, "mg1_tree2.png", 0.9f);
-    addStrips(m_ground, "mg5_ground.png", 0, "mg1_tree1.png", 0.5f);
+    // The far trees stand at a strip's right end, behind it.
+    addStrips(m_rails, "mg1_trainground.png", embankmentY, "mg1_tree2.png", 1, -1);
+    addStrips(m_ground, "mg5_ground.png", 0, "mg1_tree1.png", 0.5f, 0);
     for (int i = 0; i < kTrainLength; ++i) {
         const char* frame = i == 0 ? "mg1_trainhead.png" : "mg1_train.png";
         m_arrTrain.push_back(&addSprite(*this, frame, {.anchor = {1, 0}, .z = kTrainZ}));
@@ -50,6 +53,9 @@ Railway::Railway(const SprintModel& race)
 
 void Railway::addBackground(float horizon) {
     const Size window = windowSize();
+    addSprite(*this, "mg1_mg3_mount.png",
+              {.at = Point{window.width / 2, horizon}, .offset = {0, 15}, .anchor = kBottomMiddle, .z = kSkyZ});
+    // The clouds pass in front of the mountain.
     const int column = static_cast<int>(window.width) / kClouds;
     for (int i = 0; i < kClouds; ++i) {
         const float scale = 0.2f + 0.1f * random(5);
@@ -57,8 +63,6 @@ void Railway::addBackground(float horizon) {
         const float y = random(static_cast<int>(window.height / 3)) + 2 * window.height / 3;
         addSprite(*this, "mg1_mg3_cloud1.png", {.at = Point{x, y}, .scale = scale, .z = kSkyZ});
     }
-    addSprite(*this, "mg1_mg3_mount.png",
-              {.at = Point{window.width / 2, horizon}, .offset = {0, 15}, .anchor = kBottomMiddle, .z = kSkyZ});
 }
 
 void Railway::Set_Obs() {
@@ -95,11 +99,15 @@ void Railway::follow() {
 RaceOverview::RaceOverview(const SprintModel& race)
     : m_race(race),
       m_pProgressBar(addSprite(*this, "mg1_bar.png", {.at = onWindow(0.5f, 1), .offset = {0, -30}})),
-      m_pTrainIcon(addSprite(m_pProgressBar, "mg1_trainhead.png", {.offset = {0, 3}, .scale = 0.2f, .z = 1})),
-      m_pRivalIcon(addSprite(m_pProgressBar, "head25-1.png", {.anchor = {0.5f, 0.2f}, .scale = 0.3f, .z = 1})),
-      m_pPlayerIcon(addSprite(m_pProgressBar, "mg1_smile.png", {.offset = {0, 3}, .scale = 0.8f, .z = 2})) {
+      m_pTrainIcon(addSprite(m_pProgressBar, "mg1_trainhead.png",
+                             {.at = Point{}, .offset = {0, kMarkY}, .scale = 0.15f, .z = 1})),
+      m_pRivalIcon(addSprite(m_pProgressBar, "head25-1.png",
+                             {.at = Point{}, .offset = {0, kMarkY}, .anchor = {0.5f, 0.2f}, .scale = 0.3f, .z = 1})),
+      m_pPlayerIcon(
+          addSprite(m_pProgressBar, "mg1_smile.png", {.at = Point{}, .offset = {0, kMarkY}, .scale = 0.8f, .z = 2})) {
+    // Our flag is the one that stands at the finish; any larger, it would hang down over the speed gauge.
     addSprite(m_pProgressBar, "mg1_flag.png",
-              {.at = onNode(m_pProgressBar, 1, 0.5f), .anchor = kBottomMiddle, .scale = 0.3f});
+              {.at = onNode(m_pProgressBar, 1, 0), .offset = {-10, 10}, .anchor = kLeftMiddle, .scale = 0.3f, .z = 1});
 }
 
 void RaceOverview::follow() {
@@ -132,7 +140,7 @@ void DustTrail::Effect_Ctrl(float speed) {
         if (dust->opacity() <= kPuffFading) dust->hide();
         if (!dust->isVisible()) continue;
         dust->setOpacity(dust->opacity() - kPuffFading);
-        dust->setScale(dust->scale() + 0.05f * uiScale());
+        dust->setScale(dust->scale() + 0.05f);
         dust->moveBy(units(-speed / 2, random(3)));
     }
 }
