@@ -95,7 +95,7 @@ void MiniGame::show_Result(const Banner& banner) {
     if (m_banner) m_banner->removeFromParent();
     m_banner = &addGroup(*this, {.z = kDashboardZ + 1});
     addSprite(*m_banner, "ui-bar1.png", {.scale = 8, .opacity = 150});
-    addLabel(*m_banner, banner.text, {.size = 40, .color = banner.color, .shadow = {}});
+    addLabel(*m_banner, banner.text, {.size = banner.textSize, .color = banner.color, .shadow = {}});
     bringIn(*m_banner, banner.entrance);
     audio().playEffect(banner.sound);
 

@@ -30,6 +30,7 @@ struct Banner {
     Entrance entrance;
     std::string_view sound;
     int bonus = 0; ///< added to the record's `miniScore`
+    float textSize = 40;
 };
 
 inline constexpr Banner kTimeOutBanner{"TIME OUT!!", {211, 25, 150}, Banner::Entrance::Slam, "new-season.mp3", 1};

@@ -128,7 +128,9 @@ void Mini_RunGame::Game_Ctrl() {
     setScore(m_run.score());
     if (!m_run.isOver()) return;
     unscheduleAll();
-    show_Result(kOutBanner);
+    Banner out = kOutBanner;
+    out.textSize /= uiScale(); // the runner writes its word smaller where the UI is scaled up
+    show_Result(out);
 }
 
 void Mini_RunGame::react(const RunModel::Event& event) {

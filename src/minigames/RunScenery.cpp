@@ -10,23 +10,26 @@ namespace mv::minigames {
 
 namespace {
 
-enum Depth { kStandsZ, kTileZ, kBoxZ, kBrawlerZ, kBannerZ = RunScenery::kPlayerZ + 1, kBottleZ };
+// The figures stand a little into the track, which hides their feet.
+enum Depth { kStandsZ, kBrawlerZ, kBoxZ = RunScenery::kPlayerZ + 1, kBannerZ, kBottleZ, kTileZ };
 
 struct Block {
     float x;
     std::string_view upperSeats;
     std::string_view lowerSeats;
+    float firstWallX; ///< from the first column; a wall laid again stands at it
 };
 
 constexpr Block kBlocks[] = {
-    {0, "mg1_mg1_chair1.png", "mg1_mg1_chair2.png"},
-    {450, "mg1_mg1_chair1.png", "mg1_mg1_chair3.png"},
-    {800, "mg1_mg1_chair3.png", "mg1_mg1_chair2.png"},
+    {0, "mg1_mg1_chair1.png", "mg1_mg1_chair2.png", 30},
+    {450, "mg1_mg1_chair1.png", "mg1_mg1_chair3.png", 10},
+    {800, "mg1_mg1_chair3.png", "mg1_mg1_chair2.png", 0},
 };
-constexpr float kStairX = 292;
-constexpr float kStandsLength = 1135; ///< after which they repeat
-constexpr float kStandsGoneX = -300;
-constexpr float kBottleSpin = -20;
+constexpr float kSeatPitch = 53;
+constexpr float kStairX = 5 * kSeatPitch + 30; ///< past the first block's last column
+constexpr float kStandsLength = 1135;          ///< after which they repeat
+constexpr float kStandsGoneX = -400;           ///< a block's seats and wall are all off the window by then
+constexpr float kBottleSpin = -20;             ///< degrees a frame, for each unit
 
 int animationOf(RunCourse::Brawler::State state) {
     using enum RunCourse::Brawler::State;
@@ -63,7 +66,7 @@ void RunScenery::SetBg() {
     for (const Block& block : kBlocks) {
         Node& stand = addGroup(*this, {.offset = {block.x, 0}, .z = kStandsZ});
         addSeatBlock(stand, block.upperSeats, {0, 480});
-        addSprite(stand, "mg1_mg1_back.png", {.offset = {-27, 255}, .anchor = {0, 0}});
+        m_walls.push_back(&addSprite(stand, "mg1_mg1_back.png", {.offset = {block.firstWallX, 255}, .anchor = {0, 0}}));
         addSeatBlock(stand, block.lowerSeats, {0, 240});
         m_stands.push_back(&stand);
     }
@@ -77,7 +80,7 @@ void RunScenery::Set_subway() {
         addSprite(*tile, "mg1_mg1_wire.png", {.at = Point{}, .offset = {0, 100}, .anchor = {0, 0}, .z = -1});
     }
     for (int i = 0; i < RunCourse::kPoolSize; ++i) {
-        m_arrBox[i] = &addSprite(*this, "mg1_mg1_box.png", {.anchor = {0, 0.15f}, .z = kBoxZ});
+        m_arrBox[i] = &addSprite(*this, "mg1_mg1_box.png", {.anchor = {0, 0}, .z = kBoxZ});
         m_arrBanner[i] = &addSprite(*this, "mg1_mg1_flag.png", {.anchor = {0, 0}, .z = kBannerZ});
 
         auto& [figure, bottle] = m_arrRunner[i];
@@ -101,9 +104,12 @@ void RunScenery::follow() {
 }
 
 void RunScenery::Move_Bg() {
-    for (Node* stand : m_stands) {
-        stand->moveBy(units(-m_run.course().m_fScrollSpeed, 0));
-        if (stand->x() < kStandsGoneX * unit()) stand->moveBy(units(kStandsLength, 0));
+    for (size_t i = 0; i < m_stands.size(); ++i) {
+        Node& stand = *m_stands[i];
+        stand.moveBy(units(-m_run.course().m_fScrollSpeed, 0));
+        if (stand.x() >= kStandsGoneX * unit()) continue;
+        stand.moveBy(units(kStandsLength, 0));
+        if (i < m_walls.size()) m_walls[i]->setX(0);
     }
 }
 
@@ -113,7 +119,7 @@ void RunScenery::showBrawler(int index) {
 
     place(*bottle, brawler.bottleAt, 0);
     if (brawler.bottle == RunCourse::Brawler::Bottle::Held) bottle->hide();
-    bottle->setRotation(bottle->isVisible() ? bottle->rotation() + kBottleSpin : 0);
+    bottle->setRotation(bottle->isVisible() ? bottle->rotation() + kBottleSpin * unit() : 0);
 
     if (const int code = animationOf(brawler.state); code != figure.m_iAniCode) {
         figure.reset_Animation();

@@ -33,6 +33,7 @@ private:
 
     RunModel& m_run;
     std::vector<Node*> m_stands;
+    std::vector<Sprite*> m_walls; ///< one a block
     std::array<Sprite*, RunCourse::kTiles> m_arrTile{};
     std::array<Sprite*, RunCourse::kPoolSize> m_arrBox{};
     std::array<Sprite*, RunCourse::kPoolSize> m_arrBanner{};
