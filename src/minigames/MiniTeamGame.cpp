@@ -12,7 +12,7 @@ namespace {
 
 using Stage = DuelModel::Stage;
 
-enum Depth { kWreathZ, kCardZ, kPromptZ };
+enum Depth { kTableZ, kWreathZ, kCardZ, kPromptZ };
 
 constexpr int kDiscardedOpacity = 100;
 constexpr float kMargin = 10;
@@ -42,7 +42,9 @@ void MiniTeamGame::Seat::discard(Sprite& card) const {
     const int right = random(30);
     const int left = random(30);
     card.setOpacity(kDiscardedOpacity);
-    card.run(act::moveTo(kDiscardSeconds, {card.x() + (right - left) * unit(), fromEdge(-2 * cardSize().height)}));
+    // The computer's cards fly off as far above the window as they were dealt from.
+    const float offTable = -2 * cardSize().height - (isMine ? 0 : windowSize().height);
+    card.run(act::moveTo(kDiscardSeconds, {card.x() + (right - left) * unit(), fromEdge(offTable)}));
 }
 
 void MiniTeamGame::Seat::layOut(const DuelModel::Hand& hand) const {
@@ -64,11 +66,11 @@ MiniTeamGame::MiniTeamGame()
     : MiniGame(Backdrop::None, Booking::AtOnce),
       m_prompts(addGroup(*this, {.z = kPromptZ})),
       m_pGuideLabel(addLabel(m_prompts, "CHOOSE\nTWO CARDS", {.size = 30, .color = kBlue, .shadow = kWhite},
-                             {.offset = {0, -8}})),
+                             {.offset = {0, -20}})),
       m_pTimerLabel(addLabel(*this, m_model.secondsLeft(), {.size = 60, .color = kBlack, .shadow = kWhite},
                              {.at = onWindow(0.5f, 0.75f)})),
       m_pWinsLabel(addScorePlate()) {
-    addBackdrop("mg5_background.png");
+    addSprite(*this, "mg5_background.png", {.scale = 2.3f, .z = kTableZ});
     deal(m_mine);
     deal(m_computers);
     addSigns();
@@ -92,7 +94,8 @@ void MiniTeamGame::deal(Seat& seat) {
 
 void MiniTeamGame::addSigns() {
     for (const float side : {-1.0f, 1.0f}) {
-        const Point place{side * (windowSize().width / 4 + 72 * unit()), rowDistance(1) - windowCentre().y};
+        // Kept clear of the top card of each group, which our larger cards would otherwise reach.
+        const Point place{side * (windowSize().width / 4 + 72 * unit()), 0};
         Node& sign = addGroup(m_prompts, {.at = place, .rotation = -45 * side});
         addSprite(sign, "mg5_sign.png", {.scale = {-side, 1}});
         sign.run(act::forever(act::sequence({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.5f, 1)})));
@@ -147,7 +150,7 @@ void MiniTeamGame::showDown() {
         m_computers.discard(computers);
         mine.run(act::moveTo(kPlaySeconds, middle - units(0, 10)));
         addSprite(*this, "mg5_wincase.png", {.at = onWindow(0.5f, 2), .z = kWreathZ})
-            .run(act::moveTo(0.04f, middle + units(0, 10)));
+            .run(act::moveTo(0.04f, middle + units(-3, 23)));
     } else {
         m_mine.discard(mine);
         computers.run(act::moveTo(kPlaySeconds, middle));
