@@ -8,8 +8,6 @@ namespace mv::minigames {
 
 namespace {
 
-enum Depth { kStarZ, kCoverZ };
-
 constexpr int kCurtainWidths = 4;
 constexpr float kCurtainSeconds = 0.5f; // of each of its moves and rests
 constexpr float kOvershoot = 10;
@@ -23,9 +21,8 @@ std::string roundTitle(int found) {
 MiniMemoryGame::MiniMemoryGame()
     : MiniGame(Backdrop::None, Booking::AtOnce),
       m_model(gameRandom()),
-      m_pCover(add<ColorLayer>(kCoverZ, kYellow)),
-      m_pInfoLabel(addLabel(m_pCover, roundTitle(0), {.size = 30, .color = kBlack, .shadow = {}},
-                            {.offset = {0, -20}, .z = 1})) {
+      m_pCover(add<ColorLayer>(static_cast<int>(3 * windowSize().height), kYellow)),
+      m_pInfoLabel(addLabel(m_pCover, roundTitle(0), {.size = 30, .color = kBlack, .shadow = {}}, {.z = 1})) {
     loadSheet("re-sheet-");
     setScore(0);
     addBackdrop("mg1_night.png");
@@ -39,13 +36,21 @@ void MiniMemoryGame::addStar(int index) {
     const MemoryModel::Star& star = m_model.stars()[index];
     const int row = star.cell / MemoryModel::kColumns;
     const int column = star.cell % MemoryModel::kColumns;
-    const Point place = onWindow((column + 0.5f) / MemoryModel::kColumns, (row + 0.5f) / MemoryModel::kRows);
     const float fit = windowSize().height / MemoryModel::kRows / pictureSize("ui-star.png").height;
+    // A star stands half a star in from its cell's left edge, and half a row up from its bottom.
+    const auto cellCorner = [](int row, int column) {
+        return Point{windowSize().width / MemoryModel::kColumns * column,
+                     windowSize().height / MemoryModel::kRows * row};
+    };
+    const Point place = cellCorner(row, column) + pictureSize("ui-star.png").centre() * fit;
+    // Stars dealt to the lower rows are drawn over the higher ones, whichever cell they were shuffled to.
+    const float dealtY = cellCorner(index / MemoryModel::kColumns, 0).y + windowSize().height / MemoryModel::kRows / 2;
+    const int z = static_cast<int>(2 * windowSize().height - dealtY);
 
     Button& button =
         addButton(*this, "ui-star.png", [this, index] { Obj_Click(index); },
-                  {.at = place, .scale = fit * star.size, .rotation = star.rotation, .z = kStarZ, .visible = false});
-    addSprite(button, "re-m_light.png", {.z = -1, .opacity = 110});
+                  {.at = place, .scale = fit * star.size, .rotation = star.rotation, .z = z, .visible = false});
+    addSprite(button, "re-m_light.png", {.scale = 0.5f, .z = -1});
     m_arrStar.push_back(&button);
 }
 
@@ -56,8 +61,8 @@ void MiniMemoryGame::decorateCover() {
                   {.at = onWindow((width + 0.5f) / kCurtainWidths, 0.5f), .scale = filling});
     }
 
-    Sprite& star = addSprite(m_pCover, "ui-star.png", {.offset = {0, 60}});
-    const Place behind{.scale = 1.6f, .z = -1, .tint = kOrange, .opacity = 150};
+    Sprite& star = addSprite(m_pCover, "ui-star.png", {.offset = {0, pictureUnits("ui-star.png").height}});
+    const Place behind{.z = -1, .opacity = 150};
     addSprite(star, "ui-backlight1.png", behind).run(act::forever(act::rotateBy(3, 45)));
     addSprite(star, "ui-backlight1.png", behind);
 }
