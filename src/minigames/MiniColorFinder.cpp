@@ -26,6 +26,8 @@ constexpr std::string_view kTileSheet = "mm-sheet-";
 constexpr int kRows = 2;
 constexpr float kCallSeconds = 0.8f;
 
+enum Depth { kTileZ, kBalloonZ = 10, kWordZ, kNoticeZ = 15 };
+
 } // namespace
 
 MiniColorFinder::MiniColorFinder()
@@ -55,14 +57,15 @@ void MiniColorFinder::addTiles() {
 }
 
 void MiniColorFinder::addCaller() {
-    Sprite& balloon = addSprite(*this, "tu-Balloon.png", {.offset = {0, -6}});
-    addSprite(balloon, "head29-2.png", {.at = Point{}, .offset = {-16, -6}});
-    m_pWordLabel = &addLabel(balloon, "", {.size = 38}, {.offset = {0, 6}});
+    Sprite& balloon = addSprite(*this, "tu-Balloon.png", {.z = kBalloonZ});
+    addSprite(balloon, "head29-2.png", {.at = Point{}, .z = 10});
+    m_pWordLabel = &addLabel(*this, "", {.size = 20, .shadowOffset = 2}, {.z = kWordZ});
 }
 
 void MiniColorFinder::addNotice() {
-    Node& notice = addGroup(*this, {.offset = {0, 80}});
-    addSprite(notice, "ui-bar1.png", {.scale = 8, .opacity = 190});
+    // Above the balloon rather than across it, where it would write over the colour's name.
+    Node& notice = addGroup(*this, {.offset = {0, 80}, .z = kNoticeZ});
+    addSprite(notice, "ui-bar1.png", {.scale = 8, .opacity = 150});
     m_pStartLabel = &addLabel(notice, "TOUCH TO START", {.size = 30, .color = kBlack, .shadow = {}});
 }
 
