@@ -8,7 +8,7 @@ namespace mv::training {
 
 namespace {
 
-constexpr Point kListHeading{-165, 75};
+constexpr Point kListHeading{-155, 75};
 // Lower and a little to the left of the window's middle: there the panel clears the title ribbon and the right edge.
 constexpr Point kPanelPlace{73, -19};
 constexpr float kButtonsY = -143;

@@ -14,6 +14,13 @@ namespace {
 constexpr Color kLockedGrey{50, 50, 50};
 constexpr float kLongestTap = 10;
 
+/// White over black twins two units apart, sized for a box at half the UI scale.
+MessagePrint cautionPrint() {
+    const float text = 25 / uiScale();
+    return {
+        .title = {.size = 20 / uiScale(), .shadowOffset = 2}, .text = text, .koreanText = text, .textShadowOffset = 2};
+}
+
 float cardWidth() {
     return pictureSize(sessionOf(TRAIN_SPEED_1).picture()).width;
 }
@@ -70,7 +77,7 @@ TrainSelectScene::TrainSelectScene()
       m_carousel(add<Carousel>(1, carouselSetup())),
       m_pUpgradeWindow(add<UpgradeWindow>(
           300, [this] { Upgrade_Start(); }, [this] { close_Upgrade(); })),
-      m_pPopup(add<MessagePopup>(1000)) {
+      m_pPopup(add<MessagePopup>(1000, PopupLook{}, cautionPrint())) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this, 0, {.overlap = 3, .above = 50});
     for (int card = 0; card < kSessionsPerFacility; ++card) {

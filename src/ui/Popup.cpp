@@ -75,11 +75,13 @@ void MessagePopup::say(const Message& message) {
     float top = height / 2 - kMargin;
     const auto nextRow = [&top](float rowHeight) { return (top -= rowHeight) + rowHeight / 2; };
     m_contents.removeAllChildren();
-    if (titled) addLabel(m_contents, message.title, titleStyle(18, kGoldTitle), {.offset = {0, nextRow(kTitleRow)}});
-    addLabel(
-        m_contents, message.text,
-        {.size = m_print.text, .koreanSize = m_print.koreanText, .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
-        {.offset = {0, nextRow(kTextRow)}});
+    if (titled) addLabel(m_contents, message.title, m_print.title, {.offset = {0, nextRow(kTitleRow)}});
+    addLabel(m_contents, message.text,
+             {.size = m_print.text,
+              .koreanSize = m_print.koreanText,
+              .shadowOffset = m_print.textShadowOffset,
+              .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
+             {.offset = {0, nextRow(kTextRow)}});
     if (illustrated) addIllustration(message, nextRow(kIllustrationRow), 0.75f);
     addButtons(message, nextRow(kButtonRow), 0.22f * kMessageWidth);
     open(message.entrance);
@@ -92,13 +94,14 @@ void MessagePopup::sayInFrame(const Message& message, const MessageFrame& frame)
     const float buttonsY = -frame.buttonsDrop * panel.height;
     m_contents.removeAllChildren();
     if (!message.title.text.empty()) {
-        addLabel(m_contents, message.title, titleStyle(18, kGoldTitle), {.offset = {0, 0.41f * panel.height}});
+        addLabel(m_contents, message.title, m_print.title, {.offset = {0, 0.41f * panel.height}});
     }
     // A long text shrinks rather than leave the panel.
     const Size room{panel.width - 2 * kMargin, 2 * (panel.height / 2 - textY) - kMargin};
-    const TextLabel& text =
-        addLabel(m_contents, message.text, {.size = m_print.text, .koreanSize = m_print.koreanText, .fit = room},
-                 {.offset = {0, textY}});
+    const TextLabel& text = addLabel(
+        m_contents, message.text,
+        {.size = m_print.text, .koreanSize = m_print.koreanText, .shadowOffset = m_print.textShadowOffset, .fit = room},
+        {.offset = {0, textY}});
     // The face stands halfway between the text's foot and the buttons' heads.
     const float textFoot = textY - text.height() / unit() / 2;
     const float buttonHead = buttonsY + m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").height / 2;

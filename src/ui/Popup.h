@@ -85,8 +85,10 @@ struct MessageFrame {
 
 /// The sizes of what a message popup writes, in units, and of its buttons.
 struct MessagePrint {
+    TextStyle title = titleStyle(18, kGoldTitle);
     float text = 19;
     float koreanText = 16;
+    float textShadowOffset = 1;
     float caption = 15;
     float buttonScale = 1;
     std::optional<MessageFrame> frame{}; ///< without one, the panel fits the message's rows
