@@ -28,8 +28,10 @@ constexpr Point kSlotPitch{29.5f, 37};
 constexpr int kSlotsInRow = 10;
 
 constexpr int kCardsInRow = 5;
-constexpr Point kCardPitch{70, 98};
-constexpr Point kFirstCard{-140, 38};
+constexpr Point kCardPitch{70, 92}; ///< a card's size: the cards touch
+// Eleven units in from the window's left edge. The top row keeps clear of the title and the close button, which a
+// card forty-five units under the top edge would cover.
+constexpr Point kFirstCard{-142, 38};
 constexpr Size kPortraitRoom{54, 48};
 constexpr Color kPressedTint{100, 100, 100};
 
