@@ -14,11 +14,15 @@ namespace {
 constexpr Color kLockedGrey{50, 50, 50};
 constexpr float kLongestTap = 10;
 
-/// White over black twins two units apart, sized for a box at half the UI scale.
+/// White over black twins two units apart on a half-size box: the message a little above its middle, the button on its
+/// lower edge.
 MessagePrint cautionPrint() {
     const float text = 25 / uiScale();
-    return {
-        .title = {.size = 20 / uiScale(), .shadowOffset = 2}, .text = text, .koreanText = text, .textShadowOffset = 2};
+    return {.title = {.size = 20 / uiScale(), .shadowOffset = 2},
+            .text = text,
+            .koreanText = text,
+            .textShadowOffset = 2,
+            .frame = MessageFrame{.textRise = 1 / 1.85f - 0.5f, .buttonsDrop = 0.5f}};
 }
 
 float cardWidth() {
