@@ -27,7 +27,7 @@ private:
     Node& m_pBar;
     Sprite& m_pMarker = addSprite(m_pBar, "mg1_smile.png", {.z = 2});
     Sprite& m_pBall = addSprite(*this, "mg1_mg3_ball2.png", {.at = units(-50, 170), .anchor = kTopMiddle, .z = 2});
-    FlashPool& m_flashes = add<FlashPool>(5, 4);
+    FlashPool& m_flashes = add<FlashPool>(5, 4, 2.3f, FlashPool::Sizing::Absolute);
 };
 
 } // namespace mv::minigames

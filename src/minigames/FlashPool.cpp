@@ -12,7 +12,8 @@ constexpr int kFading = 10;
 
 } // namespace
 
-FlashPool::FlashPool(int count, float largest) : m_largest(largest) {
+FlashPool::FlashPool(int count, float largest, Sizing sizing)
+    : m_largest(largest), m_fUiScale(sizing == Sizing::WithUi ? uiScale() : 1) {
     while (std::ssize(m_arrEffect) < count) {
         m_arrEffect.push_back(&addSprite(*this, "mg1_mg2_effect.png", {.visible = false}));
     }
@@ -24,7 +25,7 @@ Sprite& FlashPool::addEffect(Point at) {
     m_iEffectIndex = (m_iEffectIndex + 1) % m_arrEffect.size();
     flash.show();
     flash.setPosition(at);
-    flash.setScale(kFirstScale * uiScale());
+    flash.setScale(kFirstScale * m_fUiScale);
     flash.setOpacity(255);
     return flash;
 }
@@ -36,7 +37,7 @@ void FlashPool::drift(Point offset) {
 void FlashPool::Effect_Ctrl() {
     for (Sprite* flash : m_arrEffect) {
         if (!flash->isVisible()) continue;
-        if (flash->scale() < m_largest * uiScale()) flash->setScale(flash->scale() + kGrowth * uiScale());
+        if (flash->scale() < m_largest * m_fUiScale) flash->setScale(flash->scale() + kGrowth * m_fUiScale);
         if (flash->opacity() > kFading) {
             setTreeOpacity(*flash, flash->opacity() - kFading);
         } else {

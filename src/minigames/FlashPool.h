@@ -9,8 +9,12 @@ namespace mv::minigames {
 /// Flashes that are used in turn. Each swells and fades by itself, in under half a second.
 class FlashPool : public Node {
 public:
-    /// `largest` is the scale at which a flash stops growing.
-    explicit FlashPool(int count, float largest = 2.3f);
+    /// How its scales are meant.
+    enum class Sizing { WithUi, Absolute };
+
+    /// `largest` is the scale at which a flash stops growing. Scales are of the natural size `WithUi`; `Absolute`
+    /// ones leave the UI scale out, so that the flashes look smaller on windows with a larger UI.
+    explicit FlashPool(int count, float largest = 2.3f, Sizing sizing = Sizing::WithUi);
 
     /// Starts the next flash at a point of the parent.
     Sprite& addEffect(Point at);
@@ -23,6 +27,7 @@ private:
     std::vector<Sprite*> m_arrEffect;
     size_t m_iEffectIndex = 0;
     float m_largest;
+    float m_fUiScale; ///< by which every scale is multiplied
 };
 
 } // namespace mv::minigames

@@ -35,7 +35,7 @@ Mini_RunGame::Mini_RunGame()
     : MiniGame(Backdrop::Plain, Booking::AtBanner),
       m_run(measure(), gameRandom()),
       m_scenery(add<RunScenery>(0, m_run)),
-      m_flashes(add<FlashPool>(1, kFlashes, kLargestFlash)),
+      m_flashes(add<FlashPool>(1, kFlashes, kLargestFlash, FlashPool::Sizing::Absolute)),
       m_bursts(FrameCache::picture(Name("mg1_effect-{}.png", sheetSuffix()))) {
     Set_Player();
     addScorePlate();
