@@ -23,7 +23,7 @@ float cardPrint(float size) {
 }
 
 Carousel::Setup carouselSetup() {
-    return {.count = kGoods.size(), .pitch = pictureSize(kCardBack).width, .y = -18, .dotsY = -143};
+    return {.count = kGoods.size(), .pitch = pictureSize(kCardBack).width, .y = -18, .dotsY = -143, .firstDot = -15};
 }
 
 /// The match's pictures come in all sizes. Each fills the card's window; bats lean and bottles stand up.

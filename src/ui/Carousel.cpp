@@ -27,7 +27,8 @@ Carousel::Carousel(const Setup& setup) : m_paging(pagingRules(setup)) {
         Node& node = addGroup(*this, {.offset = {0, setup.y}});
         Node* dot = nullptr;
         if (setup.dotsY) {
-            const Point along{(2 * i + 1 - setup.count) * pictureSize(kDot).width, 0};
+            const float first = setup.firstDot.value_or(1.0f - setup.count);
+            const Point along{(first + 2 * i) * pictureSize(kDot).width, 0};
             dot = &addSprite(*this, kDot, {.at = windowCentre() + along, .offset = {0, *setup.dotsY}, .z = 1});
         }
         m_cards.push_back({&node, &addGroup(node, {.z = kControlsZ}), dot});

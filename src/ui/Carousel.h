@@ -18,6 +18,8 @@ public:
         bool longDragsSkip = false;   ///< a drag of more than one pitch lands where it ends, not on the next card
         float y = 0;                  ///< of the cards' middle, in units above the window's
         std::optional<float> dotsY{}; ///< likewise, of a row of page dots
+        /// Where the first dot stands, in dot widths right of the middle; the row is centred without it.
+        std::optional<float> firstDot{};
     };
 
     explicit Carousel(const Setup& setup);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "state/Characters.h"
 #include "ui/Carousel.h"
 #include "ui/PlayerTile.h"
@@ -207,6 +210,30 @@ TEST_F(WidgetsTest, CarouselOffersOnlyTheMiddleCardAndHoldsStillWhileLocked) {
     carousel.isLocked = [] { return true; };
     drag({900, 300}, {20, 300});
     EXPECT_EQ(carousel.page(), 1);
+}
+
+TEST_F(WidgetsTest, CarouselDotsStandWhereTheirScreenSaysAndTheMiddleOneIsDoubled) {
+    struct Case {
+        std::optional<float> firstDot;
+        std::vector<float> widthsFromMiddle;
+    };
+    for (const Case& c : {Case{{}, {-2, 0, 2}}, Case{-5, {-5, -3, -1}}}) {
+        start<Layer>().add<Carousel>(0,
+                                     Carousel::Setup{.count = 3, .pitch = 420, .dotsY = -100, .firstDot = c.firstDot});
+        std::vector<float> widths;
+        std::vector<float> sizes;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* dot = dynamic_cast<Sprite*>(&node);
+            if (!dot || dot->frameName() != "ui-teamselectpage.png") return;
+            const float width = pictureSize("ui-teamselectpage.png").width;
+            widths.push_back((dot->worldBox().centre().x - windowCentre().x) / width);
+            sizes.push_back(dot->worldBox().width / width);
+        });
+        std::ranges::sort(widths);
+        ASSERT_EQ(widths.size(), c.widthsFromMiddle.size());
+        for (size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], c.widthsFromMiddle[i], 0.01);
+        EXPECT_EQ(std::ranges::count_if(sizes, [](float size) { return std::abs(size - 2) < 0.01f; }), 1);
+    }
 }
 
 TEST_F(WidgetsTest, AListThatShrinksKeepsItsRowsInReach) {
