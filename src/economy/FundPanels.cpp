@@ -7,6 +7,8 @@ namespace mv::economy {
 namespace {
 
 constexpr Scale kPanelScale{0.9f, 0.84f};
+// A little low, so that the title ribbon above leaves the heading clear on the squarer windows too.
+constexpr PopupLook kPanelLook{.dim = {200}, .offset = {0, -20}};
 constexpr float kButtonsY = -80;
 constexpr int kKeysPerRow = 5;
 
@@ -34,7 +36,7 @@ Point keyPlace(int digit) {
 
 } // namespace
 
-FundForm::FundForm() : Popup(kPanelScale, {.tint = kDialogBlue, .dim = {200}}) {
+FundForm::FundForm() : Popup(kPanelScale, kPanelLook) {
     addTitle({"펀드 가입", "Sign up funds"}, titleStyle(20, kGoldTitle));
     addCloseButton([this] { onCancel(); });
 
@@ -60,7 +62,7 @@ Sprite& FundForm::addRow(const Words& caption, float y) {
     return addSprite(body(), "mk-main-box.png", {.offset = {30, y}});
 }
 
-FundKeypad::FundKeypad() : Popup(kPanelScale, {.tint = kDialogBlue, .dim = {200}}) {
+FundKeypad::FundKeypad() : Popup(kPanelScale, kPanelLook) {
     addTitle({"금액", "HOW MUCH"}, titleStyle(20, kGoldTitle));
     addCloseButton([this] { onCancel(); });
 

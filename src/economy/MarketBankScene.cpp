@@ -1,19 +1,28 @@
 #include "economy/MarketBankScene.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "economy/Borrowing.h"
 #include "economy/FundSale.h"
 #include "ui/Backdrops.h"
+#include "ui/TopMenuLayer.h"
 
 namespace mv::economy {
 
 namespace {
 
-constexpr float kDeskPitch = 154;
-// A little below the middle: a button and a half under the top edge would put our tall buttons partly off the bottom.
-constexpr float kDeskY = -26;
-constexpr Color kFundRed{221, 54, 70};
+constexpr std::string_view kFundDesk = "mk-fun-bt.png";
+
+/// The desks stand a little more than their width apart, a button and a half under the top edge; but our buttons
+/// are tall, and on the squarer windows that would put their lower part off the bottom edge, so there they stand on
+/// it.
+Point deskPlace(int desk) {
+    const Size size = pictureUnits(kFundDesk);
+    const float halfWindow = windowSize().height / unit() / 2;
+    return {1.1f * size.width * desk, std::max(halfWindow - 1.5f * size.height, size.height / 2 - halfWindow)};
+}
 
 } // namespace
 
@@ -25,11 +34,11 @@ MarketBankScene::MarketBankScene() : Screen(SCENE_BANK) {
             if (MenuSelect()) leaveTo(desk);
         };
     };
-    addButton(*this, "mk-ex-bt.png", wayTo(route::MarketExchangeScene), {.offset = {-kDeskPitch, kDeskY}});
-    addButton(*this, "mk-fun-bt.png", [this] { offerFund(); }, {.offset = {0, kDeskY}});
-    addButton(*this, "mk-lo-bt.png", wayTo(route::MarketLoanScene), {.offset = {kDeskPitch, kDeskY}});
+    addButton(*this, "mk-ex-bt.png", wayTo(route::MarketExchangeScene), {.offset = deskPlace(-1)});
+    addButton(*this, kFundDesk, [this] { offerFund(); }, {.offset = deskPlace(0)});
+    addButton(*this, "mk-lo-bt.png", wayTo(route::MarketLoanScene), {.offset = deskPlace(1)});
 
-    setTreeTint(m_fundTitle, kFundRed);
+    addTitleRibbon(m_fundTitle, "FUND", true, false);
     m_fundTitle.hide();
     wirePanels();
 }
@@ -73,8 +82,10 @@ void MarketBankScene::offerFund() {
 void MarketBankScene::showPanel(Popup* panel) {
     m_form.close();
     m_keypad.close();
-    if (panel) panel->open();
-    m_fundTitle.setVisible(panel != nullptr);
+    if (panel) {
+        panel->open();
+        m_fundTitle.show();
+    }
     topBar().setTitleVisible(panel == nullptr);
 }
 

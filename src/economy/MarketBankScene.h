@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/FundPanels.h"
-#include "ui/Header.h"
 #include "ui/Screen.h"
 
 namespace mv::economy {
@@ -32,7 +31,7 @@ private:
 
     FundForm& m_form = add<FundForm>(100);
     FundKeypad& m_keypad = add<FundKeypad>(100);
-    Header& m_fundTitle = add<Header>(101, "FUND", titleStyle(25, kGoldTitle), Header::Bands::Two);
+    Node& m_fundTitle = add<Node>(101); ///< once shown it stays, under the top bar's own title
     MessagePopup& m_message = add<MessagePopup>(500, PopupLook{.dim = kGreyDim});
     int m_typedAmount = 0;
     int m_deposit = 0; ///< what the form shows: the typed amount, once it is confirmed

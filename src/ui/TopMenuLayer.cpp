@@ -80,7 +80,7 @@ void TopMenuLayer::set_Bts(SceneCode layout, const std::function<void()>& onBack
     if (row == std::end(kLayouts)) return;
 
     const std::string_view title = layout == SCENE_TRAIN_SELECT ? facilityTitle(game().NextScene) : row->title;
-    if (!title.empty()) addRibbon(title, row->redRibbon);
+    if (!title.empty()) addTitleRibbon(m_pRibbon, title, row->redRibbon);
     if (layout == SCENE_PLAYER_MARKET) addMarketCountdown();
 
     const Point back{0.55f * pictureSize("ui-backbt.png").width, onMoneyRow(0).y - 0.05f * pictureSize(kBox).height};
@@ -125,18 +125,19 @@ TextLabel& TopMenuLayer::addBooster() {
     return addLabel(*this, 0, {.size = 15}, {.at = Point{x, box.y + 0.1f * icon.height}});
 }
 
-void TopMenuLayer::addRibbon(std::string_view title, bool red) {
+void addTitleRibbon(Node& parent, std::string_view title, bool red, bool shadowed) {
     const Point barBottom = onWindow(0.5f, 1) - Point{0, 2 * pictureSize(kBar).height};
     const Color face = red ? Color{222, 93, 106} : Color{62, 166, 255};
     const Color band = red ? Color{221, 54, 70} : Color{11, 138, 243};
 
     const float stripHeight = pictureSize(kStrip).height;
     Sprite& ribbon =
-        addSprite(m_pRibbon, kStrip,
+        addSprite(parent, kStrip,
                   {.at = barBottom + Point{0, 0.9f * stripHeight}, .anchor = kTopMiddle, .scale = 4, .tint = face});
-    addSprite(ribbon, kStrip, {.at = onNode(ribbon, 0.5f, -0.6f), .tint = red ? band : kBlack, .opacity = 60});
+    if (shadowed)
+        addSprite(ribbon, kStrip, {.at = onNode(ribbon, 0.5f, -0.6f), .tint = red ? band : kBlack, .opacity = 60});
     addSprite(ribbon, kStrip, {.at = onNode(ribbon, 0.5f, -0.4f), .tint = band});
-    addLabel(m_pRibbon, title, titleStyle(25, kGoldTitle, 2), {.at = barBottom - Point{0, 3 * stripHeight}});
+    addLabel(parent, title, titleStyle(25, kGoldTitle, 2), {.at = barBottom - Point{0, 3 * stripHeight}});
 }
 
 void TopMenuLayer::addMarketCountdown() {

@@ -26,7 +26,6 @@ public:
 private:
     TextLabel& addPurse(std::string_view icon, float iconX);
     TextLabel& addBooster();
-    void addRibbon(std::string_view title, bool red);
     void addMarketCountdown();
 
     Node& m_pRibbon; ///< with the title
@@ -35,5 +34,8 @@ private:
     TextLabel& m_boosterDays;
     TextLabel* m_marketDays = nullptr;
 };
+
+/// The ribbon that carries a screen's title under the top bar, red or blue, with a faint strip under it or without.
+void addTitleRibbon(Node& parent, std::string_view title, bool red, bool shadowed = true);
 
 } // namespace mv
