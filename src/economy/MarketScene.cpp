@@ -29,7 +29,7 @@ void staffPlayerStall(Node& stall) {
     if (hasMarketOffers(game())) {
         const Size size = pictureUnits(kPlayerStall);
         Puppet& agent = addPuppet(stall, {.id = CHAR_MERCENARY_3, .team = game().MyTeam},
-                                  {.offset = {-0.1f * size.width, -0.45f * size.height}, .scale = 0.62f, .z = 1});
+                                  {.offset = {-0.1f * size.width, -0.45f * size.height}, .z = 1});
         agent.hero().m_iAniCode = ANI_JOB;
     } else {
         addSprite(stall, "mk-recruiting.png", {.z = 1});
