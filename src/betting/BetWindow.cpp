@@ -35,6 +35,30 @@ void addFigure(Node& plate, float x, std::string_view caption, const std::string
     addLabel(plate, value, {.size = finePrint(10), .color = color}, {.offset = {x, -height / 4}});
 }
 
+/// Scales and moves a puppet so that one of its parts has this middle and width on the window.
+void fitPart(Puppet& puppet, std::string_view frame, Point middle, float width) {
+    struct Seen {
+        Point middle;
+        float width = 0;
+    };
+    const auto look = [&] {
+        Seen seen;
+        puppet.walk(Node::Walk::All, [&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            // The first: the rig may lay a copy of a part over it.
+            if (!sprite || sprite->frameName() != frame || seen.width > 0) return;
+            const Rect box = node.worldBox();
+            const Node& parent = *puppet.parent();
+            seen = {parent.convertToLocal(box.centre()),
+                    distance(parent.convertToLocal(box.origin()), parent.convertToLocal({box.right(), box.y}))};
+        });
+        return seen;
+    };
+    const float grow = width / look().width;
+    puppet.setScale(puppet.scaleX() * grow, puppet.scaleY() * grow);
+    puppet.setPosition(puppet.position() + puppet.parent()->convertToLocal(middle) - look().middle);
+}
+
 std::string stakeCaption(int tag) {
     return tag == kCallOff ? "CLOSE" : fmt::format("{:.0f}", game().MyGold * kStakeShares[tag - 1]);
 }
@@ -77,14 +101,21 @@ void BetWindow::addQuote(BetSide side) {
 }
 
 void BetWindow::addBookmaker() {
+    // She leans in from the lower left corner, her body at twice the UI scale, and the money stands in the other;
+    // both stay above the stakes.
+    constexpr std::string_view kBody = "body30-4-1.png";
     const Puppet::Cast model{.id = 1, .team = TYPE_MODEL - teamType(0)};
-    addPuppet(*this, model, {.offset = {-198, -138}, .scale = 1.3f, .z = 1}).setFrozen(true);
+    Puppet& bookmaker = addPuppet(*this, model, {.z = 3});
+    bookmaker.setFrozen(true);
+    const Size body = pictureSize(kBody);
+    fitPart(bookmaker, kBody, {0.5f * body.width, 0.7f * body.height}, 2 * body.width);
+
     const Size money = pictureUnits("ui-money1.png");
     const Size window = windowSize() * (1 / unit());
     addSprite(*this, "ui-money1.png",
               {.offset = {window.width / 2 - 0.6f * money.width, 0.8f * money.height - window.height / 2},
                .scale = 2,
-               .z = 1});
+               .z = 3});
 }
 
 void BetWindow::showButtons() {
