@@ -88,7 +88,8 @@ BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClos
 void BetWindow::addQuote(BetSide side) {
     const Quote offer = quote(game(), side);
     const float way = direction(side);
-    const float x = 0.2f * panelSize().width * way;
+    // A fifth of the window's picture from the middle, whatever the window's own scale.
+    const float x = 0.2f * pictureUnits("ui-info_back.png").width * way;
     addSprite(body(), teamLogo(offer.team), {.offset = {x, 0}, .scale = 1.15f});
     addSprite(body(), Name("ui-rankicon_{}.png", offer.rank), {.offset = {143 * way, 59}, .scale = 0.85f});
 
