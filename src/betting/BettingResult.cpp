@@ -18,6 +18,7 @@ constexpr std::string_view kCard = "mk-back_2.png";
 constexpr std::string_view kBox = "ui-box.png";
 constexpr Color kLossOrange{255, 139, 52};
 constexpr float kRaysScale = 3;
+constexpr float kQuarterScale = 2.5f;
 
 void addPurse(Node& parent, std::string_view icon, int amount, Point place) {
     const float iconWidth = 0.75f * pictureUnits(icon).width;
@@ -57,7 +58,7 @@ void BettingResult::addPanel(Color frame, Color face) {
 }
 
 void BettingResult::addWinnings() {
-    addShowBackdrop(*this, kResultLime, kResultGreen, kRaysScale);
+    addShowBackdrop(*this, kResultLime, kResultGreen, kRaysScale, kQuarterScale);
     addPanel({56, 93, 0}, {127, 216, 0});
     constexpr float kDrop = 1.0f / 3;
     addAmount(*this, betPayout(game()), kDrop);
@@ -84,7 +85,7 @@ void BettingResult::addWinnings() {
 }
 
 void BettingResult::addLoss() {
-    addShowBackdrop(*this, {255, 198, 62}, kLossOrange, kRaysScale);
+    addShowBackdrop(*this, {255, 198, 62}, kLossOrange, kRaysScale, kQuarterScale);
     addPanel({105, 70, 42}, kLossOrange);
     addAmount(*this, fmt::format("-{}", game().betMoney), 0.25f);
     addSprite(*this, "re-nothing.png",

@@ -26,10 +26,10 @@ Node& addTiledBackground(Node& parent, int z, const Tiling& tiling) {
     return tiles;
 }
 
-Node& addMirroredBackground(Node& parent, Color tint, int z) {
+Node& addMirroredBackground(Node& parent, Color tint, int z, std::optional<float> quarterScale) {
     constexpr std::string_view kQuarter = "re-background.png";
     // On windows narrower than four quarters they overlap in the middle.
-    const Scale scale{2, 2};
+    const Scale scale{quarterScale.value_or(2)};
     Node& quarters = parent.add<Node>(z);
     for (const float inwards : {scale.x, -scale.x}) {
         const Point edge = onWindow(inwards > 0 ? 0 : 1, 0.5f);
@@ -40,9 +40,9 @@ Node& addMirroredBackground(Node& parent, Color tint, int z) {
     return quarters;
 }
 
-void addShowBackdrop(Node& parent, Color ground, Color tint, float raysScale) {
+void addShowBackdrop(Node& parent, Color ground, Color tint, float raysScale, std::optional<float> quarterScale) {
     parent.add<ColorLayer>(-1, ground);
-    addMirroredBackground(parent, tint);
+    addMirroredBackground(parent, tint, 0, quarterScale);
     addRays(parent, {.scale = raysScale});
 }
 

@@ -17,10 +17,11 @@ struct Tiling {
 
 /// The pattern behind the menus, over the whole window.
 Node& addTiledBackground(Node& parent, int z = 0, const Tiling& tiling = {});
-/// The backdrop of the result screens: one quarter, mirrored into the other three.
-Node& addMirroredBackground(Node& parent, Color tint = kResultGreen, int z = 0);
+/// The backdrop of the result screens: one quarter, mirrored into the other three, at twice its size unless the
+/// screen says otherwise.
+Node& addMirroredBackground(Node& parent, Color tint = kResultGreen, int z = 0, std::optional<float> quarterScale = {});
 /// That backdrop on a plain ground, with rays in the middle: for a screen that shows off one thing.
-void addShowBackdrop(Node& parent, Color ground, Color tint, float raysScale);
+void addShowBackdrop(Node& parent, Color ground, Color tint, float raysScale, std::optional<float> quarterScale = {});
 /// The ballpark behind the hub and the schedule.
 Node& addBallpark(Node& parent, int z = 0);
 
