@@ -76,8 +76,9 @@ void MaketWeaponScene::addCard(int index) {
     addDescription(face, good);
     TextLabel& owned =
         addLabel(face, ownedLine(good), {.size = cardPrint(12), .color = kTitleYellow}, {.offset = {0, -56}});
-    addPriceButton(m_carousel.controls(index), good.isWeapon() ? "ui-gold.png" : "ui-jewel.png", good.price(), 11,
-                   [this, index] { MenuSelect(index); }, {0, -83});
+    addPriceButton(
+        m_carousel.controls(index), good.isWeapon() ? "ui-gold.png" : "ui-jewel.png", good.price(), 11,
+        [this, index] { MenuSelect(index); }, {0, -83}, 0.8f);
     m_cards.push_back({&face, &owned});
 }
 
