@@ -76,8 +76,9 @@ void addDetail(Node& page, const DayFigures& day, float windowWidth) {
 void addGraph(Node& page, const fundStrt_& fund) {
     constexpr std::string_view kBar = "ui-bar-y.png"; // 100 x 3
     constexpr Color kAxisBlue{8, 117, 177};
-    // Our bar is thinner than 1/22 of this room, so the tallest stands on the room left between the tabs and OK.
-    constexpr float kTallest = 48;
+    // At 22 times its thickness the tallest bar's figure would lie on the dotted line or on OK: it stands as tall as
+    // leaves both clear.
+    constexpr float kTallest = 56;
     constexpr float kPitch = 29;
 
     addSprite(page, "ui-info_R_back.png", {.scale = {1.64f, 0.62f}});
