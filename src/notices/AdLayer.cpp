@@ -115,6 +115,7 @@ void AdLayer::show_ad(Advert advert) {
     addRays(m_poster, {.offset = kModelFeet + Point{0, 150}, .scale = 3.5f, .tint = Color{255, 207, 63}});
     addSprite(m_poster, poster.banner,
               {.offset = {0, kBannerY}, .scale = poster.bannerScale, .tint = poster.bannerTint});
+    // Her body comes out a little under two and a half UI scales: any larger, she would not fit in a 3:2 window.
     addModel(m_poster, poster.modelLook, {.offset = kModelFeet, .scale = 2.5f, .z = 201});
     if (advert == Advert::Fund) addBanknotes(m_poster);
     addWords(m_poster, poster);
