@@ -48,15 +48,14 @@ void addSlots(Node& panel, SquadRow row, int places) {
     addSprite(panel, "ui-vs_bar.png", {.offset = {kSquadsX, squadY(row)}, .scale = 0.7f});
     for (int slot = 0; slot < kMaxSquadSize; ++slot) {
         const Point offset = slotOffset(row, slot);
-        // Larger than three fifths: our backs must hold the faces.
-        Sprite& back = addSprite(panel, "ui-se_green.png", {.offset = offset, .scale = 0.88f});
+        Sprite& back = addSprite(panel, "ui-se_green.png", {.offset = offset, .scale = 0.6f});
         if (slot % kSlotsInRow < kSlotsInRow - 1) {
             addSprite(panel, "ui-se_line.png",
                       {.offset = offset + Point{kSlotPitch.x / 2, 0}, .scale = 0.5f, .rotation = 90});
         }
         if (slot < places) continue;
         back.setColor(kLockedTint);
-        addSprite(back, "ui-lock.png", {.scale = 0.7f});
+        addSprite(back, "ui-lock.png", {.scale = 1.03f});
     }
 }
 
