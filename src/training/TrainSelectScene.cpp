@@ -35,7 +35,7 @@ Carousel::Setup carouselSetup() {
             .pitch = 1.5f * cardWidth(),
             .shortestSwipe = 30,
             .y = -pictureSize("tr-circle.png").height / 2 / unit(),
-            .dotsY = -132};
+            .recedes = false};
 }
 
 Words priceText(const Session& session) {

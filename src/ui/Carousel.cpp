@@ -22,7 +22,7 @@ Paging::Rules pagingRules(const Carousel::Setup& setup) {
 
 } // namespace
 
-Carousel::Carousel(const Setup& setup) : m_paging(pagingRules(setup)) {
+Carousel::Carousel(const Setup& setup) : m_paging(pagingRules(setup)), m_recedes(setup.recedes) {
     for (int i = 0; i < setup.count; ++i) {
         Node& node = addGroup(*this, {.offset = {0, setup.y}});
         Node* dot = nullptr;
@@ -59,7 +59,7 @@ void Carousel::scalecontrol() {
     for (int index = 0; const Card& card : m_cards) {
         const float offset = m_paging.offsetOf(index);
         const bool centred = isCentred(index++);
-        const float away = centred ? 0 : std::abs(offset);
+        const float away = centred || !m_recedes ? 0 : std::abs(offset);
 
         card.node->setX(windowCentre().x + offset);
         card.node->setScale(std::max(kSmallestScale, 1 - away / 1000));

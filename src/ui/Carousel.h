@@ -20,6 +20,7 @@ public:
         std::optional<float> dotsY{}; ///< likewise, of a row of page dots
         /// Where the first dot stands, in dot widths right of the middle; the row is centred without it.
         std::optional<float> firstDot{};
+        bool recedes = true; ///< the cards beside the middle one shrink and fade with their distance
     };
 
     explicit Carousel(const Setup& setup);
@@ -51,6 +52,7 @@ private:
     void scalecontrol();
 
     Paging m_paging;
+    bool m_recedes;
     std::vector<Card> m_cards;
     int m_finger = 0;
 };

@@ -236,6 +236,15 @@ TEST_F(WidgetsTest, CarouselDotsStandWhereTheirScreenSaysAndTheMiddleOneIsDouble
     }
 }
 
+TEST_F(WidgetsTest, ACarouselShrinksItsSideCardsOnlyWhenItsCallerAsks) {
+    for (const bool recedes : {true, false}) {
+        auto& carousel = start<Layer>().add<Carousel>(0, Carousel::Setup{.count = 2, .pitch = 420, .recedes = recedes});
+        const Node& side = carousel.card(1);
+        EXPECT_EQ(side.scale() < 1, recedes);
+        EXPECT_EQ(side.opacity() < 255, recedes);
+    }
+}
+
 TEST_F(WidgetsTest, AListThatShrinksKeepsItsRowsInReach) {
     auto& list = start<Layer>().add<ScrollList>(0, Rect{0, 50, 300, 400});
     list.setListHeight(1000);
