@@ -11,10 +11,10 @@ namespace mv::training {
 
 namespace {
 
-constexpr float kFigureX = -100;
+constexpr float kFigureX = -91;
 constexpr Point kFeet{kFigureX, -4};
 constexpr Point kNamePlace{kFigureX, 86};
-constexpr float kBarsX = -23;
+constexpr float kBarsX = -21;
 constexpr Scale kBarScale{1.25f, 1.45f};
 constexpr float kTextSize = 7;
 /// Side by side under the middle, a little narrower than they are.
@@ -52,13 +52,13 @@ PlayerPanel::PlayerPanel(const Session& session)
       m_condition(addRow(1, "ui-Condition.png", "ui-hearticon.png")),
       m_pHitGraph(addGraph(m_contents, team::GraphKind::Hits, graphPlace(-1))),
       m_pKillGraph(addGraph(m_contents, team::GraphKind::Kills, graphPlace(1))) {
-    // A little larger than four fifths, to hold the readings at their sizes.
-    addSprite(*this, "ui-info_back.png", {.scale = {0.85f, 0.84f}});
+    // A little taller than four fifths, to hold the readings and the graphs' labels at their sizes.
+    addSprite(*this, "ui-info_back.png", {.scale = {0.8f, 0.84f}});
     addSprite(*this, "ui-pl_namebox.png", {.offset = kNamePlace, .scale = {0.92f, 0.72f}});
-    addSprite(*this, "ui-pl_box2.png", {.offset = {54, 22}, .scale = {1.14f, 1.26f}});
-    addSprite(*this, "ui-pl_box3.png", {.offset = {0, -68}, .scale = {1.07f, 1.1f}});
+    addSprite(*this, "ui-pl_box2.png", {.offset = {51, 22}, .scale = {1.07f, 1.26f}});
+    addSprite(*this, "ui-pl_box3.png", {.offset = {0, -68}, .scale = {1.01f, 1.1f}});
     addSprite(*this, "ui-base.png", {.offset = kFeet});
-    addLabel(m_contents, sessionTitle(session), {.size = 12}, {.offset = {54, 87}});
+    addLabel(m_contents, sessionTitle(session), {.size = 12}, {.offset = {51, 87}});
 
     m_condition.amount->hide(); // it is no experience
     m_pHero.setPosition(kFeet * unit());
@@ -77,7 +77,7 @@ PlayerPanel::Row PlayerPanel::addRow(int line, std::string_view bar, std::string
     Node& fill = addGroup(row, {.offset = {kBarScale.x, 0}});
     addSprite(fill, bar, {.anchor = kLeftMiddle, .scale = kBarScale});
     return {&fill, &addLabel(row, "", {.size = kTextSize, .shadowOffset = 0.7f}, {.offset = {51, 0}}),
-            &addLabel(row, "", {.size = kTextSize, .fit = {64, 0}}, {.offset = {106, 0}, .anchor = kLeftMiddle})};
+            &addLabel(row, "", {.size = kTextSize, .fit = {56, 0}}, {.offset = {106, 0}, .anchor = kLeftMiddle})};
 }
 
 void PlayerPanel::Row::show(const std::string& valueText, int have, int most, Color color) const {

@@ -9,8 +9,11 @@ namespace mv::training {
 namespace {
 
 constexpr Point kListHeading{-155, 75};
-// Lower and a little to the left of the window's middle: there the panel clears the title ribbon and the right edge.
-constexpr Point kPanelPlace{73, -19};
+/// The panel stands right of the middle by a quarter of its picture's width, and lower than the middle: there its top
+/// clears the title ribbon.
+Point panelPlace() {
+    return {pictureSize("ui-info_back.png").width * uiScale() / unit() / 4.25f, -19};
+}
 constexpr float kButtonsY = -143;
 constexpr std::string_view kClick = "skill-get.mp3";
 // The training hall words its refusals a little differently from the team screens.
@@ -33,13 +36,13 @@ TrainPlayerScene::TrainPlayerScene()
       m_pMessagePopup(add<MessagePopup>(100, PopupLook{}, MessagePrint{.text = 15, .koreanText = 15, .caption = 8})) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this, 0, {.overlap = 3, .above = 0});
-    m_pInfoPanel.setPosition(windowCentre() + kPanelPlace * unit());
+    m_pInfoPanel.setPosition(windowCentre() + panelPlace() * unit());
     m_list.onPick = [this](int id) { openCard(id); };
     addButtons();
 }
 
 void TrainPlayerScene::addButtons() {
-    const auto place = [](float x) { return Place{.offset = {kPanelPlace.x + x, kButtonsY}, .z = 3}; };
+    const auto place = [x0 = panelPlace().x](float x) { return Place{.offset = {x0 + x, kButtonsY}, .z = 3}; };
     Button& recover = addButton(
         *this, "ui-pl_recoverbt.png", [this] { selectRecover(); }, place(-67));
     addSprite(recover, "ui-mol.png", {.offset = {-47, 2}, .scale = 0.75f, .z = 1});
