@@ -173,7 +173,10 @@ void ScheduleLayer::watch_menu() {
 }
 
 void ScheduleLayer::skip_menu() {
-    if (canAct()) askToEndDay({"그냥 넘어갈까?", "WANNA SKIP\nTODAY?"}, skipDay);
+    if (!canAct()) return;
+    // A skip that must wait for a training says so without a click.
+    if (mustTrainFirst(game())) return askToTrain();
+    askToEndDay({"그냥 넘어갈까?", "WANNA SKIP\nTODAY?"}, skipDay);
 }
 
 void ScheduleLayer::drop_menu() {

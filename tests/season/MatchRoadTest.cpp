@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
@@ -164,6 +166,42 @@ TEST_F(MatchRoadTest, TrainingIsDemandedOnlyWhenOneCanBeStarted) {
     endToday();
     EXPECT_EQ(game().CurrentDay, 15);
     EXPECT_EQ(game().NextScene, SCENE_TRAIN);
+}
+
+TEST_F(MatchRoadTest, OnlyASkipAsksForATrainingWithoutAClick) {
+    const auto firstDay = [](DayKind kind) {
+        for (const int type : {SEASON_TRAINING, SEASON_REGULAR}) {
+            game().CurrentSeasonType = type;
+            const WeekRange weeks = weeksOfPhase(type);
+            for (int week = weeks.first; week <= weeks.last; ++week) {
+                for (int day = kFirstDay; day <= kLastDay; ++day) {
+                    if (whoes_game(gameOfTheDay(game(), {week, day}), kMyTeam) == kind) return Date{week, day};
+                }
+            }
+        }
+        throw std::logic_error("no such day");
+    };
+    const struct {
+        const char* button;
+        DayKind kind;
+        int clicks;
+    } cases[] = {
+        {"ui-sc_skip.png", DayKind::NoGame, 0},
+        {"ui-drop.png", DayKind::MyGame, 1},
+    };
+    for (const auto& [button, kind, clicks] : cases) {
+        game().TrainCnt = 5;
+        game().NextScene = SCENE_SCHEDULE;
+        const Date date = firstDay(kind);
+        openOn(game().CurrentSeasonType, date);
+        openDay(date.day);
+        const int before = m_session.timesPlayed("button.mp3");
+        m_session.tap(button);
+        m_session.wait(20);
+        EXPECT_EQ(m_session.timesPlayed("button.mp3") - before, clicks) << button;
+        m_session.run(R"(tap "OK"; wait 10)");
+        EXPECT_EQ(game().NextScene, SCENE_TRAIN) << button;
+    }
 }
 
 TEST_F(MatchRoadTest, ADroppedDayIsLostAndTheRestDayTurnsThePage) {
