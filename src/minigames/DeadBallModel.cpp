@@ -20,19 +20,25 @@ bool DeadBallModel::isInZone() const {
 
 DeadBallModel::Event DeadBallModel::step() {
     if (m_batter == Batter::Down) return Event::None;
-    m_marker += m_iDir * m_fSweep;
+    const Event event = sweep();
+    // Turning at the left end, the marker sets off to the right within the same frame.
+    if (event != Event::Turn || m_iDir < 0) return event;
+    const Event onwards = sweep();
+    return onwards == Event::None ? event : onwards;
+}
 
-    const float pastMiddle = m_iDir * m_marker;
-    const bool atEnd = pastMiddle >= m_sizes.barWidth / 2;
-    if (m_batter == Batter::Doomed || (m_batter == Batter::Late && atEnd)) {
+DeadBallModel::Event DeadBallModel::sweep() {
+    m_marker += m_iDir * m_fSweep;
+    if (m_batter == Batter::Doomed) {
         m_batter = Batter::Down;
         return Event::Hit;
     }
+    const float pastMiddle = m_iDir * m_marker;
     if (m_batter == Batter::Waiting && pastMiddle >= m_sizes.zoneWidth / 2) {
         m_batter = Batter::Late;
         return Event::Pitch;
     }
-    return atEnd ? turn() : Event::None;
+    return pastMiddle >= m_sizes.barWidth / 2 ? turn() : Event::None;
 }
 
 DeadBallModel::Event DeadBallModel::turn() {
@@ -42,7 +48,8 @@ DeadBallModel::Event DeadBallModel::turn() {
         m_fSweep = std::min(m_fSweep + kSweepGain, kSweepLimit) * factor;
     }
     m_iDir = -m_iDir;
-    m_batter = Batter::Waiting;
+    // The pitch that went by untouched strikes at the marker's next step.
+    m_batter = m_batter == Batter::Late ? Batter::Doomed : Batter::Waiting;
     return Event::Turn;
 }
 

@@ -35,11 +35,13 @@ private:
     enum class Batter {
         Waiting,
         Dodged,
-        Late,   ///< let the zone go by: hit when the sweep ends
-        Doomed, ///< hit in the next frame
+        Late,   ///< let the zone go by: hit at the marker's first step after the turn
+        Doomed, ///< hit at the marker's next step
         Down,
     };
 
+    /// One move of the marker along its way.
+    Event sweep();
     Event turn();
 
     Sizes m_sizes;

@@ -108,7 +108,8 @@ TEST(DeadBallModel, OnlyASweepsFirstTapCountsAndTheZoneIncludesItsEdges) {
 }
 
 TEST(DeadBallModel, AnUntappedSweepThrowsOnTheFrameTheMarkerReachesTheZonesFarEdge) {
-    // Two points a frame from the right end of the bar: 55 frames to either edge of the zone.
+    // Two points a frame from the right end of the bar: 55 frames to the zone's left edge. Back from the left end,
+    // which the marker leaves in the frame that it turns, 54 to the right edge.
     for (const bool leftwards : {true, false}) {
         DeadBallModel model({180, 40, 1});
         if (!leftwards) {
@@ -118,8 +119,34 @@ TEST(DeadBallModel, AnUntappedSweepThrowsOnTheFrameTheMarkerReachesTheZonesFarEd
         }
         int frames = 1;
         while (model.step() != Event::Pitch) ++frames;
-        EXPECT_EQ(frames, 55) << leftwards;
+        EXPECT_EQ(frames, leftwards ? 55 : 54) << leftwards;
         EXPECT_FLOAT_EQ(model.marker(), leftwards ? -20 : 20);
+    }
+}
+
+TEST(DeadBallModel, AMissedPitchStrikesAtTheMarkersFirstStepAfterItsTurn) {
+    const struct {
+        bool leftwards;
+        int frames; ///< from the pitch to the hit
+        float marker;
+    } sweeps[] = {
+        {true, 35, -88},     // turns and steps back within one frame
+        {false, 36, 87.92f}, // turns, and steps back at the faster pace in the next
+    };
+    for (const auto& [leftwards, frames, marker] : sweeps) {
+        DeadBallModel model({180, 40, 1});
+        if (!leftwards) {
+            play(model, 40);
+            ASSERT_EQ(model.tap(), Event::Dodge);
+            ASSERT_EQ(finishSweep(model), Event::Turn);
+        }
+        while (model.step() != Event::Pitch) {
+        }
+        int count = 1;
+        while (model.step() != Event::Hit) ++count;
+        EXPECT_EQ(count, frames) << leftwards;
+        EXPECT_FLOAT_EQ(model.marker(), marker) << leftwards;
+        EXPECT_EQ(model.step(), Event::None);
     }
 }
 
