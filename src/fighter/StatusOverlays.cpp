@@ -72,19 +72,19 @@ void StatusOverlays::step(myHero& hero) {
         hero.m_bEffectOn = false;
         hide(Power);
         hide(Buff);
-        m_iBuffFrame = 0;
+        m_frames.m_iBuffFrame = 0;
     }
 
-    stepAffliction(hero, ani_Status_Aggro, isUp && hero.m_iAggroTime > 0, m_iAggroFrame);
-    stepAffliction(hero, ani_Status_Rosin, isUp && hero.m_iRosinTime > 0, m_iRosinFrame);
+    stepAffliction(hero, ani_Status_Aggro, isUp && hero.m_iAggroTime > 0, m_frames.m_iAggroFrame);
+    stepAffliction(hero, ani_Status_Rosin, isUp && hero.m_iRosinTime > 0, m_frames.m_iRosinFrame);
     if (isUp && hero.m_iHurrayTime > 0) {
         hero.m_fAniSpeed = kHurraySpeed;
         play(hero, ani_Status_Hurray, hero.m_iFrame);
     } else {
         hide(Hurray);
     }
-    stepAffliction(hero, ani_Status_Stop, isUp && hero.m_iStopView > 0, m_iStopFrame);
-    stepAffliction(hero, ani_Status_Chaos, isUp && hero.m_iChaosView > 0, m_iChaosFrame);
+    stepAffliction(hero, ani_Status_Stop, isUp && hero.m_iStopView > 0, m_frames.m_iStopFrame);
+    stepAffliction(hero, ani_Status_Chaos, isUp && hero.m_iChaosView > 0, m_frames.m_iChaosFrame);
 }
 
 void StatusOverlays::stepBuff(myHero& hero) {
@@ -96,10 +96,10 @@ void StatusOverlays::stepBuff(myHero& hero) {
         if (!overlay || overlay->pool != pool) startsOver |= hide(pool);
     }
     if (startsOver) {
-        m_iBuffFrame = 0;
+        m_frames.m_iBuffFrame = 0;
         hero.m_fGaitSpeed = 1;
     }
-    if (overlay) advance(hero, *overlay, m_iBuffFrame);
+    if (overlay) advance(hero, *overlay, m_frames.m_iBuffFrame);
 }
 
 void StatusOverlays::stepAffliction(const myHero& hero, const Overlay& overlay, bool isOn, int& counter) const {

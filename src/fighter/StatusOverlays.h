@@ -30,6 +30,9 @@ public:
 
     std::span<Sprite* const> sprites(Pool pool) const;
 
+    /// Every overlay starts again from its first step; the pools stay.
+    void rewind() { m_frames = {}; }
+
 private:
     static constexpr int kLargestPool = 11;
 
@@ -43,11 +46,15 @@ private:
     bool hide(Pool pool) const;
 
     std::array<std::array<Sprite*, kLargestPool>, PoolCount> m_pools{};
-    int m_iBuffFrame = 0; ///< shared by the three buffs
-    int m_iAggroFrame = 0;
-    int m_iRosinFrame = 0;
-    int m_iStopFrame = 0;
-    int m_iChaosFrame = 0;
+    /// How far each overlay has played.
+    struct Frames {
+        int m_iBuffFrame = 0; ///< shared by the three buffs
+        int m_iAggroFrame = 0;
+        int m_iRosinFrame = 0;
+        int m_iStopFrame = 0;
+        int m_iChaosFrame = 0;
+    };
+    Frames m_frames;
 };
 
 } // namespace mv::fighter

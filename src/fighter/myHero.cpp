@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "rig/MoveSets.h"
@@ -35,9 +36,25 @@ constexpr rig::Profile kProfile{
 
 constexpr int kCatcherCap = 3;
 
+/// A pose unit to go by until the build gives the match's own: finer on a smaller window.
+float unitForWidth(float width) {
+    if (width > 1800 && width < 2000) return 3;
+    if (width < 800) return 1;
+    return width < 1920 ? 2 : 4;
+}
+
 } // namespace
 
-myHero::myHero() : Figure(kProfile) {}
+myHero::myHero() : Figure(kProfile) {
+    reset_Hero(0);
+}
+
+void myHero::reset_Hero(int /*kind*/) {
+    static_cast<rig::FigureState&>(*this) = {};
+    static_cast<fighter::FighterState&>(*this) = {};
+    m_overlays.rewind();
+    m_fUnit = unitForWidth(director().windowSize().width);
+}
 
 void myHero::set_HeroInit(Node& layer, int type, int id, int grade, int typeOfTeam) {
     m_iType = isMercenary(id) ? characterType(id, 0) : type;

@@ -19,39 +19,10 @@ enum AttackPoint : int {
     ATTACK_RELEASE = 100, ///< the held object leaves the hand
 };
 
-/// A body on the brawl field. The match drives it by writing its fields and calling `Play_Animation` once a logic
-/// step. A new fighter is in its start state: set `m_iSide` and `m_iRosterSide`, then call `set_HeroInit`.
-class myHero : public rig::Figure {
-public:
-    myHero();
+namespace fighter {
 
-    /// Builds the figure, at rest, on a new batch node in `layer`. `id` is a CharacterId, or look 1 or 2 of an umpire
-    /// or fan; a hired character's id brings its own type. `typeOfTeam` is the type of the team that it fights for.
-    void set_HeroInit(Node& layer, int type, int id, int grade, int typeOfTeam);
-
-    /// Marks or unmarks the fighter that the player controls.
-    void SelectCharacter(bool on);
-
-    /// Reads the running attack's signals, as an AttackPoint; an ordinary attack that is over goes back to rest.
-    int get_AttackPoint();
-
-    /// Shows hit spark 1, 2 or 3; the match colours, scales and places it.
-    void hitted_effect(int number);
-
-    void reset_Animation() override;
-    void draw() override;
-    void getObject(int kind, int index = 0, int durability = 0) override;
-    void skillObject(int kind) override;
-    int CatchCheck() const override;
-    void CatchTwoHand() override;
-    void DeadStatus() override;
-
-    // --- Who it is
-
-    PlayerStrt_ m_Player{}; ///< a working copy, written back when the match ends
-    int m_iHistorySlot = 0; ///< this match's place in the record's seven-game histories
-    int m_iRole = 0;        ///< CharacterId of a player, FanKind of a fan
-    int m_iRosterSide = 0;  ///< 1 or 2: its squad's side of the day's pairing, which chooses the cap
+/// A fighter's own start values on top of the figure's, to which `reset_Hero` puts it back.
+struct FighterState {
     int m_iRangeType = 0;
     int m_iPresence = 0; ///< -1 waiting off the field, 0 sent in, 1 and more on the field, -2 gone
     bool m_bSelected = false;
@@ -122,6 +93,47 @@ public:
     int m_iHurrayTime = 0;
     int m_iStopView = 0;
     int m_iChaosView = 0;
+};
+
+} // namespace fighter
+
+/// A body on the brawl field. The match drives it by writing its fields and calling `Play_Animation` once a logic
+/// step. A new fighter is in its start state: set `m_iSide` and `m_iRosterSide`, then call `set_HeroInit`.
+class myHero : public rig::Figure, public fighter::FighterState {
+public:
+    /// A new fighter has had its `reset_Hero`.
+    myHero();
+
+    /// Back to a new fighter's start values, sprites, side, squad and record aside. `kind` is not used.
+    void reset_Hero(int kind);
+
+    /// Builds the figure, at rest, on a new batch node in `layer`. `id` is a CharacterId, or look 1 or 2 of an umpire
+    /// or fan; a hired character's id brings its own type. `typeOfTeam` is the type of the team that it fights for.
+    void set_HeroInit(Node& layer, int type, int id, int grade, int typeOfTeam);
+
+    /// Marks or unmarks the fighter that the player controls.
+    void SelectCharacter(bool on);
+
+    /// Reads the running attack's signals, as an AttackPoint; an ordinary attack that is over goes back to rest.
+    int get_AttackPoint();
+
+    /// Shows hit spark 1, 2 or 3; the match colours, scales and places it.
+    void hitted_effect(int number);
+
+    void reset_Animation() override;
+    void draw() override;
+    void getObject(int kind, int index = 0, int durability = 0) override;
+    void skillObject(int kind) override;
+    int CatchCheck() const override;
+    void CatchTwoHand() override;
+    void DeadStatus() override;
+
+    // --- Who it is
+
+    PlayerStrt_ m_Player{}; ///< a working copy, written back when the match ends
+    int m_iHistorySlot = 0; ///< this match's place in the record's seven-game histories
+    int m_iRole = 0;        ///< CharacterId of a player, FanKind of a fan
+    int m_iRosterSide = 0;  ///< 1 or 2: its squad's side of the day's pairing, which chooses the cap
 
     // --- Sprites
 

@@ -20,6 +20,86 @@ namespace mv::rig {
 struct MoveSet;
 struct Profile;
 
+/// What a figure is, plays and holds, without its side and its sprites: a new figure's start values, to which a
+/// reset puts it back.
+struct FigureState {
+    static constexpr int kComboLength = 10;
+
+    // --- Who it is
+
+    int m_iType = 0;  ///< CharacterType
+    int m_iClass = 0; ///< FighterClass
+    int m_iVariant = 0;
+    int m_iPosition = 0; ///< 1..9 batters, 10 pitcher, 11 catcher
+    int m_iTendency = 0;
+    int m_iGrade = 0;
+    int m_iTeam = 1;
+    int m_iWeight = 0;  ///< BodyWeight
+    int m_iHeight = 0;  ///< BodyHeight
+    CharStrt_ m_Look{}; ///< the look's frame numbers, with the side's cap and gloves
+    int m_iDashAttack = 0;
+    std::array<int, kComboLength> m_iComboChain{};
+
+    // --- What it is asked to play
+
+    int m_iState = 0; ///< ActionState; on a puppet any animation code
+    int m_iPrevState = 0;
+    int m_iMoveMode = 0;
+    int m_iPrevMoveMode = 0;
+    int m_iEventGroup = 0; ///< EventGroup; a scene goes before the state
+    int m_iEventRole = 0;
+    int m_iAttack = 0;        ///< played in ACT_ATTACK
+    int m_iSpecialAttack = 0; ///< played in ACT_SPECIAL_ATTACK
+    int m_iComboCnt = 1;      ///< the place in the combo chain, or in a puppet's demo combo
+    float m_fFacing = 0;      ///< exactly 1 faces right; anything else left
+    float m_fGaitSpeed = 1;
+    Point m_ptMoveDelta; ///< movement per step; most walks stop when x is 0
+    Point m_ptVelocity;  ///< of a dodge, a knock or a flight
+
+    // --- The running routine
+
+    int m_iFrame = 0;      ///< 1 on a routine's first step; a loop sets 0 at its end
+    float m_fAniSpeed = 1; ///< divides the phase bounds
+    int m_iHitNow = -1;    ///< 1 while the blow may land
+    int m_iFinished = 0;
+    float m_fLean = 0; ///< how far the shadow, and with it the blow, is ahead of the root, in points
+    bool m_bFlipped = false;
+    bool m_bThrowing = false; ///< keeps the carry pose off the hands
+    bool m_bDeadDone = false;
+    bool m_bIdleChosen = false;
+    int m_iIdleVariant = 0; ///< which of the three show-offs this figure plays
+    int m_iRobotHeadCnt = 0;
+    int m_iCrazyPunchCnt = 0;  ///< rounds of the rampage punch, for the match to read
+    int m_iCrazyPunchPass = 0; ///< passes within one rampage
+    bool m_bQuakeLanded = false;
+    int m_iQuakeLandFrame = 0;
+    int m_iPunchPhase = 6; ///< 2 while a punch or kick of the running game is out
+
+    // --- The pose: offsets in points, angles in degrees
+
+    std::array<Point, kSlotCount> m_ptAnchorOffset{}; ///< fractions of the part's size, added to its anchor
+    std::array<Point, kSlotCount> m_ptPose{};
+    std::array<float, kSlotCount> m_fAngle{};
+    std::array<Point, kSpareCount> m_ptSparePose{}; ///< by SpareSlot
+    std::array<float, kSpareCount> m_fSpareAngle{}; ///< by SpareSlot
+    int m_iAfterImage = AFTERIMAGE_NONE;
+    bool m_bEffectOn = false;
+    int m_iEffectCount = 0;
+
+    // --- Scales
+
+    float m_fUnit = 1;       ///< points for each unit of a pose: the resolution factor
+    float m_fImageScale = 1; ///< scale of the parts that hang on the root: the UI scale
+    float m_fSize = 1;       ///< from the height
+    float m_fScale = 1;      ///< the screen's own display scale of a puppet
+
+    // --- The hands
+
+    bool m_bHolding = false;
+    int m_iHeldObject = 0;    ///< ObjectKind; means little unless `m_bHolding`
+    int m_iAltHeldObject = 0; ///< the look's prop for the left hand
+};
+
 /// A character put together from loose parts: what the fighter (`myHero`) and the puppet (`aniHero`) share.
 ///
 /// Once a step, one routine writes the pose, swaps frames and raises signals; `draw` then places the sprites.
@@ -30,10 +110,9 @@ struct Profile;
 ///
 /// The sprites belong to the scene graph, not to the figure, and the destructor does not touch them: either may
 /// go first. A figure must not be stepped once its sprites are gone.
-class Figure {
+class Figure : public FigureState {
 public:
     static constexpr int kEffectCount = 10;
-    static constexpr int kComboLength = 10;
 
     Figure(const Figure&) = delete;
     Figure& operator=(const Figure&) = delete;
@@ -143,80 +222,7 @@ public:
     /// Replaces the figure by its tombstone.
     virtual void DeadStatus();
 
-    // --- Who it is
-
-    int m_iType = 0;  ///< CharacterType
-    int m_iClass = 0; ///< FighterClass
-    int m_iVariant = 0;
-    int m_iPosition = 0; ///< 1..9 batters, 10 pitcher, 11 catcher
-    int m_iTendency = 0;
-    int m_iGrade = 0;
-    int m_iTeam = 1;
-    int m_iSide = 0;    ///< side 2 wears red gloves; set it before building
-    int m_iWeight = 0;  ///< BodyWeight
-    int m_iHeight = 0;  ///< BodyHeight
-    CharStrt_ m_Look{}; ///< the look's frame numbers, with the side's cap and gloves
-    int m_iDashAttack = 0;
-    std::array<int, kComboLength> m_iComboChain{};
-
-    // --- What it is asked to play
-
-    int m_iState = 0; ///< ActionState; on a puppet any animation code
-    int m_iPrevState = 0;
-    int m_iMoveMode = 0;
-    int m_iPrevMoveMode = 0;
-    int m_iEventGroup = 0; ///< EventGroup; a scene goes before the state
-    int m_iEventRole = 0;
-    int m_iAttack = 0;        ///< played in ACT_ATTACK
-    int m_iSpecialAttack = 0; ///< played in ACT_SPECIAL_ATTACK
-    int m_iComboCnt = 1;      ///< the place in the combo chain, or in a puppet's demo combo
-    float m_fFacing = 0;      ///< exactly 1 faces right; anything else left
-    float m_fGaitSpeed = 1;
-    Point m_ptMoveDelta; ///< movement per step; most walks stop when x is 0
-    Point m_ptVelocity;  ///< of a dodge, a knock or a flight
-
-    // --- The running routine
-
-    int m_iFrame = 0;      ///< 1 on a routine's first step; a loop sets 0 at its end
-    float m_fAniSpeed = 1; ///< divides the phase bounds
-    int m_iHitNow = -1;    ///< 1 while the blow may land
-    int m_iFinished = 0;
-    float m_fLean = 0; ///< how far the shadow, and with it the blow, is ahead of the root, in points
-    bool m_bFlipped = false;
-    bool m_bThrowing = false; ///< keeps the carry pose off the hands
-    bool m_bDeadDone = false;
-    bool m_bIdleChosen = false;
-    int m_iIdleVariant = 0; ///< which of the three show-offs this figure plays
-    int m_iRobotHeadCnt = 0;
-    int m_iCrazyPunchCnt = 0;  ///< rounds of the rampage punch, for the match to read
-    int m_iCrazyPunchPass = 0; ///< passes within one rampage
-    bool m_bQuakeLanded = false;
-    int m_iQuakeLandFrame = 0;
-    int m_iPunchPhase = 6; ///< 2 while a punch or kick of the running game is out
-
-    // --- The pose: offsets in points, angles in degrees
-
-    std::array<Point, kSlotCount> m_ptAnchorOffset{}; ///< fractions of the part's size, added to its anchor
-    std::array<Point, kSlotCount> m_ptPose{};
-    std::array<float, kSlotCount> m_fAngle{};
-    std::array<Point, kSpareCount> m_ptSparePose{}; ///< by SpareSlot
-    std::array<float, kSpareCount> m_fSpareAngle{}; ///< by SpareSlot
-    int m_iAfterImage = AFTERIMAGE_NONE;
-    bool m_bEffectOn = false;
-    int m_iEffectCount = 0;
-
-    // --- Scales
-
-    float m_fUnit = 1;       ///< points for each unit of a pose: the resolution factor
-    float m_fImageScale = 1; ///< scale of the parts that hang on the root: the UI scale
-    float m_fSize = 1;       ///< from the height
-    float m_fScale = 1;      ///< the screen's own display scale of a puppet
-
-    // --- The hands
-
-    bool m_bHolding = false;
-    int m_iHeldObject = 0;    ///< ObjectKind; means little unless `m_bHolding`
-    int m_iAltHeldObject = 0; ///< the look's prop for the left hand
+    int m_iSide = 0; ///< side 2 wears red gloves; set it before building, and a reset keeps it
 
     // --- Sprites
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Director.h"
 #include "engine/Random.h"
 #include "gallery/Cast.h"
 
@@ -44,6 +45,44 @@ TEST_F(Fighter, ReportsTheAttackSignalsAndRestsOnlyAfterAnOrdinaryEnd) {
         EXPECT_EQ(hero->get_AttackPoint(), c.report);
         EXPECT_EQ(hero->m_iFrame, c.rests ? 0 : 7);
     }
+}
+
+TEST_F(Fighter, AResetStartsItOverButKeepsItsSideSquadAndSprites) {
+    hero->m_iSide = 2;
+    hero->m_iRosterSide = 2;
+    hero->m_iState = ACT_WANDER;
+    hero->m_iWaitTime = 9;
+    hero->m_iComboCnt = 5;
+    hero->m_iMultiHit = 3;
+    hero->m_ptPose[rig::SLOT_LHAND] = {3, 4};
+    hero->m_fHp = 40;
+    const Sprite* body = hero->m_pBody;
+    hero->reset_Hero(0);
+
+    EXPECT_EQ(hero->m_iType, 0);
+    EXPECT_EQ(hero->m_iState, 0);
+    EXPECT_EQ(hero->m_iWaitTime, 0);
+    EXPECT_EQ(hero->m_fHp, 0);
+    EXPECT_EQ(hero->m_ptPose[rig::SLOT_LHAND], Point{});
+    EXPECT_EQ(hero->m_iTeam, 1);
+    EXPECT_EQ(hero->m_iComboCnt, 1);
+    EXPECT_EQ(hero->m_iMultiHit, 1);
+    EXPECT_EQ(hero->m_iSide, 2);
+    EXPECT_EQ(hero->m_iRosterSide, 2);
+    EXPECT_EQ(hero->m_pBody, body);
+}
+
+TEST_F(Fighter, ANewFightersUnitFitsTheWindowUntilItIsBuilt) {
+    const std::pair<float, float> units[] = {{480, 1},  {799, 1},  {800, 2},  {1800, 2},
+                                             {1801, 3}, {1920, 3}, {1999, 3}, {2000, 4}};
+    for (const auto& [width, unit] : units) {
+        director().setWindowSize({width, 640});
+        EXPECT_EQ(myHero().m_fUnit, unit) << width;
+    }
+    director().setWindowSize({1900, 1080});
+    Node ground;
+    EXPECT_EQ(makeFighter(ground)->m_fUnit, game().resolutionFactor);
+    director().setWindowSize({960, 640});
 }
 
 TEST_F(Fighter, AHiredCharacterBringsItsTypeAndKeepsItsTeam) {
