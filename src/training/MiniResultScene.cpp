@@ -47,9 +47,16 @@ void start_Dialog(Node& bar) {
     box.run(act::sequence({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)}));
 }
 
+/// NEXT stands 5 units above the bottom, STATUS and RANK one NEXT's width to either side.
+ResultScreen::ButtonPlaces buttonPlaces() {
+    const Size next = pictureUnits("re-next.png");
+    const float sideY = pictureUnits("ui-sc_status.png").height / 2 + 5;
+    return {.next = {0, next.height / 2 + 5}, .status = {-next.width, sideY}, .rank = {next.width, sideY}};
+}
+
 } // namespace
 
-MiniResultScene::MiniResultScene() : m_session(sessionOf(game().NextScene)) {
+MiniResultScene::MiniResultScene() : ResultScreen(buttonPlaces()), m_session(sessionOf(game().NextScene)) {
     seedRandomFromClock();
     audio().playMusic("bgm-score.mp3", Audio::Repeat::Once);
 

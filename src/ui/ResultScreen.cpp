@@ -14,12 +14,14 @@ constexpr float kStarSeconds = 0.5f;
 constexpr float kButtonSeconds = 0.2f;
 } // namespace
 
-ResultScreen::ResultScreen() : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})) {
+ResultScreen::ResultScreen() : ResultScreen(ButtonPlaces{}) {}
+
+ResultScreen::ResultScreen(const ButtonPlaces& buttons) : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})) {
     closeBannerUnlessTutorial();
     add<ColorLayer>(-2, kResultLime);
     addMirroredBackground(*this, kResultGreen, -1);
     addRays(*this, {.offset = {0, 70}, .scale = 3});
-    addButtons();
+    addButtons(buttons);
 }
 
 void ResultScreen::announce(const Words& title, int stars) {
@@ -52,18 +54,18 @@ void ResultScreen::addStars() {
     }
 }
 
-void ResultScreen::addButtons() {
+void ResultScreen::addButtons(const ButtonPlaces& places) {
     Node& floor = addGroup(*this, {.at = onWindow(0.5f, 0), .z = 2});
     addSprite(floor, "re-button_floor.png", {.anchor = kBottomMiddle});
-    const auto place = [](float x) { return Place{.offset = {x, 23}, .visible = false}; };
+    const auto place = [](Point offset) { return Place{.offset = offset, .visible = false}; };
     const auto next = [this] {
         if (!isOverlayOpen()) start_Next();
     };
-    m_buttons = {&addButton(floor, "re-next.png", next, place(0)),
+    m_buttons = {&addButton(floor, "re-next.png", next, place(places.next)),
                  &addButton(
-                     floor, "ui-sc_status.png", [this] { start_Status(); }, place(-90)),
+                     floor, "ui-sc_status.png", [this] { start_Status(); }, place(places.status)),
                  &addButton(
-                     floor, "ui-sc_rank.png", [this] { start_Rank(); }, place(90))};
+                     floor, "ui-sc_rank.png", [this] { start_Rank(); }, place(places.rank))};
 }
 
 void ResultScreen::start_Star() {

@@ -11,6 +11,14 @@ namespace mv {
 /// What the results of a match and of a training share: backdrop, title, the stars that come out one by one, then the
 /// three buttons, and the two popups that those open. The screen fills the stage below y = 72 units.
 class ResultScreen : public Screen {
+public:
+    /// Where NEXT, STATUS and RANK stand on the floor, in units from the middle of the window's bottom edge.
+    struct ButtonPlaces {
+        Point next{0, 23};
+        Point status{-90, 23};
+        Point rank{90, 23};
+    };
+
 protected:
     /// A popup from a layer that this one does not know.
     struct Overlay {
@@ -23,6 +31,7 @@ protected:
     static constexpr int kOverlayZ = 200;
 
     ResultScreen();
+    explicit ResultScreen(const ButtonPlaces& buttons);
 
     /// Brings in the title and starts the stars, up to three.
     void announce(const Words& title, int stars);
@@ -48,7 +57,7 @@ protected:
 
 private:
     void addStars();
-    void addButtons();
+    void addButtons(const ButtonPlaces& places);
     void start_Star();
     void start_Bt();
     void start_Status() { openOverlay(m_status); }

@@ -5,6 +5,7 @@
 #include "ui/Carousel.h"
 #include "ui/PlayerTile.h"
 #include "ui/Popup.h"
+#include "ui/ResultScreen.h"
 #include "ui/ScreenTest.h"
 #include "ui/ScrollList.h"
 
@@ -128,6 +129,22 @@ TEST_F(WidgetsTest, AFramedMessageStandsItsPanelAndButtonsWhereItsScreenSays) {
     EXPECT_NEAR(no.centre().y, ok.centre().y, 0.01f);
     EXPECT_NEAR(no.centre().x - panel.centre().x, ok.width, 0.5f);
     EXPECT_NEAR(panel.centre().x - ok.centre().x, ok.width, 0.5f);
+}
+
+TEST_F(WidgetsTest, AResultScreenStandsItsButtonsWhereItsScreenSays) {
+    struct Verdict : ResultScreen {
+        Verdict() : ResultScreen({.next = {0, 25}, .status = {-112, 30}, .rank = {112, 35}}) { announceAtOnce("WON"); }
+        void start_Next() override {}
+    };
+    loadSheet("re-sheet-");
+    start<Verdict>();
+    for (const auto& [frame, offset] :
+         {std::pair{"re-next.png", Point{0, 25}}, {"ui-sc_status.png", {-112, 30}}, {"ui-sc_rank.png", {112, 35}}}) {
+        SCOPED_TRACE(frame);
+        const Node* button = find(frame);
+        ASSERT_TRUE(button);
+        EXPECT_NEAR(distance(button->worldBox().centre(), onWindow(0.5f, 0) + units(offset.x, offset.y)), 0, 0.01);
+    }
 }
 
 TEST_F(WidgetsTest, ATitleWearsTheInkAndShadowItsCallerGives) {
