@@ -48,11 +48,12 @@ void addSlots(Node& panel, SquadRow row, int places) {
     addSprite(panel, "ui-vs_bar.png", {.offset = {kSquadsX, squadY(row)}, .scale = 0.7f});
     for (int slot = 0; slot < kMaxSquadSize; ++slot) {
         const Point offset = slotOffset(row, slot);
-        Sprite& back = addSprite(panel, "ui-se_green.png", {.offset = offset, .scale = 0.6f});
+        // The separators lie behind the backs.
         if (slot % kSlotsInRow < kSlotsInRow - 1) {
             addSprite(panel, "ui-se_line.png",
                       {.offset = offset + Point{kSlotPitch.x / 2, 0}, .scale = 0.5f, .rotation = 90});
         }
+        Sprite& back = addSprite(panel, "ui-se_green.png", {.offset = offset, .scale = 0.6f});
         if (slot < places) continue;
         back.setColor(kLockedTint);
         addSprite(back, "ui-lock.png", {.scale = 1.03f});
@@ -63,8 +64,10 @@ void addSlots(Node& panel, SquadRow row, int places) {
 
 Button& addCornerButton(Node& layer, CornerButton which, std::function<void()> onPress) {
     const auto& [frame, side, row] = kCorners[static_cast<int>(which)];
+    // The upper one 30 units under the top edge, the lower 5 units under the upper.
+    const float drop = 30 + row * (pictureUnits(frame).height + 5);
     return addButton(layer, frame, std::move(onPress),
-                     {.at = onWindow(side, 1), .offset = {3 - 6 * side, -30 - 45 * row}, .anchor = {side, 1}});
+                     {.at = onWindow(side, 1), .offset = {3 - 6 * side, -drop}, .anchor = {side, 1}});
 }
 
 Place itemSlotPlace(int slot) {
@@ -78,7 +81,14 @@ MatchPanel::MatchPanel(const Text& title, std::function<void()> onClose) : Sprit
     setPosition(windowCentre());
     setScale(uiScale());
     hide();
-    addLabel(*this, title, {.size = 26, .koreanSize = 20, .color = {250, 209, 73}, .shadow = kTitleOrange},
+    // The orange twin lies one unit straight below.
+    addLabel(*this, title,
+             {.size = 26,
+              .koreanSize = 20,
+              .color = {250, 209, 73},
+              .shadow = kTitleOrange,
+              .shadowOffset = 0,
+              .shadowDrop = 1},
              {.offset = {0, 107}});
     addButton(*this, "ui-close.png", std::move(onClose), {.offset = {166, 109}});
 }

@@ -48,11 +48,12 @@ TEST(Stadium, TheRibbonLightsUpFromDark) {
     Ballpark park;
     Node layer;
     CtrlGround ground(layer, 20.99f);
-    const Sprite& lastStar = *piecesOf(layer, "ground_1_44.png").back();
+    // The first piece right of the board, which the red run reaches at its fifth step.
+    const Sprite& piece = *piecesOf(layer, "ground_1_46.png")[1];
 
-    EXPECT_EQ(lastStar.color(), kBlack);
+    EXPECT_EQ(piece.color(), kBlack);
     for (int step = 1; step <= 70; ++step) ground.CtrlVisible(step, RESULT_OPEN);
-    EXPECT_EQ(lastStar.color(), kRed);
+    EXPECT_EQ(piece.color(), kRed);
 }
 
 } // namespace

@@ -30,7 +30,10 @@ constexpr Offer kUpperRow[] = {
 
 constexpr int kStepsPerSecond = 60;
 constexpr int kSoldOutOpacity = 150;
+/// A weapon that is out of stock before the match looks almost as usual; only its button refuses.
+constexpr int kUnstockedOpacity = 254;
 constexpr Size kIconRoom{50, 29}; ///< units
+constexpr float kBubbleScale = 0.5f;
 
 } // namespace
 
@@ -62,10 +65,13 @@ void WeaponRows::addWeapon(Node& row, ObjectKind kind, int coolSeconds, std::str
 
     const Place corner{.offset = {19, -10}, .z = 3};
     Place bubble = corner;
-    bubble.scale = 0.75f;
+    bubble.scale = kBubbleScale;
     addSprite(button, "ui-mol.png", bubble).setFlipY(true);
-    weapon.m_pCountLabel = &addLabel(button, 0, {.size = 11, .fit = {13, 0}}, corner);
+    // The count shrinks to stay inside its small bubble.
+    const float room = 0.85f * kBubbleScale * pictureUnits("ui-mol.png").width;
+    weapon.m_pCountLabel = &addLabel(button, 0, {.size = 11, .fit = {room, room}}, corner);
     weapon.showStock();
+    if (weapon.stock() < 1) weapon.m_pWeaponIcon->setOpacity(kUnstockedOpacity);
 }
 
 int& WeaponRows::Weapon::stock() const {

@@ -1,5 +1,7 @@
 // Where the stadium's moving pieces stand on its picture (assets/art/MyGround_1), and what each group of them plays.
 
+#include <span>
+
 #include "match/brawl/Brawl.h"
 #include "match/stadium/CtrlGround.h"
 #include "ui/Metrics.h"
@@ -66,9 +68,19 @@ constexpr float kArchY[] = {605, 615, 624, 631, 637, 641, 644, 646, 646, 645, 64
 constexpr int kWallLights = 13;
 constexpr int kWheelSpokes = 10;
 
-/// On either side of the score board.
-constexpr int kRibbon[] = {RIBBON_TEETH,    RIBBON_DIAMONDS, RIBBON_TEETH,   RIBBON_STAR,
-                           RIBBON_DIAMONDS, RIBBON_TEETH,    RIBBON_DIAMONDS};
+struct RibbonPiece {
+    int frame;
+    bool upsideDown;
+};
+
+/// On either side of the score board, seven a side from left to right.
+constexpr RibbonPiece kRibbon[] = {
+    {RIBBON_TEETH, true},     {RIBBON_STAR, false},     {RIBBON_DIAMONDS, false}, {RIBBON_DIAMONDS, false},
+    {RIBBON_DIAMONDS, false}, {RIBBON_DIAMONDS, false}, {RIBBON_DIAMONDS, false}, {RIBBON_DIAMONDS, false},
+    {RIBBON_TEETH, false},    {RIBBON_TEETH, true},     {RIBBON_TEETH, true},     {RIBBON_TEETH, true},
+    {RIBBON_DIAMONDS, false}, {RIBBON_DIAMONDS, false},
+};
+constexpr int kRibbonPerSide = 7;
 
 void append(std::vector<Sprite*>& group, const std::vector<Sprite*>& more) {
     group.insert(group.end(), more.begin(), more.end());
@@ -134,6 +146,8 @@ void CtrlGround::buildNeonBorder() {
     for (const float y : {602.0f, 468.0f}) append(neon, addRow(LONG_TUBE, 4, {405, y}, {70, 0}));
     for (const float x : {364.0f, 648.0f}) append(neon, addRow(SHORT_TUBE, 2, {x, 507}, {0, 64}, 90));
     for (const float x : {398.0f, 568.0f}) append(neon, addRow(BULB, 4, {x, 609}, {18, 0}));
+    // The tubes lie behind everything else on the board.
+    for (Sprite* tube : std::span(neon).subspan(2, 12)) tube->setZ(0);
     m_shows.emplace_back(kColourCycle, painted(neon, kRed));
     addRow(STAR, 3, {482, 605}, {28, 0});
 }
@@ -191,8 +205,11 @@ void CtrlGround::buildStands() {
     m_shows.emplace_back(kLightWave, switchedOff(wall));
 
     Group ribbon;
-    for (float x : {30.0f, 690.0f}) {
-        for (const int frame : kRibbon) ribbon.push_back(addPiece(frame, {std::exchange(x, x + 50), 476}));
+    for (int index = 0; const auto& [frame, upsideDown] : kRibbon) {
+        const float x = (index < kRibbonPerSide ? 30 : 690 - 50 * kRibbonPerSide) + 50.0f * index;
+        ribbon.push_back(addPiece(frame, {x, 476}));
+        ribbon.back()->setFlipY(upsideDown);
+        ++index;
     }
     // It starts almost dark, or its first run of red would not be seen.
     m_shows.emplace_back(kDeckRibbon, painted(ribbon, kBlack));
