@@ -59,6 +59,18 @@ void fitPart(Puppet& puppet, std::string_view frame, Point middle, float width) 
     puppet.setPosition(puppet.position() + puppet.parent()->convertToLocal(middle) - look().middle);
 }
 
+/// Her head and cap tilt a little, and her hands, one of them waving the slip, turn well back.
+void strikeBookmakersPose(rig::Figure& figure) {
+    constexpr float kHeadTurn = -5;
+    constexpr float kHandTurn = -40;
+    figure.m_pHead->setRotation(kHeadTurn);
+    const bool capOnHead = figure.m_pCap->parent() == figure.m_pHead;
+    figure.m_pCap->setRotation(capOnHead ? 0 : kHeadTurn);
+    figure.m_pLeftHand->setFrame("lhands30-1-2.png");
+    figure.m_pLeftHand->setRotation(kHandTurn);
+    figure.m_pRightHand->setRotation(kHandTurn);
+}
+
 std::string stakeCaption(int tag) {
     return tag == kCallOff ? "CLOSE" : fmt::format("{:.0f}", game().MyGold * kStakeShares[tag - 1]);
 }
@@ -90,7 +102,7 @@ void BetWindow::addQuote(BetSide side) {
     const float way = direction(side);
     // A fifth of the window's picture from the middle, whatever the window's own scale.
     const float x = 0.2f * pictureUnits("ui-info_back.png").width * way;
-    addSprite(body(), teamLogo(offer.team), {.offset = {x, 0}, .scale = 1.15f});
+    addSprite(body(), teamLogo(offer.team), {.offset = {x, 0}});
     addSprite(body(), Name("ui-rankicon_{}.png", offer.rank), {.offset = {143 * way, 59}, .scale = 0.85f});
 
     const Size plateSize{0.8f * pictureUnits(kQuotePlate).width, pictureUnits(kQuotePlate).height};
@@ -110,6 +122,8 @@ void BetWindow::addBookmaker() {
     bookmaker.setFrozen(true);
     const Size body = pictureSize(kBody);
     fitPart(bookmaker, kBody, {0.5f * body.width, 0.7f * body.height}, 2 * body.width);
+    strikeBookmakersPose(bookmaker.hero());
+    bookmaker.unscheduleAll(); // she holds the pose
 
     const Size money = pictureUnits("ui-money1.png");
     const Size window = windowSize() * (1 / unit());
