@@ -9,8 +9,6 @@
 namespace mv {
 namespace {
 
-constexpr int kLiftedZ = 15;
-
 constexpr std::array kMarkFrames{"ui-injury_1.png", "ui-injury_2.png", "ui-injury_3.png", "ui-out.png"};
 constexpr std::array kMarkX{34.0f, 52.0f, 70.0f, 92.0f};
 
@@ -24,7 +22,7 @@ PlayerTile::PlayerTile(Character character, Style style, float slotScale)
       m_portrait(addGroup(*this)),
       m_slotLabels(addGroup(*this)) {
     Sprite& face = addSprite(m_portrait, What_HeadName(character.id, character.team));
-    addSprite(face, positionBadge(character.id), {.at = onNode(face, -0.08f, 1.08f), .anchor = {0, 1}, .scale = 0.8f});
+    addSprite(face, positionBadge(character.id), {.at = onNode(face, 0, 1), .anchor = {0, 1}});
 
     const std::string_view name = Get_Player_String_Name(character.team, character.id);
     addSprite(m_rowLabels, "ui-box.png", {.offset = {64, 0}});
@@ -36,6 +34,12 @@ PlayerTile::PlayerTile(Character character, Style style, float slotScale)
     addSprite(m_slotLabels, "ui-se_namebox.png", {.offset = {0, -20}, .scale = {1.22f, 1.1f}});
     addLabel(m_slotLabels, name, {.size = 10, .shadowOffset = 0.5f, .fit = {38, 0}}, {.offset = {0, -20}});
     dress();
+}
+
+PlayerTile& PlayerTile::withDepths(Depths depths) {
+    m_depths = depths;
+    dress();
+    return *this;
 }
 
 void PlayerTile::setStyle(Style style) {
@@ -63,7 +67,7 @@ void PlayerTile::dress() {
     m_portrait.setScale(m_style == Style::Slot && !m_lifted ? m_slotScale : 1);
     m_rowLabels.setVisible(m_style == Style::Row && !m_lifted);
     m_slotLabels.setVisible(m_style == Style::Slot && !m_lifted);
-    setZ(m_lifted ? kLiftedZ : kRestingZ);
+    setZ(m_lifted ? m_depths.lifted : m_depths.resting);
 }
 
 Sprite& addSlotSquare(Node& parent, bool locked, const Place& place) {

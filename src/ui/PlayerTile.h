@@ -30,11 +30,19 @@ public:
     /// Add it at this depth; it comes back there after being lifted.
     static constexpr int kRestingZ = 10;
 
+    /// Where it lies among its siblings, at rest and in the hand.
+    struct Depths {
+        int resting = kRestingZ;
+        int lifted = 15;
+    };
+
     /// `slotScale` is the portrait's on a board, of its natural size; in a list it has its natural size.
     PlayerTile(Character character, Style style, float slotScale);
 
     Character character() const { return m_character; }
 
+    /// For a board whose tiles lie at other depths than the usual.
+    PlayerTile& withDepths(Depths depths);
     void setStyle(Style style);
     /// A tile in the hand shows only its portrait, above the other tiles.
     void setLifted(bool lifted);
@@ -52,6 +60,7 @@ private:
     Character m_character;
     Style m_style;
     float m_slotScale;
+    Depths m_depths{};
     bool m_lifted = false;
     Node& m_rowLabels;
     Node& m_portrait;

@@ -30,6 +30,7 @@ constexpr float kTapSlack = 100; ///< a touch that strays farther is no tap
 
 constexpr float kLogoScale = 0.6f;
 constexpr float kFaceScale = 0.75f;
+constexpr PlayerTile::Depths kFaceDepths{.resting = 5, .lifted = 20};
 
 float fine(float units) {
     return units / uiScale();
@@ -80,7 +81,8 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction) {
         const PlayerStrt_ player = game().GetPlayerInfoInSequenceArray(team, i);
         if (i >= side.openSlots || !player.exists()) continue;
         slot.face =
-            &add<PlayerTile>(PlayerTile::kRestingZ, Character{player.name, team}, PlayerTile::Style::Slot, kFaceScale);
+            &add<PlayerTile>(kFaceDepths.resting, Character{player.name, team}, PlayerTile::Style::Slot, kFaceScale)
+                 .withDepths(kFaceDepths);
         slot.face->setPosition(slot.square->position());
         slot.face->hide();
     }

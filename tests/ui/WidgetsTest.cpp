@@ -169,12 +169,17 @@ TEST_F(WidgetsTest, ATitleWearsTheInkAndShadowItsCallerGives) {
     }
 }
 
-TEST_F(WidgetsTest, ATileOnABoardTakesItsScaleFromTheBoard) {
+TEST_F(WidgetsTest, ATileOnABoardTakesItsScaleAndDepthsFromTheBoard) {
+    struct Case {
+        float scale;
+        PlayerTile::Depths depths;
+    };
     Layer& layer = start<Layer>();
     const Character player{2000, 5};
     const Size natural = pictureSize(What_HeadName(player.id, player.team));
-    for (const float scale : {0.65f, 0.75f}) {
-        auto& tile = layer.add<PlayerTile>(PlayerTile::kRestingZ, player, PlayerTile::Style::Slot, scale);
+    for (const auto& [scale, depths] : {Case{0.65f, {}}, Case{0.75f, {.resting = 5, .lifted = 20}}}) {
+        auto& tile = layer.add<PlayerTile>(depths.resting, player, PlayerTile::Style::Slot, scale).withDepths(depths);
+        EXPECT_EQ(tile.z(), depths.resting);
         const auto portraitWidth = [&tile] {
             float widest = 0;
             tile.walk(Node::Walk::Shown, [&](Node& node) {
@@ -187,9 +192,11 @@ TEST_F(WidgetsTest, ATileOnABoardTakesItsScaleFromTheBoard) {
         EXPECT_NEAR(portraitWidth(), natural.width * scale, 0.01);
         tile.setLifted(true);
         EXPECT_NEAR(portraitWidth(), natural.width, 0.01);
+        EXPECT_EQ(tile.z(), depths.lifted);
         tile.setStyle(PlayerTile::Style::Row);
         tile.setLifted(false);
         EXPECT_NEAR(portraitWidth(), natural.width, 0.01);
+        EXPECT_EQ(tile.z(), depths.resting);
     }
 }
 
