@@ -47,8 +47,8 @@ void BribePanel::fillBox() {
                                  : Words(fmt::format("심판이 {}게임동안\n널 공격하지 않을거야", kBribedGames),
                                          fmt::format("The judge won't\nattack you\nthrough {} games.", kBribedGames));
     m_box.removeAllChildren();
-    // The box is a panel at half size; what it says is sized for that, as are the words of its warning.
-    addSprite(m_box, "ui-info_back.png", {.scale = 0.5f, .opacity = 150});
+    // The box is a panel at half size, see-through until it warns; what it says is sized for that.
+    addSprite(m_box, "ui-info_back.png", {.scale = 0.5f, .opacity = m_refused ? 255 : 150});
     addLabel(m_box, title, titleStyle(10, kGoldTitle), {.offset = {0, 44}});
     addLabel(m_box, text, {.size = m_refused ? 15.0f : 14.0f, .koreanSize = 13, .fit = {170, 60}}, {.offset = {0, 8}});
 

@@ -13,10 +13,11 @@ namespace {
 constexpr float kPanelScale = 0.75f;
 constexpr std::string_view kPanel = "ui-info_back.png";
 constexpr std::string_view kStart = "ui-sc_start.png";
+constexpr std::string_view kPoster = "ui-sc_game1.png";
 
 // In units, from the middle of the poster.
 constexpr float kSideX = 89;
-constexpr float kEmblemHeight = 52;
+constexpr float kLogoScale = 0.8f; ///< also of the heroes' and mercenaries' emblems, which take the logos' place
 
 /// The height of a header band, in units: the window is laid out in them.
 float band() {
@@ -72,17 +73,19 @@ void addTitles(Node& poster, const Titles& titles) {
 
 void addSide(Node& poster, float x, int team, std::string_view emblem = {}) {
     if (!emblem.empty()) {
-        const float scale = kEmblemHeight * unit() / pictureSize(emblem).height;
-        addSprite(poster, emblem, {.offset = {x, 0}, .scale = scale}).setFlipX(x > 0);
+        addSprite(poster, emblem, {.offset = {x, 0}, .scale = kLogoScale}).setFlipX(x > 0);
     } else if (isTeam(team)) {
-        addSprite(poster, teamLogo(team), {.offset = {x, 0}, .scale = 0.8f});
+        addSprite(poster, teamLogo(team), {.offset = {x, 0}, .scale = kLogoScale});
     }
 }
 
+/// A bar that reaches in from the poster's left (-1) or right (1) edge.
 void addHeadCount(Node& poster, float direction, int count) {
-    const Point at{direction * (kSideX - 5), 38};
-    addSprite(poster, "ui-personbar.png", {.offset = at}).setFlipX(direction > 0);
-    addLabel(poster, Name("{} person", count).view(), {.size = 13}, {.offset = {direction * kSideX, at.y}});
+    const float edge = direction * pictureUnits(kPoster).width / 2;
+    constexpr float kBarY = 38;
+    addSprite(poster, "ui-personbar.png", {.offset = {edge, kBarY}, .anchor = {direction < 0 ? 0.0f : 1.0f, 0.5f}})
+        .setFlipX(direction > 0);
+    addLabel(poster, Name("{} person", count).view(), {.size = 13}, {.offset = {direction * kSideX, kBarY}});
 }
 
 } // namespace
@@ -98,7 +101,9 @@ DayWindow::DayWindow(Actions actions)
     m_number = &addLabel(caption, "", {.size = 20}, {.offset = {-8, 0}, .anchor = kRightMiddle});
     addLabel(caption, "DAY", titleStyle(20, kGoldTitle), {.offset = {-2, 0}, .anchor = kLeftMiddle});
     const Size close = pictureUnits("ui-close.png");
-    addCloseButton(m_actions.close).setPosition(units(5.25f * close.width, 3.2f * close.height + band()));
+    addCloseButton(m_actions.close)
+        .withPressedScale(1)
+        .setPosition(units(5.25f * close.width, 3.2f * close.height + band()));
 }
 
 void DayWindow::showDay(Date date) {
@@ -117,7 +122,7 @@ void DayWindow::addPoster(const Pairing& pairing, Date date) {
         addSprite(m_poster, date.day == kRestDay ? "ui-holiday.png" : "ui-royal.png");
         return;
     }
-    addSprite(m_poster, "ui-sc_game1.png");
+    addSprite(m_poster, kPoster);
 
     if (const auto* billing = std::ranges::find(kBillings, pairing.sideA, &Billing::code);
         billing != std::end(kBillings)) {
@@ -152,7 +157,7 @@ void DayWindow::addActions(const Pairing& pairing) {
     const float left = -0.7f * start.width;
     const float right = 0.7f * start.width;
     const auto addAction = [this, &start](std::string_view frame, const std::function<void()>& action, float x) {
-        addButton(m_poster, frame, action, {.offset = {x, -1.7f * start.height}});
+        addButton(m_poster, frame, action, {.offset = {x, -1.7f * start.height}}).withPressedScale(1);
     };
     const bool takesPlace = !isCancelled(pairing);
     switch (whoes_game(pairing, game().MyTeam)) {

@@ -27,10 +27,14 @@ constexpr int kDayWindowZ = 100;
 constexpr int kQuestionZ = 101;
 constexpr int kTrainingNoticeZ = 100;
 
-/// The day's small popups: a half-size panel, the buttons a quarter of it down; captions keep their size on finer
-/// windows.
+/// The day's small popups: a half-size panel with its buttons a quarter of the full-size panel down, on its lower
+/// edge; captions keep their size on finer windows.
 MessagePrint dayPopupPrint(float caption) {
-    return {.text = 12, .koreanText = 12, .caption = caption / uiScale(), .frame = MessageFrame{}};
+    constexpr float kPanelScale = 0.5f;
+    return {.text = 12,
+            .koreanText = 12,
+            .caption = caption / uiScale(),
+            .frame = MessageFrame{.panelScale = kPanelScale, .buttonsDrop = 0.25f / kPanelScale}};
 }
 
 bool inTutorial() {
@@ -73,15 +77,19 @@ void ScheduleLayer::addCalendarHead() {
 
     const float arrowX = 2.5f * pictureSize("ui-sc_leftarrow.png").width;
     addButton(m_calendar, "ui-sc_leftarrow.png", [this] { turnWeek(-1); },
-              {.at = middle - Point{arrowX, 0}, .offset = {0, -38}});
+              {.at = middle - Point{arrowX, 0}, .offset = {0, -38}})
+        .withPressedScale(1);
     addButton(m_calendar, "ui-sc_leftarrow.png", [this] { turnWeek(1); },
-              {.at = middle + Point{arrowX, 0}, .offset = {0, -38}, .scale = {-1, 1}});
+              {.at = middle + Point{arrowX, 0}, .offset = {0, -38}, .scale = {-1, 1}})
+        .withPressedScale(1);
     // Both stand half a band above the top band's lower edge, a button's width in from the window's edges.
     const float buttonY = header.title().y() + pictureSize("ui-bar1.png").height / 2;
     const float buttonX = pictureSize("ui-sc_rank.png").width;
-    addButton(m_calendar, "ui-sc_rank.png", [this] { left_rank(); }, {.at = Point{buttonX, buttonY}, .z = 2});
+    addButton(m_calendar, "ui-sc_rank.png", [this] { left_rank(); }, {.at = Point{buttonX, buttonY}, .z = 2})
+        .withPressedScale(1);
     addButton(m_calendar, "ui-sc_status.png", [this] { Temp_Stats(); },
-              {.at = Point{windowSize().width - buttonX, buttonY}, .z = 2});
+              {.at = Point{windowSize().width - buttonX, buttonY}, .z = 2})
+        .withPressedScale(1);
 }
 
 void ScheduleLayer::scheduleCtrl() {

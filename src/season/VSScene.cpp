@@ -17,7 +17,7 @@ VSScene::VSScene()
       m_bribe(add<BribePanel>(100, *this, Text{"파산경고", "BANKRUPTCY WARNING"})),
       m_playerCard(addSibling<team::InfoLayer>()) {
     closeBannerUnlessTutorial();
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, {.above = 0});
     m_board.allowReordering();
     m_board.onRevealed = [this] { m_bReady = true; };
     m_board.onIntroEnd = [this] { show_StartBt(); };
