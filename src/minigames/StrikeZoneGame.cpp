@@ -8,15 +8,16 @@ namespace mv::minigames {
 
 namespace {
 
-enum Depth { kMountainZ = -3, kCloudZ, kGroundZ, kPitcherZ, kZoneZ, kBallZ };
+enum Depth { kMountainZ = -2, kGroundZ, kPitcherZ, kZoneZ, kBoardZ, kBallZ };
 
 constexpr std::string_view kBallFrame = "mg1_mg3_ball1.png";
-constexpr float kHorizon = 160;
-constexpr Point kMound{0, 130}; // from the middle of the bottom edge
+constexpr std::string_view kBoardFrame = "mg8_match.png";
+constexpr float kGroundFoot = -40; // the ground hangs below the window's bottom edge
+constexpr float kGroundScale = 2;
 constexpr float kBoxPitch = 1.1f;
 constexpr int kClouds = 5;
 
-// The ball grows as it comes closer.
+// The ball grows as it comes closer. Past the hand these are plain scales, whatever the interface's scale.
 constexpr float kBallInHand = 0.1f;
 constexpr float kBallHalfway = 0.3f;
 constexpr float kBallInBox = 1.5f;
@@ -26,9 +27,14 @@ float seconds(int frames) {
     return static_cast<float>(frames) / kFramesPerSecond;
 }
 
+/// How high the ground's top edge stands above its foot, in points.
+float groundHeight() {
+    return pictureSize("mg8_ground.png").height * kGroundScale;
+}
+
 Puppet& addPitcher(Node& parent) {
-    return addPuppet(parent, {.id = CHAR_ROSTER_09, .side = 2},
-                     {.at = onWindow(0.5f, 0), .offset = kMound, .scale = 0.4f, .z = kPitcherZ});
+    const Point mound{windowCentre().x, groundHeight() / 2 + 30 * unit()};
+    return addPuppet(parent, {.id = CHAR_ROSTER_09, .side = 2}, {.at = mound, .scale = 0.4f, .z = kPitcherZ});
 }
 
 } // namespace
@@ -37,7 +43,8 @@ StrikeZoneGame::StrikeZoneGame(int side)
     : MiniGame(Backdrop::Sky, Booking::AtEnd),
       m_model(side * side),
       m_pPitcher(addPitcher(*this)),
-      m_pBall(addSprite(*this, kBallFrame, {.z = kBallZ, .visible = false})) {
+      m_pBall(addSprite(*this, kBallFrame, {.z = kBallZ, .visible = false})),
+      m_side(side) {
     m_pPitcher.hero().m_iAniCode = ACT_WAIT;
     addBallpark();
     addZone(side);
@@ -47,48 +54,67 @@ StrikeZoneGame::StrikeZoneGame(int side)
 }
 
 void StrikeZoneGame::addBallpark() {
-    const Point foot = onWindow(0.5f, 0);
-    const Scale spanning{windowSize().width / pictureSize("mg8_ground.png").width, 2};
+    const float ground = groundHeight();
     addSprite(*this, "mg8_ground.png",
-              {.at = foot, .offset = {0, kHorizon}, .anchor = kTopMiddle, .scale = spanning, .z = kGroundZ});
+              {.at = onWindow(0.5f, 0),
+               .offset = {0, kGroundFoot},
+               .anchor = kBottomMiddle,
+               .scale = kGroundScale,
+               .z = kGroundZ});
+    const Size mountain = pictureSize("mg1_mg3_mount.png");
     addSprite(*this, "mg1_mg3_mount.png",
-              {.at = foot, .offset = {0, kHorizon - 43}, .anchor = kBottomMiddle, .z = kMountainZ});
+              {.at = Point{windowCentre().x, ground - mountain.height / 3},
+               .offset = {0, kGroundFoot},
+               .anchor = kBottomMiddle,
+               .z = kMountainZ});
 
+    // Small clouds, one in each fifth of the window, over the mountain's top half.
+    const float fifth = windowSize().width / kClouds;
     for (int cloud = 0; cloud < kClouds; ++cloud) {
         const float scale = 0.2f + 0.1f * random(5);
-        const float share = (cloud + random(100) / 100.0f) / kClouds;
-        const float height = kHorizon + 10 + random(65);
-        addSprite(*this, "mg1_mg3_cloud1.png",
-                  {.at = onWindow(share, 0), .offset = {0, height}, .scale = scale, .z = kCloudZ});
+        const float x = random(static_cast<int>(fifth)) + cloud * fifth;
+        const float y = random(static_cast<int>(mountain.height / 2)) + ground - 30 * unit();
+        addSprite(*this, "mg1_mg3_cloud1.png", {.at = Point{x, y}, .scale = scale, .z = kGroundZ});
     }
 }
 
 void StrikeZoneGame::addZone(int side) {
-    const float box = pictureSize("mg8_box.png").width;
+    const Size box = pictureSize("mg8_box.png");
     // The top left box, in boxes from the middle: the larger zone stands a little right of it.
-    const Point topLeft = windowCentre() + (side == 3 ? Point{-1.1f, 0.6f} : Point{-1.6f, 1.1f}) * box;
+    const Point corner = side == 3 ? Point{-1.1f, 0.6f} : Point{-1.6f, 1.1f};
     for (int index = 0; index < side * side; ++index) {
-        const Point cell(index % side, -(index / side));
-        m_arrBox.push_back(&addSprite(*this, "mg8_box.png", {.at = topLeft + cell * kBoxPitch * box, .z = kZoneZ}));
+        const Point cell{corner.x + kBoxPitch * (index % side), corner.y - kBoxPitch * (index / side)};
+        const Point at = windowCentre() + Point{cell.x * box.width, cell.y * box.height};
+        m_arrBox.push_back(&addSprite(*this, "mg8_box.png", {.at = at, .z = kZoneZ}));
     }
 }
 
 void StrikeZoneGame::addPitchRow() {
-    const float ball = pictureSize(kBallFrame).width / unit();
-    Sprite& bar = addSprite(*this, "mg8_bar.png", {.at = onWindow(0.5f, 1), .offset = {0, -32}, .z = kZoneZ});
+    const Size ball = pictureSize(kBallFrame);
+    const Point middle = onWindow(0.5f, 1) - Point{0, ball.height};
+    addSprite(*this, "mg8_bar.png", {.at = middle, .z = kZoneZ});
     for (int pitch = 0; pitch < StrikeZoneModel::kPitches; ++pitch) {
-        m_arrPitchBall.push_back(&addSprite(bar, kBallFrame, {.offset = {(pitch - 4.5f) * ball, 1}}));
+        const Point at = middle + Point{(pitch - 4.5f) * ball.width, 0};
+        m_arrPitchBall.push_back(&addSprite(*this, kBallFrame, {.at = at, .z = kBoardZ}));
     }
 }
 
 void StrikeZoneGame::addScoreboard() {
-    Sprite& board =
-        addSprite(*this, "mg8_match.png", {.at = onWindow(0, 0.5f), .offset = {6, 0}, .anchor = kLeftMiddle});
-    m_hitsLabel = &addLabel(board, 0, {.size = 24, .color = kTitleYellow}, {.offset = {22, 22}});
-    for (int lamp = 0; lamp < StrikeZoneModel::kStrikesToOut; ++lamp) {
-        m_arrStrikeLamp.push_back(
-            &addSprite(board, "mg8_green.png", {.offset = {26.0f * (lamp - 1), -24}, .visible = false}));
+    constexpr float kBoardScale = 0.7f;
+    const Size board = pictureSize(kBoardFrame);
+    Sprite& plate = addSprite(*this, kBoardFrame,
+                              {.at = Point{board.width * 0.3f, windowCentre().y}, .scale = kBoardScale, .z = kBoardZ});
+    // The lamps lie in the board's own measure, from its bottom left corner.
+    const Size inBoard = board * (1 / uiScale());
+    const float lamp = pictureSize("mg8_green.png").width / uiScale();
+    for (int strike = 0; strike < StrikeZoneModel::kStrikesToOut; ++strike) {
+        const Point at{inBoard.width * 0.6f - lamp + strike * 1.6f * lamp, inBoard.height * 0.3f};
+        m_arrStrikeLamp.push_back(&addSprite(plate, "mg8_green.png", {.at = at, .visible = false}));
     }
+
+    m_hitsLabel = &addLabel(*this, 0, {.size = 18, .shadow = {}}, {.anchor = kLeftMiddle, .z = kBoardZ});
+    const Size label = m_hitsLabel->contentSize();
+    m_hitsLabel->setPosition(plate.position() + Point{label.width * 0.5f, label.height * 0.75f});
 }
 
 void StrikeZoneGame::Char_Ctrl() {
@@ -125,13 +151,15 @@ void StrikeZoneGame::ThrowStart() {
     m_pBall.show();
 
     const float duration = seconds(StrikeZoneModel::kFeintFrames);
-    m_pBall.run(act::scaleTo(duration, kBallHalfway * uiScale()));
-    m_pBall.run(act::moveBy(duration, {0, -pictureSize(kBallFrame).height / 2}));
+    m_pBall.run(act::scaleTo(duration, kBallHalfway));
+    // The larger zone's ball drops by its size on the window, the smaller one's by its size in the sheet.
+    const float drop = pictureSize(kBallFrame).height / 2 / (m_side == 3 ? uiScale() : 1);
+    m_pBall.run(act::moveBy(duration, {0, -drop}));
 }
 
 void StrikeZoneGame::ThrowMiddle() {
     const float duration = seconds(m_model.approachFrames());
-    m_pBall.run(act::scaleTo(duration, kBallInBox * uiScale()));
+    m_pBall.run(act::scaleTo(duration, kBallInBox));
     m_pBall.run(act::moveTo(duration, targetBox().centre()));
 }
 
@@ -151,9 +179,14 @@ void StrikeZoneGame::touchesBegan(Touches touches) {
 void StrikeZoneGame::ThrowHit() {
     audio().playEffect("bat-hit.mp3");
     TargetColor(kBlue);
-    const float across = 1 / 6.0f + random(100) / 200.0f;
-    const float up = 1.5f + random(100) / 200.0f;
-    m_pBall.run(act::sequence({act::moveTo(kHitSeconds, onWindow(across, up)), act::call([this] { m_pBall.hide(); })}));
+    // Up and out of the top, somewhere over the middle two thirds.
+    const int width = static_cast<int>(windowSize().width);
+    const int height = static_cast<int>(windowSize().height);
+    const int across = random(width) / 2 + width / 2 - width / 3;
+    const int up = random(height) / 2 + height * 3 / 2;
+    m_pBall.run(act::scaleTo(kHitSeconds, kBallInBox));
+    m_pBall.run(act::sequence({act::moveTo(kHitSeconds, Point{static_cast<float>(across), static_cast<float>(up)}),
+                               act::call([this] { m_pBall.hide(); })}));
 }
 
 void StrikeZoneGame::TargetColor(Color color) {

@@ -46,6 +46,7 @@ private:
     std::vector<Sprite*> m_arrBox;
     std::vector<Sprite*> m_arrPitchBall;
     std::vector<Sprite*> m_arrStrikeLamp;
+    int m_side;
 };
 
 struct Mini_BaseBallGame_9 : StrikeZoneGame {
