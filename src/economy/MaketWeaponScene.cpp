@@ -1,7 +1,5 @@
 #include "economy/MaketWeaponScene.h"
 
-#include <algorithm>
-
 #include "economy/Goods.h"
 #include "economy/PriceButton.h"
 #include "ui/Backdrops.h"
@@ -26,15 +24,12 @@ Carousel::Setup carouselSetup() {
     return {.count = kGoods.size(), .pitch = pictureSize(kCardBack).width, .y = -18, .dotsY = -143, .firstDot = -15};
 }
 
-/// The match's pictures come in all sizes. Each fills the card's window; bats lean and bottles stand up.
+/// The match's own pictures; the bottles and the trashcan stand on end, the trashcan a little smaller.
 void addShowpiece(Node& face, const Good& good) {
-    constexpr Size kRoom{116, 72};
-    const bool isBat = good.object >= OBJ_BASIC_BAT && good.object <= OBJ_MECHA_BAT;
     const bool isBottle = good.object == OBJ_SOJU_BOTTLE || good.object == OBJ_BEER_BOTTLE;
-    const Size size = pictureSize(good.picture) * (1 / unit());
-    const float scale =
-        isBottle ? kRoom.height / size.width : std::min({kRoom.width / size.width, kRoom.height / size.height, 2.0f});
-    addSprite(face, good.picture, {.offset = {0, 29}, .scale = scale, .rotation = isBottle ? 90.f : isBat ? 25.f : 0});
+    const bool isTrashcan = good.object == OBJ_TRASHCAN;
+    addSprite(face, good.picture,
+              {.offset = {0, 29}, .scale = isTrashcan ? 0.8f : 1, .rotation = isBottle || isTrashcan ? 90.f : 0});
 }
 
 void addDescription(Node& face, const Good& good) {
@@ -70,7 +65,7 @@ MaketWeaponScene::MaketWeaponScene() : Screen(SCENE_WEAPON_MARKET), m_carousel(a
 void MaketWeaponScene::addCard(int index) {
     const Good& good = kGoods[index];
     Node& face = addGroup(m_carousel.card(index));
-    addSprite(face, kCardBack);
+    Sprite& back = addSprite(face, kCardBack);
     addLabel(face, good.name, {.size = cardPrint(13), .fit = {126, 0}}, {.offset = {0, 88}});
     addShowpiece(face, good);
     addDescription(face, good);
@@ -79,7 +74,7 @@ void MaketWeaponScene::addCard(int index) {
     addPriceButton(
         m_carousel.controls(index), good.isWeapon() ? "ui-gold.png" : "ui-jewel.png", good.price(), 11,
         [this, index] { MenuSelect(index); }, {0, -83}, 0.8f);
-    m_cards.push_back({&face, &owned});
+    m_cards.push_back({&back, &owned});
 }
 
 void MaketWeaponScene::MenuSelect(int index) {
@@ -95,8 +90,9 @@ void MaketWeaponScene::MenuSelect(int index) {
     reset_gold();
     const Card& card = m_cards[index];
     card.owned->setText(ownedLine(good, true));
-    card.face->stopAllActions();
-    card.face->run(act::wobble(1, 0.05f));
+    card.back->stopAllActions();
+    card.back->setScale(uiScale());
+    card.back->run(act::wobble(uiScale(), 0.05f));
 }
 
 void MaketWeaponScene::selectPopOK() {

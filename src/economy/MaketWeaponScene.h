@@ -16,7 +16,7 @@ public:
 
 private:
     struct Card {
-        Node* face;
+        Sprite* back; ///< it alone shakes at a purchase
         TextLabel* owned;
     };
 
@@ -30,8 +30,10 @@ private:
 
     Carousel& m_carousel;
     std::vector<Card> m_cards;
-    MessagePopup& m_popup = add<MessagePopup>(300, PopupLook{.tint = kWhite, .opacity = 200, .dim = kGreyDim},
-                                              MessagePrint{.text = 26 / uiScale(), .koreanText = 26 / uiScale()});
+    MessagePopup& m_popup = add<MessagePopup>(
+        300, PopupLook{.tint = kWhite, .opacity = 200, .dim = kGreyDim},
+        MessagePrint{
+            .text = 26 / uiScale(), .koreanText = 26 / uiScale(), .buttonPressedScale = 1.1f, .frame = MessageFrame{}});
     notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
 };
 

@@ -45,8 +45,9 @@ private:
 
     Counter& m_counter;
     // Its OK button keeps its size: at twice it, it would cover the message in our panel.
-    MessagePopup& m_refusal = add<MessagePopup>(301, PopupLook{.tint = kWhite, .opacity = 200},
-                                                MessagePrint{.text = 25 / uiScale(), .koreanText = 25 / uiScale()});
+    MessagePopup& m_refusal =
+        add<MessagePopup>(301, PopupLook{.tint = kWhite, .opacity = 200},
+                          MessagePrint{.text = 25 / uiScale(), .koreanText = 25 / uiScale(), .frame = MessageFrame{}});
     std::array<Tab, 2> m_tabs; ///< by direction
     Sum m_pay;
     Sum m_get;

@@ -19,9 +19,13 @@ private:
     void BackPressed() override;
     void plus_Bts() override;
 
-    MessagePopup& m_popup =
-        add<MessagePopup>(100, PopupLook{.opacity = 200},
-                          MessagePrint{.text = 15, .koreanText = 15, .caption = 15 / uiScale(), .buttonScale = 1.25f});
+    MessagePopup& m_popup = add<MessagePopup>(
+        100, PopupLook{.opacity = 200},
+        MessagePrint{.text = 15,
+                     .koreanText = 15,
+                     .caption = 15 / uiScale(),
+                     .buttonScale = 1.25f,
+                     .frame = MessageFrame{.textRise = 0, .buttonsDrop = 0.5f}}); ///< OK under the panel
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::lobby::kScript);
 };
 

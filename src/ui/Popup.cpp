@@ -140,9 +140,11 @@ void MessagePopup::addButtons(const Message& message, float y, float spread) {
     const float x = asks ? spread : 0;
     const TextStyle caption{.size = m_print.caption};
     addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk), {.offset = {-x, y}, .scale = m_print.buttonScale})
+        .withPressedScale(m_print.buttonPressedScale)
         .withCaption(message.okCaption, caption);
     if (asks) {
         addButton(m_contents, "ui-mm-bt_5.png", answer(message.onNo), {.offset = {x, y}, .scale = m_print.buttonScale})
+            .withPressedScale(m_print.buttonPressedScale)
             .withCaption(message.noCaption, caption);
     }
 }

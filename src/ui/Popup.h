@@ -91,6 +91,7 @@ struct MessagePrint {
     float textShadowOffset = 1;
     float caption = 15;
     float buttonScale = 1;
+    float buttonPressedScale = 0.9f;     ///< of a button's picture under the finger
     std::optional<MessageFrame> frame{}; ///< without one, the panel fits the message's rows
 };
 

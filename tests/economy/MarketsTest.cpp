@@ -9,6 +9,8 @@
 #include "state/Prices.h"
 #include "state/Saving.h"
 #include "state/Wallet.h"
+#include "ui/Metrics.h"
+#include "ui/Popup.h"
 
 namespace mv::economy {
 namespace {
@@ -178,6 +180,31 @@ TEST_F(Markets, APurchaseCompletedWhileTheGameWasClosedIsCreditedOnceAtTheNextSt
     loadTheSave();
     EXPECT_EQ(game().MyJewel, jewels + 500);
     EXPECT_EQ(game().requestedJewels, 0);
+}
+
+TEST_F(Markets, RefusalsStandOnHalfPanels) {
+    struct Case {
+        std::string_view screen;
+        std::string_view refusal;
+    };
+    constexpr Case kCases[] = {
+        {"MarketScene", "tap \"mk-player.png\""},
+        {"MaketWeaponScene", "tap \"mk-button_1.png\""},
+        {"MarketExchangeScene", "wait 40; tap \"1000\"; tap \"TRADE\""},
+        {"MarketBankScene", "tap \"mk-fun-bt.png\""},
+    };
+    game().MyGold = game().MyJewel = 0;
+    game().my_Fund[0].leftday = game().my_Fund[0].origin_money = 5;
+    const Size half = pictureUnits("ui-info_back.png") * 0.5f;
+    for (const auto& [screen, refusal] : kCases) {
+        SCOPED_TRACE(screen);
+        visit(screen);
+        run(refusal);
+        const auto& popup = find<MessagePopup>();
+        ASSERT_TRUE(popup.isOpen());
+        EXPECT_NEAR(popup.panelSize().width, half.width, 0.01f);
+        EXPECT_NEAR(popup.panelSize().height, half.height, 0.01f);
+    }
 }
 
 TEST_F(Markets, JewelPackagesAreOrderedOnlyIfTheyFitThePurse) {

@@ -98,12 +98,26 @@ TEST_F(WidgetsTest, AMessageWritesAndSizesItsButtonsAsItsScreenSays) {
     Layer& layer = start<Layer>();
     auto& usual = layer.add<MessagePopup>(0);
     auto& own = layer.add<MessagePopup>(
-        0, PopupLook{}, MessagePrint{.title = {.size = 9}, .text = 26, .caption = 11, .buttonScale = 1.25f});
+        0, PopupLook{},
+        MessagePrint{
+            .title = {.size = 9}, .text = 26, .caption = 11, .buttonScale = 1.25f, .buttonPressedScale = 1.1f});
     for (MessagePopup* popup : {&usual, &own}) popup->say({.title = "SO", .text = "HI"});
+    const auto pressedCaption = [](Node& parent) {
+        float scale = 0;
+        parent.walk(Node::Walk::Shown, [&](Node& node) {
+            if (auto* button = dynamic_cast<Button*>(&node)) {
+                button->setPressed(true);
+                scale = button->caption()->scale();
+            }
+        });
+        return scale;
+    };
     EXPECT_NEAR(fontOf(own, "SO") / fontOf(usual, "SO"), 9.0f / 18, 0.001);
     EXPECT_NEAR(fontOf(own, "HI") / fontOf(usual, "HI"), 26.0f / 19, 0.001);
     EXPECT_NEAR(fontOf(own, "OK") / fontOf(usual, "OK"), 11.0f / 15, 0.001);
     EXPECT_NEAR(okWidth(own) / okWidth(usual), 1.25f, 0.001);
+    EXPECT_NEAR(pressedCaption(usual), 0.9f, 0.001);
+    EXPECT_NEAR(pressedCaption(own), 1.1f, 0.001);
 }
 
 TEST_F(WidgetsTest, AFramedMessageStandsItsPanelAndButtonsWhereItsScreenSays) {
