@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view kBox = "mk-money-box1.png";
 constexpr std::string_view kLitBox = "mk-money-box2.png";
 constexpr int kColumns = 3;
+constexpr float kPictureScale = 0.4f;
 constexpr int kBankerLook = 2;
 
 Point boxPlace(int box, size_t boxCount) {
@@ -22,8 +23,9 @@ Point boxPlace(int box, size_t boxCount) {
 Counter::Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle) {
     setPosition(windowCentre());
     addSprite(*this, "ui-base.png", {.offset = {-166, -122}, .scale = 1.4f});
-    // At two and a half times the banker would stand out of the window's top.
-    notices::addModel(*this, kBankerLook, {.offset = {-168, -118}, .scale = 1.3f});
+    // At two and a half times the banker would stand out of the window's top and over the boxes: she is as large as
+    // the narrowest window leaves room for.
+    notices::addModel(*this, kBankerLook, {.offset = {-168, -118}, .scale = 1.45f, .z = 201});
     addButton(*this, "mk-recuirt-bt1.png", [this] { onDeal(); }, {.offset = {kMiddleX, -123}})
         .withCaption(dealCaption, dealStyle);
     stock(wares);
@@ -35,7 +37,7 @@ void Counter::stock(std::span<const Ware> wares) {
     m_iSelected.reset();
     for (int box = 0; box < std::ssize(wares); ++box) {
         Button& button = addButton(m_shelf, kBox, [this, box] { onBox(box); }, {.offset = boxPlace(box, wares.size())});
-        addSprite(button, wares[box].picture, {.offset = {0, 11}, .scale = wares[box].pictureScale, .z = 1});
+        addSprite(button, wares[box].picture, {.offset = {0, 11}, .scale = kPictureScale, .z = 1});
         addLabel(button, wares[box].amount, {.size = 11}, {.offset = {0, -26}, .z = 1});
         m_boxes.push_back(&button);
     }

@@ -16,7 +16,6 @@ public:
     struct Ware {
         std::string picture;
         int amount;
-        float pictureScale = 0.4f;
     };
 
     /// Of the boxes and the button, in units.

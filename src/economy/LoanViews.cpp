@@ -49,23 +49,25 @@ constexpr TextStyle kGreenCaption{.size = 15, .koreanSize = 12, .color = kTermsG
 
 struct Look {
     std::string picture;
-    float scale; ///< that makes it as large as a portrait
+    float listScale;
+    float panelScale; ///< in the collateral's box
     std::string name;
 };
 
 Look lookOf(const Pledge& pledge, std::string_view levelPrefix) {
     constexpr std::string_view kFacilities[] = {"SPEED", "POWER", "HEALTH", "DODGE", "COMBO", "TOTAL"};
     switch (pledge.kind) {
-        case LOAN_TROPHY: return {"tu-tophy.png", 0.22f, fmt::format("{}S\nCHAMPION", pledge.number)};
-        case LOAN_CUP: return {"tu-cup.png", 0.22f, fmt::format("{}S\nWINNER", pledge.number)};
+        case LOAN_TROPHY: return {"tu-tophy.png", 0.2f, 0.1f, fmt::format("{}S\nCHAMPION", pledge.number)};
+        case LOAN_CUP: return {"tu-cup.png", 0.2f, 0.1f, fmt::format("{}S\nWINNER", pledge.number)};
         case LOAN_EQUIPMENT: {
             const auto [facility, level] = std::div(pledge.collateral, 3);
-            return {fmt::format("mk-train-{}-{}.png", facility + 1, level + 1), 0.68f,
+            // In the list as large as a portrait, so that it keeps inside its row.
+            return {fmt::format("mk-train-{}-{}.png", facility + 1, level + 1), 0.68f, 0.4f,
                     fmt::format("{} {}{}", kFacilities[facility], levelPrefix, level + 1)};
         }
         default: {
             const notices::CollateralLook player = notices::collateralLook(pledge.collateral, game().MyTeam);
-            return {player.picture, 1, player.name};
+            return {player.picture, 1, 0.4f, player.name};
         }
     }
 }
@@ -94,7 +96,7 @@ void addEntry(Node& row, const Pledge& pledge) {
         return;
     }
     const Look look = lookOf(pledge, "Lv ");
-    addSprite(row, look.picture, {.offset = {kPictureX, 0}, .scale = look.scale});
+    addSprite(row, look.picture, {.offset = {kPictureX, 0}, .scale = look.listScale});
     addLabel(row, look.name, {.size = 17, .fit = {84, 40}}, {.offset = {26, 0}});
 }
 
@@ -152,7 +154,12 @@ void PledgeList::scheduleCtrl() {
 }
 
 OfferPanel::OfferPanel() : m_contents(addGroup(*this, {.z = 1})) {
-    addSprite(*this, "ui-info_R_back.png", {.scale = {1.13f, 1.16f}});
+    // Its figures are set a little smaller to fit the narrower panel.
+    constexpr float kFit = 0.96f;
+    setScale(kFit);
+    // At one and a half times its width the panel would cross the list and the window's right edge; its height is
+    // the full 1.1 times.
+    addSprite(*this, "ui-info_R_back.png", {.scale = {1.13f, 1.1f / kFit}});
 }
 
 void OfferPanel::present(const LoanTerms& terms, const Pledge* pledge, bool onCredit) {
@@ -179,7 +186,7 @@ void OfferPanel::addCollateral(const Pledge* pledge) {
     addLeftLabel(box, {"담보 : ", "COLLATERAL : "}, kCaption, {kTextLeft, 0});
     if (!pledge) return;
     const Look look = lookOf(*pledge, "LV");
-    addSprite(box, look.picture, {.offset = {-6, 0}, .scale = 0.6f * look.scale});
+    addSprite(box, look.picture, {.offset = {-6, 0}, .scale = look.panelScale});
     addLeftLabel(box, look.name, {.size = 15, .fit = {82, 27}}, {14, 0});
 }
 

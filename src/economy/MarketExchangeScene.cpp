@@ -19,12 +19,11 @@ struct Side {
     std::string_view getIcon;
     std::array<int, 3> jewels;
     std::array<const char*, 3> pictures;
-    float pictureScale;
 };
 
 constexpr std::array<Side, 2> kSides{{
-    {"ui-gold.png", "ui-jewel.png", kJewelsToBuy, {"mk-jewel1.png", "mk-jewel5.png", "mk-jewel6.png"}, 0.4f},
-    {"ui-jewel.png", "ui-gold.png", kJewelsToSell, {"mk-money1.png", "mk-money2.png", "mk-money3.png"}, 0.72f},
+    {"ui-gold.png", "ui-jewel.png", kJewelsToBuy, {"mk-jewel1.png", "mk-jewel5.png", "mk-jewel6.png"}},
+    {"ui-jewel.png", "ui-gold.png", kJewelsToSell, {"mk-money1.png", "mk-money2.png", "mk-money3.png"}},
 }};
 
 const Side& sideOf(Direction direction) {
@@ -37,7 +36,7 @@ std::vector<Counter::Ware> waresOf(Direction direction) {
     std::vector<Counter::Ware> wares;
     for (const int jewels : side.jewels) {
         const int amount = direction == Direction::BuyJewels ? jewels : Trade{direction, jewels}.worth();
-        wares.push_back({side.pictures[wares.size()], amount, side.pictureScale});
+        wares.push_back({side.pictures[wares.size()], amount});
     }
     return wares;
 }
@@ -98,7 +97,8 @@ MarketExchangeScene::Sum MarketExchangeScene::addSum(const Words& caption, float
 }
 
 void MarketExchangeScene::girl1() {
-    Node& lure = addGroup(m_counter, {.offset = {-168, 50}, .z = 201});
+    // Over the lower part of the banker.
+    Node& lure = addGroup(m_counter, {.offset = {-168, -78}, .z = 201});
     addRays(lure, {.scale = 0.85f});
     addButton(lure, "ui-money-buygems_bt.png",
               [this] {

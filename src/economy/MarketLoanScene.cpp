@@ -28,7 +28,6 @@ MarketLoanScene::MarketLoanScene()
       m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -115}, .z = 2})) {
     addTiledBackground(*this);
     m_panel.setPosition(windowCentre() + units(120, -34));
-    m_panel.setScale(0.96f);
     addTabs();
     addCreditDesk();
 

@@ -50,10 +50,10 @@ void addStats(Node& face, const PlayerStrt_& offer, const team::Readout& readout
 } // namespace
 
 OfferCard::OfferCard(Node& card, Node& controls, const PlayerStrt_& offer, std::function<void()> onBuy)
-    : m_face(addGroup(card)) {
-    addSprite(m_face, kBack);
-    addSprite(m_face, "mk-back_4.png", {.offset = {kStageX, -12}});
+    : m_face(addGroup(card)), m_back(addSprite(m_face, kBack)) {
+    addSprite(m_face, "mk-back_4.png", {.offset = {kStageX, -12}, .scale = {1, 0.95f}});
     addSprite(m_face, "ui-base.png", {.offset = {kStageX, kFloorY - 4}});
+    // Our stats panel is a picture of its own: at the card's width and nearly its height it would cover the stage.
     addSprite(m_face, "mk-back_2.png", {.offset = {kStatsX, 8}, .scale = {0.56f, 0.53f}, .tint = kStatsBlue});
     addSprite(m_face, "mk-Dotted_line1.png", {.offset = {kStatsX, -52}});
     if (!offer.exists()) return;
@@ -99,7 +99,7 @@ void OfferCard::setCentred(bool centred) {
 }
 
 void OfferCard::celebrate() {
-    m_face.run(act::wobble(1, 0.05f));
+    m_back.run(act::wobble(uiScale(), 0.05f));
     m_pCardHero->hero().reset_Animation();
     m_pCardHero->hero().m_iAniCode = ACT_IDLE_EVENT;
 }

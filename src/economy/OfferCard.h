@@ -26,6 +26,7 @@ private:
     void resetLabel(const PlayerStrt_& offer);
 
     Node& m_face;
+    Sprite& m_back; ///< it alone shakes at a purchase
     Puppet* m_pCardHero = nullptr;
     Button* m_pBuyMenu = nullptr;
 };

@@ -6,7 +6,7 @@ namespace mv::economy {
 
 /// The button that buys what a card shows: the currency's icon and the price.
 inline Button& addPriceButton(Node& parent, std::string_view currencyIcon, const Words& price, float priceSize,
-                              std::function<void()> onPress, Point offset, float iconScale = 0.9f) {
+                              std::function<void()> onPress, Point offset, float iconScale = 1) {
     Button& button =
         addButton(parent, "mk-button_1.png", std::move(onPress), {.offset = offset}).withPressedScale(1.1f);
     addSprite(button, currencyIcon, {.offset = {-38, 1.5f}, .scale = iconScale, .z = 1});

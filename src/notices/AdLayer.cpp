@@ -68,7 +68,7 @@ void addWords(Node& page, const Poster& poster) {
     addLabel(page, poster.promise, {.size = poster.promiseSize, .color = kBlack, .shadow = {}},
              {.offset = {kWordsX, -28}});
 
-    Node& badge = addGroup(page, {.offset = {kWordsX - 100, -106}, .rotation = -8});
+    Node& badge = addGroup(page, {.offset = {kWordsX - 100, -106}});
     addSprite(badge, "ui-ad-yel.png", {.scale = 1.5f});
     addLabel(badge, poster.badge, {.size = 25, .color = {255, 0, 0}, .fit = {88, 0}});
 }
@@ -88,7 +88,7 @@ void addModel(Node& parent, int look, const Place& place) {
     model.hero().Play_Animation();
     for (const auto& [slot, outwards] : {std::pair{rig::SLOT_LHAND, 1.0f}, std::pair{rig::SLOT_RHAND, -1.0f}}) {
         Sprite& hand = model.hero().part(slot);
-        hand.setRotation(-140 * outwards);
+        hand.setRotation(-160 * outwards);
         hand.moveBy(Point{5 + 9 * outwards, -8} * unitIn(*hand.parent()));
     }
 }
