@@ -8,9 +8,9 @@
 
 namespace mv::season {
 
-BoardScreen::BoardScreen(SceneCode topBarLayout, int openSlots)
+BoardScreen::BoardScreen(SceneCode topBarLayout, int openSlots, const CardBoardView::Look& look)
     : Screen(topBarLayout),
-      m_board(add<CardBoardView>(1, openSlots)),
+      m_board(add<CardBoardView>(1, openSlots, look)),
       m_startButton(addButton(m_board, "ui-se_start.png", [this] { pressStart(); },
                               {.at = m_board.buttonRow(), .z = 1, .tint = kLockedGrey})),
       m_playerCard(addSibling<team::InfoLayer>()) {

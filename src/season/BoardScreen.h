@@ -18,7 +18,7 @@ public:
     void touchesEnded(Touches touches) override;
 
 protected:
-    BoardScreen(SceneCode topBarLayout, int openSlots);
+    BoardScreen(SceneCode topBarLayout, int openSlots, const CardBoardView::Look& look = {});
 
     /// Whether a popup lies over the board.
     virtual bool isCovered() const;

@@ -22,15 +22,16 @@ int price() {
 
 } // namespace
 
-BribePanel::BribePanel(Screen& screen, Text refusalTitle)
+BribePanel::BribePanel(Screen& screen, Text refusalTitle, const BribeLook& look)
     : Popup(1, {.dim = {150}}),
       m_screen(screen),
       m_refusalTitle(refusalTitle),
+      m_look(look),
       m_box(addGroup(body(), {.offset = {0, 20}, .z = 3})) {
     setPosition(windowCentre());
     addTitle("OFFER", titleStyle(20, kGoldTitle));
     Button& close = addCloseButton([this] { Close_Judge(); });
-    close.setScale(1.25f * close.scale());
+    close.setScale(m_look.closeScale * close.scale());
     addSprite(body(), "tu-offer_background.png", {.offset = {0, -17}, .scale = 2});
     for (size_t i = 0; i < m_marks.size(); ++i)
         m_marks[i] = &addGroup(body(), {.offset = kMarks[i], .z = i == 0 ? 2 : 1});
@@ -46,15 +47,20 @@ void BribePanel::fillBox() {
     const Words text = m_refused ? Words("너 보석 좀 사야겠다", "YOU DON'T\nHAVE ENOUGH\nJEWEL.")
                                  : Words(fmt::format("심판이 {}게임동안\n널 공격하지 않을거야", kBribedGames),
                                          fmt::format("The judge won't\nattack you\nthrough {} games.", kBribedGames));
+    const BribeWords& sizes = m_refused ? m_look.refusal : m_look.offer;
     m_box.removeAllChildren();
-    // The box is a panel at half size, see-through until it warns; what it says is sized for that.
+    // A warning leaves the box no longer see-through.
     addSprite(m_box, "ui-info_back.png", {.scale = 0.5f, .opacity = m_refused ? 255 : 150});
-    addLabel(m_box, title, titleStyle(10, kGoldTitle), {.offset = {0, 44}});
-    addLabel(m_box, text, {.size = m_refused ? 15.0f : 14.0f, .koreanSize = 13, .fit = {170, 60}}, {.offset = {0, 8}});
+    TextStyle titleWords = titleStyle(sizes.title, kGoldTitle);
+    titleWords.koreanSize = sizes.koreanTitle;
+    titleWords.fit = {170, 0};
+    addLabel(m_box, title, titleWords, {.offset = {0, 44}});
+    // A text too large for the half-size box shrinks to the room between the title and the button.
+    addLabel(m_box, text, {.size = sizes.text, .koreanSize = sizes.koreanText, .fit = {170, 56}}, {.offset = {0, 8}});
 
     Button& button = addButton(m_box, "ui-mm-bt_5.png", [this] { Start_Judge(); }, {.offset = {0, -42}});
     if (m_refused) {
-        button.withCaption({"응", "OK"});
+        button.withCaption({"응", "OK"}, {.size = sizes.caption, .koreanSize = sizes.koreanCaption});
     } else {
         addSprite(button, "ui-jewel.png", {.offset = {-15, 1}, .scale = 0.8f, .z = 1});
         addLabel(button, price(), {.size = 16}, {.offset = {9, 1}, .z = 1});

@@ -13,6 +13,7 @@ constexpr float kDragDistance = 30; ///< a shorter way is still a tap
 constexpr float kSidewaysBias = 5;  ///< when in doubt, the list scrolls
 // A row's portrait stands left of the header's middle, its name box under the rest of the header.
 constexpr Point kFirstRowInset{70 - 0.8f * CardBoard::kCardSize, CardBoard::kRowPitch - 15};
+constexpr float kRowReachLeft = 0.5f * CardBoard::kCardSize;
 
 } // namespace
 
@@ -30,14 +31,16 @@ Point CardBoard::slotPosition(int slot) const {
 }
 
 Point CardBoard::rowPosition(int row, float scroll) const {
-    return {m_layout.column.x + kFirstRowInset.x, m_layout.column.top() - kFirstRowInset.y - row * kRowPitch + scroll};
+    return {m_layout.column.x + kFirstRowInset.x, m_layout.listTop - kFirstRowInset.y - row * kRowPitch + scroll};
 }
 
 void CardBoard::press(Point touch, float scroll) {
     if (m_iDragMode != DragMode::None) return;
     if (m_layout.column.contains(touch)) {
         for (int row = 0; row < std::ssize(m_column); ++row) {
-            if (std::abs(touch.y - rowPosition(row, scroll).y) > kCardSize / 2) continue;
+            const Point card = rowPosition(row, scroll);
+            if (std::abs(touch.y - card.y) > kCardSize / 2) continue;
+            if (touch.x < card.x - kRowReachLeft || touch.x > card.x + m_layout.rowReach) continue;
             m_iDragMode = DragMode::RowPressed;
             m_iDragIndex = row;
             m_ptDragStart = touch;

@@ -21,8 +21,11 @@ public:
 
     struct Layout {
         Rect column;     ///< the part of the list that can be touched
+        float listTop;   ///< where the rows are measured from: the middle of the list's header
         Point firstSlot; ///< the top left one
         int openSlots = 0;
+        /// How far right of a row's portrait a touch still takes it: at least so far that its name is included.
+        float rowReach = 1.5f * kCardSize;
     };
 
     enum class Outcome {

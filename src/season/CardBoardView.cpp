@@ -10,11 +10,11 @@ namespace mv::season {
 namespace {
 
 // In units.
-constexpr float kRibbonBottom = 68; ///< from the window's top
+constexpr float kRibbonBottom = 68; ///< from the window's top: the list's header hangs from it, as higher up it would
+                                    ///< lie on the top bar's title
 constexpr Size kHeader{140, 30};
-constexpr float kColumnX = -148;       ///< from the window's middle
-constexpr float kBadgeOverhang = 7;    ///< of a position badge over its slot
-constexpr float kSlotFaceScale = 0.7f; ///< of a portrait on the board
+constexpr float kColumnX = -148;    ///< of the header, from the window's middle, where the screen sets no place
+constexpr float kBadgeOverhang = 7; ///< of a position badge over its slot
 constexpr Size kGridPanel{284, 240};
 
 constexpr int kHeaderZ = 12; ///< rows slide under it, and a lifted card passes over it
@@ -23,18 +23,29 @@ float slotHeight() {
     return pictureUnits("ui-se_green.png").height;
 }
 
-CardBoard::Layout layoutFor(int openSlots) {
+/// Of a row's name box, right of its portrait's middle.
+float nameBoxEnd(const PlayerTileLook& tile) {
+    return tile.plateOffset.x + (1 - tile.plateAnchor.x) * pictureUnits("ui-box.png").width;
+}
+
+CardBoard::Layout layoutFor(int openSlots, std::optional<float> headerX, const PlayerTileLook& tile) {
     const Size window = windowSize() * (1 / unit());
-    const float middle = window.width / 2;
+    // The grid and its panel end this far right of the header's middle.
+    const float boardReach = 0.95f * kHeader.width + 2 * CardBoard::kSlotPitch.x + kGridPanel.width / 2;
+    constexpr float kEdge = 3;
+    // Where a screen sets the header, it stays there as long as the board fits in the window.
+    const float header = std::min(headerX.value_or(window.width / 2 + kColumnX), window.width - kEdge - boardReach);
     const float top = window.height - kRibbonBottom;
     // The grid hangs from the window's middle, and the whole board sits half a start button low.
     const float startHeight = pictureUnits("ui-se_start.png").height;
     const float designed = window.height / 2 + 4.8f * slotHeight() - CardBoard::kSlotPitch.y - startHeight / 2;
     // On a low window that would put the first row and its badges under the title's ribbon.
     const float highest = top - slotHeight() / 2 - kBadgeOverhang;
-    return {.column = {middle + kColumnX - kHeader.width / 2, 0, kHeader.width, top - kHeader.height},
-            .firstSlot = {middle + kColumnX + 0.95f * kHeader.width, std::min(designed, highest)},
-            .openSlots = openSlots};
+    return {.column = {header - kHeader.width / 2, 0, kHeader.width, top - kHeader.height},
+            .listTop = top - kHeader.height / 2,
+            .firstSlot = {header + 0.95f * kHeader.width, std::min(designed, highest)},
+            .openSlots = openSlots,
+            .rowReach = std::max(1.5f * CardBoard::kCardSize, nameBoxEnd(tile))};
 }
 
 Rect inPoints(const Rect& area) {
@@ -52,8 +63,10 @@ void addPanel(Node& parent, const Rect& area, Color tint = kWhite) {
 
 } // namespace
 
-CardBoardView::CardBoardView(int openSlots)
-    : m_board(layoutFor(openSlots), [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
+CardBoardView::CardBoardView(int openSlots, const Look& look)
+    : m_tileLook(look.tile),
+      m_board(layoutFor(openSlots, look.headerX, look.tile),
+              [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
       m_pListView(add<ScrollList>(0, inPoints(m_board.layout().column))) {
     addPanels();
     addGrid();
@@ -85,7 +98,7 @@ void CardBoardView::addGrid() {
 void CardBoardView::characterOrder(Character character, std::optional<int> slot) {
     const int card = static_cast<int>(m_tiles.size());
     const auto style = slot ? PlayerTile::Style::Slot : PlayerTile::Style::Row;
-    m_tiles.push_back(&add<PlayerTile>(PlayerTile::kRestingZ, character, style, kSlotFaceScale));
+    m_tiles.push_back(&add<PlayerTile>(PlayerTile::kRestingZ, character, style, kSlotFaceScale, m_tileLook));
     if (slot) {
         m_board.putInSlot(*slot, card);
     } else {

@@ -9,10 +9,20 @@
 
 namespace mv::season {
 
+/// What a screen may set on its board.
+struct CardBoardLook {
+    std::optional<float> headerX{}; ///< of the list's header, from the window's left edge, in units
+    PlayerTileLook tile{};
+};
+
 /// Shows a `CardBoard` of players in the window under the title ribbon.
 class CardBoardView : public Node {
 public:
-    explicit CardBoardView(int openSlots);
+    static constexpr float kSlotFaceScale = 0.7f; ///< of a portrait on the board
+
+    using Look = CardBoardLook;
+
+    explicit CardBoardView(int openSlots, const Look& look = {});
 
     std::function<void(Character)> onTap;
     std::function<void()> onDrop;
@@ -47,6 +57,7 @@ private:
     /// Puts every card but a lifted one where the board has it.
     void align();
 
+    PlayerTile::Look m_tileLook;
     CardBoard m_board;
     ScrollList& m_pListView;
     std::vector<PlayerTile*> m_tiles; ///< by the board's card numbers

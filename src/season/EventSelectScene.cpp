@@ -4,17 +4,56 @@
 
 namespace mv::season {
 
+namespace {
+
+/// The list's header stands left, and its cards carry their names on a box behind the portrait.
+CardBoardView::Look boardLook() {
+    constexpr float kHeaderX = 155;
+    constexpr float kFace = CardBoard::kCardSize;
+    constexpr float kSlotScale = CardBoardView::kSlotFaceScale;
+    const Size plate = pictureUnits("ui-box.png");
+    const Point plateLeft{-kFace / 2 - 5 * uiScale(), 27 - kFace / 2};
+    const float nameStart = kFace / 2;
+    const float nameEnd = plateLeft.x + plate.width;
+    const Size slotPlate = pictureUnits("ui-se_namebox.png") * (1.4f * kSlotScale);
+    return {.headerX = kHeaderX,
+            .tile = {.nameSize = 15 / uiScale(),
+                     .nameOffset = {(nameStart + nameEnd) / 2, plateLeft.y},
+                     // A long name shrinks to stay on the box.
+                     .nameWidth = nameEnd - nameStart - 4,
+                     .plateOffset = plateLeft,
+                     .plateAnchor = kLeftMiddle,
+                     .marksInWidths = std::array{3.2f, 4.2f, 5.2f, 6.2f},
+                     // On the box's top edge: across its middle they would hide the name.
+                     .marksY = plateLeft.y + plate.height / 2 + 2,
+                     .slotPlateOffset = {0, -kSlotScale * kFace / 2},
+                     .slotPlateScale = 1.4f * kSlotScale,
+                     // At half the list's size, as the board would shrink it, a name could not be read.
+                     .slotNameSize = 10,
+                     .slotNameFit = {slotPlate.width - 2, slotPlate.height}}};
+}
+
+BribeLook bribeLook() {
+    const float scale = uiScale();
+    return {
+        .offer = {20 / scale, 20 / scale, 28 / scale, 28 / scale, 15, 15},
+        .refusal = {.title = 18, .koreanTitle = 20, .text = 23, .koreanText = 28, .caption = 13, .koreanCaption = 15},
+        .closeScale = 1};
+}
+
+} // namespace
+
 EventSelectScene::EventSelectScene() : EventSelectScene(rosterMode(game().GameKind).value_or(RosterMode::Single)) {}
 
 EventSelectScene::EventSelectScene(RosterMode mode)
-    : BoardScreen(SCENE_EVENT_SELECT, openPositions(mode)),
+    : BoardScreen(SCENE_EVENT_SELECT, openPositions(mode), boardLook()),
       m_mode(mode),
       m_offer(eventOffer(game(), mode)),
       m_offerButton(
           addButton(m_board, "ui-vs_offer.png", [this] { Start_Offer(); },
                     {.at = m_board.buttonRow(), .offset = {96, 0}, .z = 1, .visible = BribePanel::isOnOffer()})),
       m_skills(addSibling<SkillWindow>()),
-      m_bribe(add<BribePanel>(100, *this, Text{"파산위험", "BANKRUPTCY WARNING"})) {
+      m_bribe(add<BribePanel>(100, *this, Text{"파산위험", "BANKRUPTCY WARNING"}, bribeLook())) {
     for (const Character fighter : m_offer.fighters) m_board.characterOrder(fighter);
     // Mercenaries show their injuries only from the first touch on.
     if (mode != RosterMode::Mercenaries) m_board.reset_injury();

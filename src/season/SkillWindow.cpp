@@ -17,9 +17,8 @@ namespace {
 
 constexpr int kSkillCount = SKILL_DEADLY_ARMPIT_SMELL;
 constexpr int kSkillsPerRow = 5;
-constexpr Point kPitch{54, 46};
-constexpr float kFirstRowY = 56;
-constexpr float kIconScale = 0.88f;
+constexpr Point kPitch{56, 50};
+constexpr float kFirstRowY = 60;
 
 bool isUnlocked(int skill) {
     return skill <= MAX_SLOT_CNT(game().myTeamData().lv);
@@ -28,10 +27,10 @@ bool isUnlocked(int skill) {
 } // namespace
 
 SkillWindow::SkillWindow()
-    : Popup({0.82f, 0.94f}, {.dim = kGreyDim}),
+    : Popup({0.8f, 0.97f}, {.dim = kGreyDim}),
       m_question(add<Popup>(1, Scale{0.5f}, PopupLook{.tint = kDialogBlue, .dim = kGreyDim})) {
     // The window is taller than its design, to hold four rows of our icons under the title.
-    addTitle("SELECT SKILL", titleStyle(20, kGoldTitle)).moveBy(units(0, -3));
+    addTitle("SELECT SKILL", titleStyle(25 / uiScale(), kGoldTitle));
     addCloseButton([this] {
         audio().playEffect("button.mp3");
         closeAll();
@@ -40,12 +39,15 @@ SkillWindow::SkillWindow()
 
     m_question.setPosition({});
     Node& body = m_question.body();
-    // Everything on the question is sized for its half-size panel.
-    addSprite(body, "ui-backlight1.png", {.offset = {0, 4}, .scale = 0.25f});
-    m_name = &addLabel(body, "", {.size = 12.5f, .fit = {170, 0}}, {.offset = {0, 44}});
+    addSprite(body, "ui-backlight1.png", {.offset = {0, 4}, .scale = 0.5f});
+    // A long name shrinks to stay on the panel.
+    m_name = &addLabel(body, "", {.size = 25 / uiScale(), .fit = {170, 0}}, {.offset = {0, 44}});
+    // The icon and the buttons at their natural sizes: at twice that, the icon would cover the name and the two
+    // buttons would not fit side by side on the half-size panel.
     m_icon = &addSprite(body, skillIcon(SKILL_DRAGON_PUNCH), {.offset = {0, 4}});
-    addButton(body, "ui-mm-bt_6.png", [this] { Click_YES(); }, {.offset = {-46, -42}}).withCaption("OK", {.size = 16});
-    addButton(body, "ui-mm-bt_5.png", [this] { Click_NO(); }, {.offset = {46, -42}}).withCaption("NO", {.size = 16});
+    const TextStyle caption{.size = 16 / uiScale()};
+    addButton(body, "ui-mm-bt_6.png", [this] { Click_YES(); }, {.offset = {-46, -42}}).withCaption("OK", caption);
+    addButton(body, "ui-mm-bt_5.png", [this] { Click_NO(); }, {.offset = {46, -42}}).withCaption("NO", caption);
 }
 
 void SkillWindow::addSkillButton(int skill) {
@@ -54,8 +56,7 @@ void SkillWindow::addSkillButton(int skill) {
     const int inRow = std::min(kSkillsPerRow, kSkillCount - row * kSkillsPerRow);
     const Point offset{(column - (inRow - 1) / 2.0f) * kPitch.x, kFirstRowY - row * kPitch.y};
     Node& holder = addGroup(body(), {.offset = offset});
-    Button& button = addButton(holder, skillIcon(skill), [this, skill, &holder] { selectSkill(skill, holder); },
-                               {.scale = kIconScale});
+    Button& button = addButton(holder, skillIcon(skill), [this, skill, &holder] { selectSkill(skill, holder); });
     if (isUnlocked(skill)) return;
     button.withPressedScale(1).setColor(kLockedGrey);
     addSprite(button, "ui-lock.png", {.z = 1});

@@ -14,7 +14,7 @@ constexpr std::array kMarkX{34.0f, 52.0f, 70.0f, 92.0f};
 
 } // namespace
 
-PlayerTile::PlayerTile(Character character, Style style, float slotScale)
+PlayerTile::PlayerTile(Character character, Style style, float slotScale, const Look& look)
     : m_character(character),
       m_style(style),
       m_slotScale(slotScale),
@@ -25,14 +25,18 @@ PlayerTile::PlayerTile(Character character, Style style, float slotScale)
     addSprite(face, positionBadge(character.id), {.at = onNode(face, 0, 1), .anchor = {0, 1}});
 
     const std::string_view name = Get_Player_String_Name(character.team, character.id);
-    addSprite(m_rowLabels, "ui-box.png", {.offset = {64, 0}});
-    addLabel(m_rowLabels, name, {.size = 15, .fit = {74, 0}}, {.offset = {64, 0}});
+    addSprite(m_rowLabels, "ui-box.png", {.offset = look.plateOffset, .anchor = look.plateAnchor});
+    addLabel(m_rowLabels, name, {.size = look.nameSize, .fit = {look.nameWidth, 0}}, {.offset = look.nameOffset});
+    const float faceLeft = -pictureUnits(What_HeadName(character.id, character.team)).width / 2;
+    const float markWidth = pictureUnits(kMarkFrames[0]).width;
     for (size_t i = 0; i < m_marks.size(); ++i) {
-        m_marks[i] = &addSprite(m_rowLabels, kMarkFrames[i], {.offset = {kMarkX[i], 17}, .visible = false});
+        const float x = look.marksInWidths ? faceLeft + (*look.marksInWidths)[i] * markWidth : kMarkX[i];
+        m_marks[i] = &addSprite(m_rowLabels, kMarkFrames[i], {.offset = {x, look.marksY}, .visible = false});
     }
 
-    addSprite(m_slotLabels, "ui-se_namebox.png", {.offset = {0, -20}, .scale = {1.22f, 1.1f}});
-    addLabel(m_slotLabels, name, {.size = 10, .shadowOffset = 0.5f, .fit = {38, 0}}, {.offset = {0, -20}});
+    addSprite(m_slotLabels, "ui-se_namebox.png", {.offset = look.slotPlateOffset, .scale = look.slotPlateScale});
+    addLabel(m_slotLabels, name, {.size = look.slotNameSize, .shadowOffset = 0.5f, .fit = look.slotNameFit},
+             {.offset = look.slotPlateOffset});
     dress();
 }
 

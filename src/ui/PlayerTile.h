@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/Sprite.h"
 #include "state/Records.h"
@@ -19,6 +20,25 @@ struct Character {
     bool operator==(const Character&) const = default;
 };
 
+/// Where a board puts the name, its box and the marks, in units from the portrait's middle.
+struct PlayerTileLook {
+    // In a list.
+    float nameSize = 15;
+    Point nameOffset{64, 0};
+    float nameWidth = 74; ///< a longer name shrinks
+    Point plateOffset{64, 0};
+    Point plateAnchor{0.5f, 0.5f}; ///< it lies behind the portrait
+    /// Of the marks' middles from the portrait's left edge, in the width of an injury mark; without them they
+    /// stand at fixed places along the box.
+    std::optional<std::array<float, 4>> marksInWidths{};
+    float marksY = 17;
+    // On a board.
+    Point slotPlateOffset{0, -20};
+    Scale slotPlateScale{1.22f, 1.1f}; ///< of its natural size
+    float slotNameSize = 10;
+    Size slotNameFit{38, 0};
+};
+
 /// A player as the line-up boards show him: portrait, position badge and name.
 class PlayerTile : public Node {
 public:
@@ -35,9 +55,10 @@ public:
         int resting = kRestingZ;
         int lifted = 15;
     };
+    using Look = PlayerTileLook;
 
     /// `slotScale` is the portrait's on a board, of its natural size; in a list it has its natural size.
-    PlayerTile(Character character, Style style, float slotScale);
+    PlayerTile(Character character, Style style, float slotScale, const Look& look = {});
 
     Character character() const { return m_character; }
 

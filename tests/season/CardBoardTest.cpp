@@ -35,7 +35,7 @@ protected:
         return cards;
     }
 
-    CardBoard m_board{{.column = {20, 0, 140, 220}, .firstSlot = {216, 218}, .openSlots = 7},
+    CardBoard m_board{{.column = {20, 0, 140, 220}, .listTop = 235, .firstSlot = {216, 218}, .openSlots = 7},
                       [](int card) { return card != kCardOutForTheSeason; }};
 };
 
@@ -85,6 +85,13 @@ TEST_F(CardBoardTest, AShortMoveIsATapOnTheRowScrolledUnderTheFinger) {
     const auto [outcome, card] = m_board.release(row(0));
     EXPECT_EQ(outcome, Outcome::Tapped);
     EXPECT_EQ(card, kCardOutForTheSeason);
+}
+
+TEST_F(CardBoardTest, ATouchInTheColumnBesideEveryRowsNameTakesNoCard) {
+    const Point beyondTheName = row(0) + Point{1.6f * CardBoard::kCardSize, 0};
+    ASSERT_LT(beyondTheName.x, m_board.layout().column.right());
+    m_board.press(beyondTheName, 0);
+    EXPECT_EQ(m_board.release(beyondTheName).outcome, Outcome::Nothing);
 }
 
 } // namespace

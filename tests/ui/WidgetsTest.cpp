@@ -214,6 +214,28 @@ TEST_F(WidgetsTest, ATileOnABoardTakesItsScaleAndDepthsFromTheBoard) {
     }
 }
 
+TEST_F(WidgetsTest, ATileLaysOutItsNameAsItsBoardSays) {
+    Layer& layer = start<Layer>();
+    const PlayerTileLook look{
+        .plateOffset = {-30, 6}, .plateAnchor = kLeftMiddle, .slotPlateOffset = {0, -15}, .slotPlateScale = 0.98f};
+    auto& tile = layer.add<PlayerTile>(PlayerTile::kRestingZ, Character{2000, 5}, PlayerTile::Style::Slot, 0.7f, look);
+    const auto shownBox = [&tile](std::string_view frame) {
+        Rect box;
+        tile.walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->frameName() == frame)
+                box = sprite->worldBox();
+        });
+        return box;
+    };
+    const Rect slotPlate = shownBox("ui-se_namebox.png");
+    EXPECT_NEAR(distance(slotPlate.centre(), units(0, -15)), 0, 0.01);
+    EXPECT_NEAR(slotPlate.width, 0.98f * pictureSize("ui-se_namebox.png").width, 0.01);
+    tile.setStyle(PlayerTile::Style::Row);
+    const Rect rowPlate = shownBox("ui-box.png");
+    EXPECT_NEAR(rowPlate.x, unit() * -30, 0.01);
+    EXPECT_NEAR(rowPlate.centre().y, unit() * 6, 0.01);
+}
+
 TEST(Paging, SettlesWhereTheDragMeansItTo) {
     struct Case {
         const char* what;
