@@ -14,8 +14,8 @@ namespace mv::training {
 
 namespace {
 
-constexpr float kPlayerX = -122;
-constexpr float kBarsX = 4;
+constexpr float kPanelFoot = 10;      ///< from the window's bottom edge
+constexpr float kPuppetScale = 0.66f; ///< at 0.9 our tall figures' heads would cover the name above them
 
 PlayerStrt_ trainedPlayer() {
     return game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId);
@@ -31,32 +31,68 @@ int choosePose(int id, int grade) {
     return isRiotRita(id) ? ACT_FAIL_2 : pose; // the others ruin her hair
 }
 
-LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, float y) {
-    LevelBar& bar = panel.add<LevelBar>(1, fill, icon, 1.7f, LevelBar::TextSizes{.amount = 6, .level = 8});
-    bar.setPosition(units(kBarsX, y));
-    bar.setFirstLevelPrefix("lv.");
-    return bar;
+constexpr float kNextFoot = 5; ///< NEXT's, STATUS's and RANK's, from the window's bottom edge
+
+/// The panel's middle, in units from the middle of the window.
+Point panelPlace() {
+    const float panelHeight = pictureUnits("re-minigame_1.png").height;
+    // Ten units up, the panel's foot would lie under NEXT, and STATUS over the stand: it rises until NEXT clears it.
+    const float foot = std::max(kPanelFoot, kNextFoot + pictureUnits("re-next.png").height);
+    return {0, foot + panelHeight / 2 - windowSize().height / unit() / 2};
+}
+
+/// The rays turn 20 units above the panel's middle. NEXT stands on the floor, STATUS and RANK a NEXT's width to
+/// either side.
+ResultScreen::Layout screenLayout() {
+    const Size next = pictureUnits("re-next.png");
+    const float sideY = pictureUnits("ui-sc_status.png").height / 2 + kNextFoot;
+    return {.rays = panelPlace() + Point{0, 20},
+            .next = {0, next.height / 2 + kNextFoot},
+            .status = {-next.width, sideY},
+            .rank = {next.width, sideY}};
+}
+
+/// The money, score and best plates in a row, with the figures' own sizes. Leaning on one another as a deeper panel
+/// would let them, our plates would cover the best plate's caption and the money would lie over the bars.
+ScoreBoard::Layout boardLayout() {
+    const float money = pictureUnits("re-gold_back.png").width;
+    const Size score = pictureUnits("re-score.png");
+    const Size best = pictureUnits("re-yourbest.png");
+    // The score keeps right of the caption on our plate.
+    return {.scoreFigure = {19, score.height * 2 / 3 - 3 - score.height / 2},
+            .bestFigure = {best.width / 2 - 11, best.height * 2 / 3 - 1 - best.height / 2},
+            .bestSize = 10,
+            .goldIcon = -money / 2,
+            .jewelIcon = 0,
+            .iconScale = 0.5f,
+            .purseGap = 21,
+            .purseSize = 10};
+}
+
+/// The bars hang three bar heights apart from just above the panel's middle, 15 units right of it.
+LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, int row) {
+    const Size bar = pictureUnits("ui-lv1.png");
+    LevelBar& level = panel.add<LevelBar>(
+        7, fill, icon, 1,
+        LevelBar::Marks{.amount = 6, .level = 8, .amountRight = bar.width - 2, .levelLeft = bar.width + 4, .iconX = 1});
+    // The bar's own origin is its frame's left end, a unit left of the fill.
+    level.setPosition(units(15 - 1, bar.height / 2 + 5 - 3 * bar.height * static_cast<float>(row)));
+    level.setFirstLevelPrefix("lv.");
+    return level;
 }
 
 /// A box that points at the bar and stays.
 void start_Dialog(Node& bar) {
-    Node& box = addGroup(bar, {.offset = {-16, 0}, .scale = 0, .z = 3});
-    Sprite& picture = addSprite(box, "re-newbox.png", {.anchor = {1, 0.25f}});
+    Node& box = addGroup(bar, {.offset = {1, 0}, .scale = 0, .z = 3});
+    Sprite& picture = addSprite(box, "re-newbox.png", {.anchor = {1, 0}});
     // Its size is in points, not units: twenty on the finer windows.
     addLabel(picture, "LV+", {.size = (unit() < 2 ? 10 : 20) / unit()}, {.offset = {0, 3}});
     box.run(act::sequence({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)}));
 }
 
-/// NEXT stands 5 units above the bottom, STATUS and RANK one NEXT's width to either side.
-ResultScreen::ButtonPlaces buttonPlaces() {
-    const Size next = pictureUnits("re-next.png");
-    const float sideY = pictureUnits("ui-sc_status.png").height / 2 + 5;
-    return {.next = {0, next.height / 2 + 5}, .status = {-next.width, sideY}, .rank = {next.width, sideY}};
-}
-
 } // namespace
 
-MiniResultScene::MiniResultScene() : ResultScreen(buttonPlaces()), m_session(sessionOf(game().NextScene)) {
+MiniResultScene::MiniResultScene() : ResultScreen(screenLayout()), m_session(sessionOf(game().NextScene)) {
     seedRandomFromClock();
     audio().playMusic("bgm-score.mp3", Audio::Repeat::Once);
 
@@ -68,44 +104,64 @@ MiniResultScene::MiniResultScene() : ResultScreen(buttonPlaces()), m_session(ses
     m_Player = trainedPlayer();
 
     announce(reward.grade > 0 ? "GOOD!" : "BAD!", reward.grade);
-    addScoreBoard(reward, goldBefore);
-    Node& panel = addGroup(stage(), {.offset = {0, -41}});
+    Node& panel = addGroup(stage(), {.offset = panelPlace(), .z = 5});
     addSprite(panel, "re-minigame_1.png");
-    addSprite(panel, m_session.picture(), {.offset = {kBarsX + 8, 41}, .scale = 0.2f});
-    addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), {.size = 10},
-             {.offset = {kBarsX + 40, 41}, .anchor = kLeftMiddle});
+    addScoreBoard(panel, reward, goldBefore);
     addPlayer(panel, reward.grade);
     addBars(panel, before, reward);
     offerPopups<notices::RankLayer, team::StatsLayer>();
 }
 
-void MiniResultScene::addScoreBoard(const Reward& reward, int goldBefore) {
-    m_scoreBoard = &stage().add<ScoreBoard>(0, ScoreBoard::Figures{.score = {0, reward.points},
-                                                                   .gold = {goldBefore, reward.gold},
-                                                                   .jewels = {game().MyJewel},
-                                                                   .best = game().miniBest});
-    m_scoreBoard->setPosition(units(0, 51));
+void MiniResultScene::addScoreBoard(Node& panel, const Reward& reward, int goldBefore) {
+    m_scoreBoard = &panel.add<ScoreBoard>(1,
+                                          ScoreBoard::Figures{.score = {0, reward.points},
+                                                              .gold = {goldBefore, reward.gold},
+                                                              .jewels = {game().MyJewel},
+                                                              .best = game().miniBest},
+                                          boardLayout());
+    // Its foot stands on the panel's top edge: 5 units over a plate's height above the middle, it would lie half
+    // under our taller panel.
+    const Size panelSize = pictureUnits("re-minigame_1.png");
+    const Size score = pictureUnits("re-score.png");
+    m_scoreBoard->setPosition(units(0, panelSize.height / 2 + score.height / 2));
     m_scoreBoard->onNewBest = [](int points) { game().miniBest = points; };
+
+    // The training's title stands 27 units under the money plate's place beside the score's foot; our larger picture,
+    // at its left, would lie on the first bar's icon there, so both rise until it clears the icon.
+    const Size money = pictureUnits("re-gold_back.png");
+    const Size bar = pictureUnits("ui-lv1.png");
+    const float moneyY = score.height + 5 - money.height / 2 + 10;
+    const Size picture = pictureUnits(m_session.picture()) * 0.2f;
+    const float iconTop = bar.height / 2 + 5 + pictureUnits("ui-Levelicon.png").height / 2;
+    const Point title{85, std::max(moneyY - 27, iconTop + picture.height / 2)};
+    addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), {.size = 10},
+             {.offset = title, .z = 6});
+    addSprite(panel, m_session.picture(),
+              {.offset = {title.x - 2.3f * picture.width + 6, title.y}, .scale = 0.2f, .z = 6});
 }
 
 void MiniResultScene::addPlayer(Node& panel, int grade) {
     const int id = m_Player.name;
-    addSprite(panel, "ui-base.png", {.offset = {kPlayerX, -34}});
+    const Size size = pictureUnits("re-minigame_1.png");
+    addSprite(panel, "ui-base.png", {.offset = {-size.width / 3.5f, -size.height / 3}, .z = 6});
     // Her towering hair would reach past the others' mark, so she stands a step lower and to the right.
-    const Point offset = isRiotRita(id) ? Point{kPlayerX + 10, -44} : Point{kPlayerX, -34};
+    const Point stand{-size.width / 3.3f, -size.height / 3};
+    const Point offset = isRiotRita(id) ? stand + Point{10, -10} : stand;
     addPuppet(panel, {.id = id, .team = game().MyTeam, .level = m_Player.lv},
-              {.offset = offset, .scale = 0.66f, .z = 2})
+              {.offset = offset, .scale = kPuppetScale, .z = 30})
         .hero()
         .m_iAniCode = choosePose(id, grade);
-    addSprite(panel, positionBadge(id), {.offset = {kPlayerX - 52, -52}, .z = 3});
-    addLabel(panel, Get_Player_String_Name(game().MyTeam, id), {.size = 10, .fit = {84, 0}},
-             {.offset = {kPlayerX + 4, -53}, .z = 3});
+    const Size icon = pictureUnits(positionBadge(id));
+    const Point badge{-size.width / 2 + icon.width, size.height / 2 - icon.height - 6};
+    addSprite(panel, positionBadge(id), {.offset = badge, .z = 6});
+    addLabel(panel, Get_Player_String_Name(game().MyTeam, id), {.size = 10},
+             {.offset = {badge.x + 2.5f * icon.width, badge.y}, .z = 6});
 }
 
 void MiniResultScene::addBars(Node& panel, const PlayerStrt_& before, const Reward& reward) {
-    LevelBar& level = addBar(panel, "ui-lv1.png", "ui-Levelicon.png", 6);
-    LevelBar& stat = addBar(panel, m_session.facility().bar, m_session.facility().icon, -19);
-    LevelBar& condition = addBar(panel, "ui-Condition.png", "ui-hearticon.png", -44);
+    LevelBar& level = addBar(panel, "ui-lv1.png", "ui-Levelicon.png", 0);
+    LevelBar& stat = addBar(panel, m_session.facility().bar, m_session.facility().icon, 1);
+    LevelBar& condition = addBar(panel, "ui-Condition.png", "ui-hearticon.png", 2);
 
     const auto showCondition = [this, &condition](int playerLevel, std::string_view prefix = "Lv.") {
         condition.setAmount(m_Player.condition, MAX_CONDITION(playerLevel));

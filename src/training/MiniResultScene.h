@@ -12,7 +12,7 @@ public:
     MiniResultScene();
 
 private:
-    void addScoreBoard(const Reward& reward, int goldBefore);
+    void addScoreBoard(Node& panel, const Reward& reward, int goldBefore);
     void addPlayer(Node& panel, int grade);
     void addBars(Node& panel, const PlayerStrt_& before, const Reward& reward);
     void start_Next() override;

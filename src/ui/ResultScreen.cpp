@@ -14,14 +14,14 @@ constexpr float kStarSeconds = 0.5f;
 constexpr float kButtonSeconds = 0.2f;
 } // namespace
 
-ResultScreen::ResultScreen() : ResultScreen(ButtonPlaces{}) {}
+ResultScreen::ResultScreen() : ResultScreen(Layout{}) {}
 
-ResultScreen::ResultScreen(const ButtonPlaces& buttons) : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})) {
+ResultScreen::ResultScreen(const Layout& layout) : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})) {
     closeBannerUnlessTutorial();
     add<ColorLayer>(-2, kResultLime);
     addMirroredBackground(*this, kResultGreen, -1);
-    addRays(*this, {.offset = {0, 70}, .scale = 3});
-    addButtons(buttons);
+    addRays(*this, {.offset = layout.rays, .scale = 3});
+    addButtons(layout);
 }
 
 void ResultScreen::announce(const Words& title, int stars) {
@@ -54,7 +54,7 @@ void ResultScreen::addStars() {
     }
 }
 
-void ResultScreen::addButtons(const ButtonPlaces& places) {
+void ResultScreen::addButtons(const Layout& places) {
     Node& floor = addGroup(*this, {.at = onWindow(0.5f, 0), .z = 2});
     addSprite(floor, "re-button_floor.png", {.anchor = kBottomMiddle});
     const auto place = [](Point offset) { return Place{.offset = offset, .visible = false}; };

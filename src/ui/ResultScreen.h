@@ -12,8 +12,10 @@ namespace mv {
 /// three buttons, and the two popups that those open. The screen fills the stage below y = 72 units.
 class ResultScreen : public Screen {
 public:
-    /// Where NEXT, STATUS and RANK stand on the floor, in units from the middle of the window's bottom edge.
-    struct ButtonPlaces {
+    /// Where the rays turn, in units from the middle of the window, and where NEXT, STATUS and RANK stand on the floor,
+    /// in units from the middle of the window's bottom edge.
+    struct Layout {
+        Point rays{0, 70};
         Point next{0, 23};
         Point status{-90, 23};
         Point rank{90, 23};
@@ -31,7 +33,7 @@ protected:
     static constexpr int kOverlayZ = 200;
 
     ResultScreen();
-    explicit ResultScreen(const ButtonPlaces& buttons);
+    explicit ResultScreen(const Layout& layout);
 
     /// Brings in the title and starts the stars, up to three.
     void announce(const Words& title, int stars);
@@ -57,7 +59,7 @@ protected:
 
 private:
     void addStars();
-    void addButtons(const ButtonPlaces& places);
+    void addButtons(const Layout& places);
     void start_Star();
     void start_Bt();
     void start_Status() { openOverlay(m_status); }

@@ -11,16 +11,18 @@ namespace {
 
 constexpr float kBarLength = 82;
 
-Node& addGrowingPlate(Node& parent, std::string_view frame, Point offset) {
-    Node& plate = addGroup(parent, {.offset = offset, .scale = 0});
+Node& addGrowingPlate(Node& parent, std::string_view frame, Place place) {
+    place.scale = 0;
+    Node& plate = addGroup(parent, place);
     addSprite(plate, frame);
     plate.run(act::scaleTo(0.2f, 1));
     return plate;
 }
 
-TextLabel& addPurse(Node& plate, std::string_view icon, int amount, float x) {
-    addSprite(plate, icon, {.offset = {x, 0}, .scale = 0.75f});
-    return addLabel(plate, amount, {.size = 13, .fit = {42, 0}}, {.offset = {x + 10, 0}, .anchor = kLeftMiddle});
+TextLabel& addPurse(Node& plate, std::string_view icon, int amount, float x, const ScoreBoard::Layout& layout) {
+    addSprite(plate, icon, {.offset = {x, 0}, .scale = layout.iconScale});
+    return addLabel(plate, amount, {.size = layout.purseSize, .fit = {42, 0}},
+                    {.offset = {x + layout.purseGap, 0}, .anchor = kLeftMiddle});
 }
 
 } // namespace
@@ -31,20 +33,23 @@ void ScoreBoard::Counter::step() {
     label->setText(shown);
 }
 
-ScoreBoard::ScoreBoard(const Figures& figures)
-    : m_score{figures.score.from, CountUp(figures.score.gain)},
+ScoreBoard::ScoreBoard(const Figures& figures, const Layout& layout)
+    : m_bestSignPlace(layout.bestSign),
+      m_score{figures.score.from, CountUp(figures.score.gain)},
       m_gold{figures.gold.from, CountUp(figures.gold.gain)},
       m_jewels{figures.jewels.from, CountUp(figures.jewels.gain)},
       m_iBest(figures.best) {
-    Node& money = addGrowingPlate(*this, "re-gold_back.png", {-134, -4});
-    m_gold.label = &addPurse(money, "ui-gold.png", m_gold.shown, -53);
-    m_jewels.label = &addPurse(money, "ui-jewel.png", m_jewels.shown, 11);
+    Node& money = addGrowingPlate(*this, "re-gold_back.png", layout.money);
+    m_gold.label = &addPurse(money, "ui-gold.png", m_gold.shown, layout.goldIcon, layout);
+    m_jewels.label = &addPurse(money, "ui-jewel.png", m_jewels.shown, layout.jewelIcon, layout);
 
-    Node& score = addGrowingPlate(*this, "re-score.png", {0, 0});
-    m_score.label = &addLabel(score, m_score.shown, {.size = 24, .fit = {74, 0}}, {.offset = {19, 1}});
+    Node& score = addGrowingPlate(*this, "re-score.png", layout.score);
+    m_score.label =
+        &addLabel(score, m_score.shown, {.size = layout.scoreSize, .fit = {74, 0}}, {.offset = layout.scoreFigure});
 
-    Node& best = addGrowingPlate(*this, "re-yourbest.png", {134, -4});
-    m_bestLabel = &addLabel(best, m_iBest, {.size = 14, .fit = {56, 0}}, {.offset = {56, 0}, .anchor = kRightMiddle});
+    Node& best = addGrowingPlate(*this, "re-yourbest.png", layout.best);
+    m_bestLabel = &addLabel(best, m_iBest, {.size = layout.bestSize, .fit = {56, 0}},
+                            {.offset = layout.bestFigure, .anchor = kRightMiddle});
     schedule(&ScoreBoard::count);
 }
 
@@ -59,22 +64,29 @@ void ScoreBoard::start_BestSig() {
     audio().playEffect("bat-gun.mp3");
     audio().playEffect("character-get.mp3");
 
-    Sprite& sign = addSprite(*this, "re-best.png", {.offset = {158, 38}, .scale = 4, .z = 1});
+    Sprite& sign = addSprite(*this, "re-best.png", {.offset = m_bestSignPlace, .scale = 4, .z = 1});
     sign.run(act::rotateBy(0.2f, 720));
     sign.run(act::sequence({act::scaleTo(0.2f, 0.9f * uiScale()), act::scaleTo(0.05f, uiScale())}));
     if (onNewBest) onNewBest(m_iBest);
 }
 
-LevelBar::LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch,
-                   std::optional<TextSizes> textSizes)
+LevelBar::LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch)
+    : LevelBar(fillFrame, iconFrame, stretch,
+               Marks{.amount = 7 * stretch,
+                     .level = 9 * stretch,
+                     .amountRight = kBarLength * stretch - 5,
+                     .levelLeft = kBarLength * stretch + 4,
+                     .iconX = -7}) {}
+
+LevelBar::LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch, const Marks& marks)
     : m_fill(addSprite(*this, fillFrame, {.offset = {stretch, 0}, .anchor = kLeftMiddle, .scale = stretch, .z = 1})),
       m_fullScale(m_fill.scaleX()),
-      m_amountLabel(addLabel(*this, "", {.size = textSizes ? textSizes->amount : 7 * stretch},
-                             {.offset = {kBarLength * stretch - 5, 0}, .anchor = kRightMiddle, .z = 2})),
-      m_levelLabel(addLabel(*this, "", {.size = textSizes ? textSizes->level : 9 * stretch},
-                            {.offset = {kBarLength * stretch + 4, 0}, .anchor = kLeftMiddle, .z = 2})) {
+      m_amountLabel(addLabel(*this, "", {.size = marks.amount},
+                             {.offset = {marks.amountRight, 0}, .anchor = kRightMiddle, .z = 2})),
+      m_levelLabel(
+          addLabel(*this, "", {.size = marks.level}, {.offset = {marks.levelLeft, 0}, .anchor = kLeftMiddle, .z = 2})) {
     addSprite(*this, "ui-lv2.png", {.anchor = kLeftMiddle, .scale = stretch});
-    addSprite(*this, iconFrame, {.offset = {-7, 0}, .z = 2});
+    addSprite(*this, iconFrame, {.offset = {marks.iconX, 0}, .z = 2});
 }
 
 void LevelBar::setAmount(int amount, int needed) {

@@ -25,7 +25,26 @@ public:
         int best = 0;
     };
 
-    explicit ScoreBoard(const Figures& figures);
+    /// Where the plates and their figures stand, in units: the plates from the board's origin, the rest from their
+    /// plate.
+    struct Layout {
+        Place money{.offset = {-134, -4}};
+        Place score{};
+        Place best{.offset = {134, -4}};
+        Point scoreFigure{19, 1};
+        float scoreSize = 24;
+        Point bestFigure{56, 0}; ///< its right end
+        float bestSize = 14;
+        float goldIcon = -53; ///< the icons' x; the figures start `purseGap` after them
+        float jewelIcon = 11;
+        float iconScale = 0.75f;
+        float purseGap = 10;
+        float purseSize = 13;
+        Point bestSign{158, 38}; ///< from the board's origin
+    };
+
+    explicit ScoreBoard(const Figures& figures, const Layout& layout);
+    explicit ScoreBoard(const Figures& figures) : ScoreBoard(figures, Layout{}) {}
 
     /// Whether the score has arrived.
     bool isDone() const { return m_bRollDone; }
@@ -44,6 +63,7 @@ private:
     void count();
     void start_BestSig();
 
+    Point m_bestSignPlace;
     Counter m_score;
     Counter m_gold;
     Counter m_jewels;
@@ -55,15 +75,19 @@ private:
 /// A bar with its icon on the left end, "so much / of so much" on it and a level behind it. Its origin is the left end.
 class LevelBar : public Node {
 public:
-    /// Sizes of the amount on the bar and of the level behind it, in units.
-    struct TextSizes {
+    /// Sizes and places of the amount on the bar, of the level behind it and of the icon, in units from the bar's left
+    /// end.
+    struct Marks {
         float amount;
         float level;
+        float amountRight; ///< the amount's right end
+        float levelLeft;
+        float iconX;
     };
 
-    /// The bar is 82 units long at `stretch` 1; its texts grow with it unless their sizes are given.
-    LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch = 1.5f,
-             std::optional<TextSizes> textSizes = {});
+    /// The bar is 82 units long at `stretch` 1; its marks grow with it unless they are given.
+    explicit LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch = 1.5f);
+    LevelBar(std::string_view fillFrame, std::string_view iconFrame, float stretch, const Marks& marks);
 
     /// A bar that needs nothing is empty.
     void setAmount(int amount, int needed);

@@ -8,6 +8,7 @@
 #include "ui/ResultScreen.h"
 #include "ui/ScreenTest.h"
 #include "ui/ScrollList.h"
+#include "ui/Tally.h"
 
 namespace mv {
 namespace {
@@ -145,9 +146,11 @@ TEST_F(WidgetsTest, AFramedMessageStandsItsPanelAndButtonsWhereItsScreenSays) {
     EXPECT_NEAR(panel.centre().x - ok.centre().x, ok.width, 0.5f);
 }
 
-TEST_F(WidgetsTest, AResultScreenStandsItsButtonsWhereItsScreenSays) {
+TEST_F(WidgetsTest, AResultScreenStandsItsRaysAndButtonsWhereItsScreenSays) {
     struct Verdict : ResultScreen {
-        Verdict() : ResultScreen({.next = {0, 25}, .status = {-112, 30}, .rank = {112, 35}}) { announceAtOnce("WON"); }
+        Verdict() : ResultScreen({.rays = {0, -24}, .next = {0, 25}, .status = {-112, 30}, .rank = {112, 35}}) {
+            announceAtOnce("WON");
+        }
         void start_Next() override {}
     };
     loadSheet("re-sheet-");
@@ -159,6 +162,36 @@ TEST_F(WidgetsTest, AResultScreenStandsItsButtonsWhereItsScreenSays) {
         ASSERT_TRUE(button);
         EXPECT_NEAR(distance(button->worldBox().centre(), onWindow(0.5f, 0) + units(offset.x, offset.y)), 0, 0.01);
     }
+    const Node* rays = find("ui-backlight1.png");
+    ASSERT_TRUE(rays);
+    EXPECT_NEAR(distance(rays->worldBox().centre(), windowCentre() + units(0, -24)), 0, 0.5);
+}
+
+TEST_F(WidgetsTest, AScoreBoardAndALevelBarStandTheirFiguresWhereTheirScreenSays) {
+    loadSheet("re-sheet-");
+    Layer& layer = start<Layer>();
+    layer
+        .add<ScoreBoard>(0, ScoreBoard::Figures{.gold = {5150}, .best = 77},
+                         ScoreBoard::Layout{.best = {.offset = {109, 3}}, .bestFigure = {55, 4}, .bestSize = 10})
+        .setPosition(windowCentre());
+    auto& bar =
+        layer.add<LevelBar>(0, "ui-lv1.png", "ui-Levelicon.png", 1,
+                            LevelBar::Marks{.amount = 6, .level = 8, .amountRight = 70, .levelLeft = 84, .iconX = 1});
+    bar.setPosition(windowCentre() + units(0, -60));
+    bar.setAmount(3, 18);
+    play(20);
+
+    const Node* best = find("77");
+    ASSERT_TRUE(best);
+    const Rect box = best->worldBox();
+    EXPECT_NEAR(box.right(), windowCentre().x + units(109 + 55, 0).x, 2);
+    EXPECT_NEAR(box.centre().y, windowCentre().y + units(0, 3 + 4).y, 3);
+    const Node* amount = find("3/18");
+    ASSERT_TRUE(amount);
+    EXPECT_NEAR(amount->worldBox().right(), windowCentre().x + units(70, 0).x, 2);
+    const Node* icon = find("ui-Levelicon.png");
+    ASSERT_TRUE(icon);
+    EXPECT_NEAR(icon->worldBox().centre().x, windowCentre().x + units(1, 0).x, 0.01);
 }
 
 TEST_F(WidgetsTest, ATitleWearsTheInkAndShadowItsCallerGives) {
