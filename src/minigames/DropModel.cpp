@@ -12,6 +12,10 @@ constexpr int kBoxChance[DropModel::kLaneCount] = {0, 12, 24, 9, 1, 10, 6, 11, 9
 /// Left free when a wave would fill every lane that it can.
 constexpr int kEscapeLanes[] = {3, 8};
 constexpr int kStartLane = 4;
+// How far under the tiles' top he stands: at the start, after a hop, and back on the lane after a fall.
+constexpr float kFirstStand = 9;
+constexpr float kHopLanding = 6;
+constexpr float kBackOnLane = 5;
 constexpr float kFirstLaneX = 15;
 
 /// Over the window's top edge: the way down from there is the time of the warning.
@@ -37,7 +41,7 @@ bool rolls(Random& random, int chance) {
 } // namespace
 
 DropModel::DropModel(Random& random, Size field, Size tile) : m_random(random), m_field(field), m_tile(tile) {
-    putOnStartLane();
+    putOnStartLane(kFirstStand);
     Arrow_Start();
     Gasi_Start();
 }
@@ -46,16 +50,16 @@ float DropModel::laneX(int lane) const {
     return kFirstLaneX + lane * m_tile.width;
 }
 
-float DropModel::floorY() const {
-    return kTileY + m_tile.height / 2 - 6;
+float DropModel::floorY(float drop) const {
+    return kTileY + m_tile.height / 2 - drop;
 }
 
 Point DropModel::boxAt(int lane) const {
     return {laneX(lane), kTileY + m_tile.height / 2 + 5};
 }
 
-void DropModel::putOnStartLane() {
-    m_dodger = m_landing = {laneX(kStartLane), floorY()};
+void DropModel::putOnStartLane(float drop) {
+    m_dodger = m_landing = {laneX(kStartLane), floorY(drop)};
     m_hopFrames = 0;
     m_facesLeft = m_tumbling = false;
 }
@@ -116,14 +120,14 @@ bool DropModel::player_Collision() const {
 
 void DropModel::player_Dead() {
     m_dodger += kTumbleStep;
-    if (m_dodger.y < kTumbleEnd) putOnStartLane();
+    if (m_dodger.y < kTumbleEnd) putOnStartLane(kBackOnLane);
 }
 
 void DropModel::hop(int lanes) {
     if (m_tumbling) return;
     m_facesLeft = lanes < 0;
     const float length = lanes * m_tile.width;
-    m_landing.x += length;
+    m_landing = {m_landing.x + length, floorY(kHopLanding)};
     if (m_landing.x < 0 || m_landing.x > m_field.width) m_landing.x = reentryX(lanes);
 
     m_dodger = m_landing + Point{(kAirborneShare - 1) * length, kAirborneHeight[std::abs(lanes) - 1]};

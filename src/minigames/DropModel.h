@@ -49,8 +49,9 @@ private:
     void Turtle_Drop(Events& events);
     bool player_Collision() const;
     void player_Dead();
-    void putOnStartLane();
-    float floorY() const;
+    void putOnStartLane(float drop);
+    /// So many units under the tiles' top.
+    float floorY(float drop) const;
     float reentryX(int lanes) const;
 
     Random& m_random;

@@ -12,8 +12,7 @@ constexpr int kFading = 10;
 
 } // namespace
 
-FlashPool::FlashPool(int count, float largest, Sizing sizing)
-    : m_largest(largest), m_fUiScale(sizing == Sizing::WithUi ? uiScale() : 1) {
+FlashPool::FlashPool(int count, float largest, Sizing sizing) : m_largest(largest), m_sizing(sizing) {
     while (std::ssize(m_arrEffect) < count) {
         m_arrEffect.push_back(&addSprite(*this, "mg1_mg2_effect.png", {.visible = false}));
     }
@@ -25,7 +24,7 @@ Sprite& FlashPool::addEffect(Point at) {
     m_iEffectIndex = (m_iEffectIndex + 1) % m_arrEffect.size();
     flash.show();
     flash.setPosition(at);
-    flash.setScale(kFirstScale * m_fUiScale);
+    flash.setScale(kFirstScale * (m_sizing == Sizing::Absolute ? 1 : uiScale()));
     flash.setOpacity(255);
     return flash;
 }
@@ -34,10 +33,26 @@ void FlashPool::drift(Point offset) {
     for (Sprite* flash : m_arrEffect) flash->moveBy(offset);
 }
 
+void FlashPool::grow(Sprite& flash) const {
+    const float scale = flash.scale();
+    switch (m_sizing) {
+        case Sizing::WithUi:
+            if (scale < m_largest * uiScale()) flash.setScale(scale + kGrowth * uiScale());
+            return;
+        case Sizing::Absolute:
+        case Sizing::UiStart:
+            if (scale < m_largest) flash.setScale(scale + kGrowth);
+            return;
+        case Sizing::UiSwell:
+            if (scale < m_largest) flash.setScale((scale + kGrowth) * uiScale());
+            return;
+    }
+}
+
 void FlashPool::Effect_Ctrl() {
     for (Sprite* flash : m_arrEffect) {
         if (!flash->isVisible()) continue;
-        if (flash->scale() < m_largest * m_fUiScale) flash->setScale(flash->scale() + kGrowth * m_fUiScale);
+        grow(*flash);
         if (flash->opacity() > kFading) {
             setTreeOpacity(*flash, flash->opacity() - kFading);
         } else {

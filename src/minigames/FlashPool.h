@@ -10,10 +10,14 @@ namespace mv::minigames {
 class FlashPool : public Node {
 public:
     /// How its scales are meant.
-    enum class Sizing { WithUi, Absolute };
+    enum class Sizing {
+        WithUi,   ///< all of natural size
+        Absolute, ///< all plain, so that the flashes look smaller on windows with a larger UI
+        UiStart,  ///< it starts at natural size, and grows and stops by plain steps
+        UiSwell,  ///< it starts at natural size, and each step grows it and then multiplies it by the UI scale
+    };
 
-    /// `largest` is the scale at which a flash stops growing. Scales are of the natural size `WithUi`; `Absolute`
-    /// ones leave the UI scale out, so that the flashes look smaller on windows with a larger UI.
+    /// `largest` is the scale at which a flash stops growing.
     explicit FlashPool(int count, float largest = 2.3f, Sizing sizing = Sizing::WithUi);
 
     /// Starts the next flash at a point of the parent.
@@ -23,11 +27,12 @@ public:
 
 private:
     void Effect_Ctrl();
+    void grow(Sprite& flash) const;
 
     std::vector<Sprite*> m_arrEffect;
     size_t m_iEffectIndex = 0;
     float m_largest;
-    float m_fUiScale; ///< by which every scale is multiplied
+    Sizing m_sizing;
 };
 
 } // namespace mv::minigames

@@ -7,12 +7,11 @@ namespace mv::minigames {
 
 namespace {
 
-enum Depth { kStandsZ, kHazardZ, kTileZ, kDodgerZ, kArrowZ, kFlashZ, kButtonZ };
+enum Depth { kStandsZ, kBottleZ, kBoxZ, kArrowZ, kTileZ, kFlashZ, kDodgerZ, kButtonZ };
 
 constexpr std::string_view kTileFrame = "mg1_mg2_tile.png";
-constexpr float kArrowsBelowTop = 78; // lower than the gauge and the score plate, which they would cover
-/// Keeps him to about one lane.
-constexpr float kDodgerScale = 0.8f;
+constexpr float kArrowsBelowTop = 78; // 50 would hide them under the gauge and, on a narrow window, the score plate
+constexpr int kFlashes = 10;
 constexpr float kSmashY = 70;
 constexpr float kBottleSpin = 8.5f;
 constexpr float kTumbleAngle = 80;
@@ -35,10 +34,10 @@ constexpr HopButton kHopButtons[] = {
 /// Blinks, dips towards the lane and is gone, just as the bottle comes into sight.
 Action warning() {
     constexpr float kBeat = 0.1f;
-    const Action light = act::fadeTo(kBeat, 230);
+    const Action light = act::fadeTo(kBeat, 180);
     const Action dark = act::fadeTo(kBeat, 0);
     return act::sequence({act::repeat(act::sequence({light, dark}), 5), light, act::moveBy(kBeat, units(0, -30)),
-                          act::scaleTo(kBeat, uiScale() / 2, uiScale()), dark});
+                          act::scaleTo(kBeat, 0.5f, 1), dark});
 }
 
 } // namespace
@@ -46,8 +45,8 @@ Action warning() {
 Mini_DropGame::Mini_DropGame()
     : MiniGame(Backdrop::Plain, Booking::AtEnd, BACK_MODE_GAME),
       m_model(gameRandom(), windowSize() * (1 / unit()), pictureSize(kTileFrame) * (1 / unit())),
-      m_pHero(addTrainee(*this, {.scale = kDodgerScale, .z = kDodgerZ})),
-      m_flashes(add<FlashPool>(kFlashZ, DropModel::kLaneCount)) {
+      m_pHero(addTrainee(*this, {.z = kDodgerZ})),
+      m_flashes(add<FlashPool>(kFlashZ, kFlashes, 2.3f, FlashPool::Sizing::UiSwell)) {
     m_pHero.hero().m_iHeight = HEIGHT_SMALL;
     SetBg();
     Setting();
@@ -60,30 +59,39 @@ Mini_DropGame::Mini_DropGame()
 }
 
 void Mini_DropGame::SetBg() {
+    // Two stands of seats, the upper ones behind a wall, and a strip of ground in front with a fence peeping over it.
+    constexpr float kSeatPitch = 57;
+    constexpr float kWallY = 255;
     Node& stands = addGroup(*this, {.at = Point{}, .z = kStandsZ});
-    const auto addRow = [&](std::string_view frame, float y) {
-        for (float x = 0; x < windowSize().width; x += pictureSize(frame).width) {
-            addSprite(stands, frame, {.at = Point{x, y * unit()}, .anchor = {0, 0}});
-        }
+    const float wall = pictureSize("mg1_mg1_back.png").width;
+    const auto addWall = [&](float x, int z) {
+        addSprite(stands, "mg1_mg1_back.png", {.at = Point{x, kWallY * unit()}, .anchor = {0, 0}, .z = z});
     };
-    constexpr float kSeatPitch = 53;
-    for (float left : {0.0f, 6 * kSeatPitch, 12 * kSeatPitch}) {
-        addSeatBlock(stands, "mg1_mg1_chair1.png", {left, 480});
-        addSeatBlock(stands, left == 0 ? "mg1_mg1_chair2.png" : "mg1_mg1_chair3.png", {left, 240});
+    addSeatBlock(stands, "mg1_mg1_chair1.png", {0, 480}, kSeatPitch, -3);
+    addWall(0, -2);
+    addWall(wall, -1);
+    addSeatBlock(stands, "mg1_mg1_chair2.png", {0, 240}, kSeatPitch, -1);
+    addSeatBlock(stands, "mg1_mg1_chair1.png", {340, 480}, kSeatPitch, -3);
+    addWall(2 * wall, -1);
+    addSeatBlock(stands, "mg1_mg1_chair3.png", {340, 240}, kSeatPitch, -1);
+
+    const float strip = pictureSize("mg1_mg1_ground.png").width;
+    for (int index = 0; index < 4; ++index) {
+        constexpr float kStripsLeft = -200; // in points, whatever the window
+        Sprite& ground =
+            addSprite(stands, "mg1_mg1_ground.png", {.at = Point{index * strip + kStripsLeft, 83 * unit()}, .z = 1});
+        addSprite(ground, "mg1_mg1_wire.png", {.at = Point{}, .offset = {0, 50}, .anchor = {0, 0}, .z = -1});
     }
-    addRow("mg1_mg1_back.png", 255);
-    addRow("mg1_mg1_wire.png", 120);
-    addRow("mg1_mg1_ground.png", 28);
 }
 
 void Mini_DropGame::Setting() {
-    // On a wide window the floor goes on beyond the last lane.
-    for (int tile = 0; m_model.laneX(tile - 1) * unit() < windowSize().width; ++tile) {
+    // On a wide window the floor goes on beyond the last lane, where he can hop without wrapping round.
+    for (int tile = 0; tile < DropModel::kLaneCount || m_model.laneX(tile - 1) * unit() < windowSize().width; ++tile) {
         addSprite(*this, kTileFrame, {.at = units(m_model.laneX(tile), DropModel::kTileY), .z = kTileZ});
     }
     for (int lane = 0; lane < DropModel::kLaneCount; ++lane) {
-        const Place onTile{.at = m_model.boxAt(lane) * unit(), .anchor = {0.5f, 0.2f}, .z = kHazardZ};
-        m_lanes[lane] = {.bottle = &addSprite(*this, "mg1_mg2_bottle.png", {.z = kHazardZ}),
+        const Place onTile{.at = m_model.boxAt(lane) * unit(), .anchor = {0.5f, 0.2f}, .z = kBoxZ};
+        m_lanes[lane] = {.bottle = &addSprite(*this, "mg1_mg2_bottle.png", {.z = kBottleZ}),
                          .box = &addSprite(*this, "mg1_mg2_spikes.png", onTile),
                          .arrow = &addSprite(*this, "mg1_mg2_arrow.png", {.z = kArrowZ})};
     }
@@ -94,7 +102,7 @@ void Mini_DropGame::addButtons() {
         const float side = button.lanes < 0 ? -1 : 1;
         const Point at = onWindow(side < 0 ? 0 : 1, 0) + units(-side * button.fromEdge, 30);
         addButton(*this, button.frame, [this, &button] { m_model.hop(button.lanes); },
-                  {.at = at, .scale = {side, 1}, .z = kButtonZ});
+                  {.at = at, .scale = side, .z = kButtonZ}); // turned half round for the way left
         bindKey(button.key, at);
         if (std::abs(button.lanes) == 1) bindKey(side < 0 ? "Left" : "Right", at);
     }
