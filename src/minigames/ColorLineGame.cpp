@@ -1,5 +1,7 @@
 #include "minigames/ColorLineGame.h"
 
+#include <algorithm>
+
 #include "minigames/FieldScenery.h"
 #include "state/GameData.h"
 #include "ui/Puppet.h"
@@ -10,7 +12,7 @@ namespace {
 
 using enum ColorLineModel::Ball;
 
-enum Depth { kLandscapeZ, kFlashZ, kBallZ, kGunnerZ, kButtonZ }; // a flash must not hide the next ball
+enum Depth { kLandscapeZ, kBallZ, kFlashZ, kGunnerZ, kButtonZ };
 
 constexpr ColorLineGame::Trigger kTwoTriggers[] = {{Brown, Red, 40, "Left"}, {Blue, Green, -40, "Right"}};
 constexpr ColorLineGame::Trigger kFourTriggers[] = {
@@ -30,24 +32,34 @@ Name buttonFrame(ColorLineModel::Ball color) {
     return Name("mg1_mg3_{}xbt.png", kPictureOfColor[color]);
 }
 
+/// On the tiles, a little sunk into them.
+Point gunnerPlace() {
+    return {50 * unit(), pictureSize("mg1_mg2_tile.png").height - 10 * unit()};
+}
+
 Point placeInLine(int place) {
     return units(kFrontBall.x + kBallPitch * place, kFrontBall.y);
 }
 
 } // namespace
 
-Mini_TwoColor::Mini_TwoColor() : ColorLineGame(kTwoTriggers, 1, ANI_BREATH_CARRY) {}
+Mini_TwoColor::Mini_TwoColor() : ColorLineGame(kTwoTriggers, 1, ANI_BREATH_CARRY, FlashPool::Sizing::UiStart) {}
 
 Mini_FourColor::Mini_FourColor()
-    : ColorLineGame(kFourTriggers, game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId).lv, ACT_WAIT) {}
+    : ColorLineGame(kFourTriggers, game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId).lv, ACT_WAIT,
+                    FlashPool::Sizing::UiSwell) {}
 
-ColorLineGame::ColorLineGame(std::span<const Trigger> triggers, int gunnerLevel, int idleCode)
+ColorLineGame::ColorLineGame(std::span<const Trigger> triggers, int gunnerLevel, int idleCode,
+                             FlashPool::Sizing flashSizing)
     : MiniGame(Backdrop::Sky, Booking::AtBanner),
       m_model(static_cast<int>(triggers.size()), gameRandom()),
       m_pPlayer(addPuppet(*this, {.id = game().TrainPlayerId, .team = game().MyTeam, .level = gunnerLevel},
-                          {.at = units(66, 66), .z = kGunnerZ})),
-      m_flashes(add<FlashPool>(kFlashZ, 4)) {
-    Move_Cloud(addLandscape(*this, kLandscapeZ, {.tiles = 3, .mountains = 1, .woods = 2, .clouds = 1}, kLineTiles));
+                          {.at = gunnerPlace(), .z = kGunnerZ})),
+      m_flashes(add<FlashPool>(kFlashZ, 4, 2.3f, flashSizing)) {
+    // Twelve tiles, and more where a wide window would show the sky under the woods.
+    const int tiles =
+        std::max(kLineTiles, static_cast<int>(windowSize().width / pictureSize("mg1_mg2_tile.png").width) + 1);
+    Move_Cloud(addLandscape(*this, kLandscapeZ, {.tiles = 3, .mountains = 1, .woods = 2, .clouds = 1}, tiles));
     addTimeGauge(60);
     addScorePlate();
     for (int slot = 0; slot < ColorLineModel::kLength; ++slot) {
@@ -93,7 +105,8 @@ void ColorLineGame::showLine() {
 }
 
 void ColorLineGame::shakeLine() {
-    const auto swell = [](float scale) { return act::scaleTo(kShakeStepSeconds, scale * uiScale()); };
+    // The swelling takes longer where the interface is scaled up.
+    const auto swell = [](float scale) { return act::scaleTo(kShakeStepSeconds * uiScale(), scale * uiScale()); };
     const auto tilt = [](float degrees) { return act::rotateTo(kShakeStepSeconds, degrees); };
     for (Sprite* ball : m_balls) {
         ball->run(act::sequence({swell(1.3f), swell(0.7f), swell(1), tilt(20), tilt(-20), tilt(0)}));

@@ -26,7 +26,7 @@ public:
 
 protected:
     /// One trigger for each colour in play.
-    ColorLineGame(std::span<const Trigger> triggers, int gunnerLevel, int idleCode);
+    ColorLineGame(std::span<const Trigger> triggers, int gunnerLevel, int idleCode, FlashPool::Sizing flashSizing);
 
 private:
     void Bt_Setting(std::span<const Trigger> triggers);
