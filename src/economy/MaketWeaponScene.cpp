@@ -57,7 +57,7 @@ Words ownedLine(const Good& good, bool justBought = false) {
 
 MaketWeaponScene::MaketWeaponScene() : Screen(SCENE_WEAPON_MARKET), m_carousel(add<Carousel>(1, carouselSetup())) {
     closeBannerUnlessTutorial();
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, kMenuTiling);
     for (int index = 0; index < std::ssize(kGoods); ++index) addCard(index);
     m_carousel.isLocked = [this] { return m_popup.isOpen(); };
 }

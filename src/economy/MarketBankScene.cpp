@@ -28,7 +28,7 @@ Point deskPlace(int desk) {
 
 MarketBankScene::MarketBankScene() : Screen(SCENE_BANK) {
     game().LoanTab = LOAN_TAB_PLAYERS;
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, kMenuTiling);
     const auto wayTo = [this](Route desk) {
         return [this, desk] {
             if (MenuSelect()) leaveTo(desk);

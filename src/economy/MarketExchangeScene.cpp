@@ -58,7 +58,7 @@ MarketExchangeScene::MarketExchangeScene()
     : Screen(SCENE_EXCHANGE),
       m_counter(add<Counter>(1, waresOf(Direction::BuyJewels), Text{"환전", "TRADE"},
                              TextStyle{.size = 25, .koreanSize = 20})) {
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, kMenuTiling);
     m_counter.onBox = [this](int package) {
         if (acceptPress()) SmallMenuSelect(package);
     };

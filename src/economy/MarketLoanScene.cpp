@@ -26,7 +26,7 @@ constexpr float kTapSlack = 30;
 MarketLoanScene::MarketLoanScene()
     : Screen(SCENE_LOAN),
       m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -115}, .z = 2})) {
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, kMenuTiling);
     m_panel.setPosition(windowCentre() + units(120, -34));
     addTabs();
     addCreditDesk();

@@ -22,7 +22,7 @@ std::vector<Counter::Ware> packageWares() {
 MarketPaymentScene::MarketPaymentScene()
     : Screen(SCENE_JEWEL_STORE),
       m_counter(add<Counter>(1, packageWares(), Text{"구매", "BUY"}, TextStyle{.size = 25})) {
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, kMenuTiling);
     m_counter.onBox = [this](int package) { SmallMenuSelect(package); };
     m_counter.onDeal = [this] { TradeMenuSelect(); };
     schedule(&MarketPaymentScene::BuyCheck);

@@ -31,7 +31,7 @@ Carousel::Setup carouselSetup() {
 MarketPlayerScene::MarketPlayerScene() : Screen(SCENE_PLAYER_MARKET), m_carousel(add<Carousel>(1, carouselSetup())) {
     closeBannerUnlessTutorial();
     game().MarketNew = 0;
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, kMenuTiling);
     for (int card = 0; const PlayerStrt_& offer : game().Market_Sell_Player) {
         m_cards.emplace_back(m_carousel.card(card), m_carousel.controls(card), offer,
                              [this, card] { MenuSelect(card); });

@@ -46,7 +46,7 @@ void staffPlayerStall(Node& stall) {
 } // namespace
 
 MarketScene::MarketScene() : Screen(SCENE_MARKET) {
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, kMenuTiling);
     staffPlayerStall(addButton(*this, kPlayerStall, [this] { PlayerSelect(); }, {.offset = stallPlace(-1)}));
     addButton(*this, "mk-weapon.png", [this] { visit(route::MaketWeaponScene); }, {.offset = stallPlace(0)});
     addButton(*this, "mk-bank.png", [this] { visit(route::MarketBankScene); }, {.offset = stallPlace(1)});

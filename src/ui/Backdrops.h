@@ -15,6 +15,9 @@ struct Tiling {
     std::optional<float> above; ///< rows hang from so far above the top edge; without it they rise from the bottom
 };
 
+/// From the top-left corner, neighbouring tiles a little over each other, as behind most menus.
+inline constexpr Tiling kMenuTiling{.overlap = 3, .above = 0};
+
 /// The pattern behind the menus, over the whole window.
 Node& addTiledBackground(Node& parent, int z = 0, const Tiling& tiling = {});
 /// The backdrop of the result screens: one quarter, mirrored into the other three, at twice its size unless the
