@@ -28,7 +28,8 @@ BetVsScene::BetVsScene()
           addButton(m_board.plate(), kBettingButton, [this] { Start_Offer(); }, {.offset = {0, -5}, .visible = false})),
       m_playerCard(addSibling<team::InfoLayer>()) {
     clearBet(game());
-    addTiledBackground(*this);
+    // From the top left corner down, each tile 3 units over its neighbours.
+    addTiledBackground(*this, 0, {.overlap = 3, .above = 0});
     m_pWindow = &add<BetWindow>(
         100, [this] { Start_Game(); }, [this] { Close_Judge(); });
     m_board.onRevealed = [this] { m_bReady = true; };

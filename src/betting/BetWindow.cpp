@@ -85,7 +85,7 @@ BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClos
           addGroup(body(), {.offset = {0, -pictureUnits(kField).height / 2 - 1.2f * pictureUnits(kStart).height}})),
       m_pStakePopup(addGroup(*this, {.z = 2})) {
     addTitle("BETTING", titleStyle(finePrint(25), kHoneyTitle));
-    // In the corner: 1.3 button sizes inside 0.4 of our window would put it on the field.
+    // In the corner: 1.3 button sizes in from 0.4 of the window picture would lay it on the right team's odds.
     addCloseButton([this, onClose = std::move(onClose)] {
         if (!isChoosingStake()) onClose();
     });

@@ -19,9 +19,8 @@ constexpr float kStrikingSize = 2;
 constexpr int kFaint = 20;
 constexpr float kBoltDamage = 9.5f;
 
-/// The scale of a flame of that size. Its picture is half as wide as the patch that it burns.
 float flameScale(float size) {
-    return 2 * size * game().uiScale;
+    return size * game().uiScale;
 }
 
 float boltScale(float size) {
