@@ -33,9 +33,9 @@ Scale scaleToFill(std::string_view frame, Size area) {
     return {area.width / picture.width, area.height / picture.height};
 }
 
-Gauge::Gauge(std::string_view barFrame, float inset)
+Gauge::Gauge(std::string_view barFrame, float inset, bool backWithBar)
     : m_bar(addSprite(*this, barFrame, {.at = Point{inset, 0}, .anchor = kLeftMiddle, .z = 1})) {
-    addSprite(*this, "mg1_mg2_gauge_back.png", {.anchor = kLeftMiddle});
+    addSprite(*this, "mg1_mg2_gauge_back.png", {.at = Point{backWithBar ? inset : 0, 0}, .anchor = kLeftMiddle});
     addSprite(*this, "mg1_mg2_gauge_frame.png", {.anchor = kLeftMiddle, .z = 2});
 }
 
@@ -62,8 +62,9 @@ void MiniGame::addBackdrop(std::string_view frame) {
     addSprite(*this, frame, {.scale = scaleToFill(frame, windowSize()), .z = kBackdropZ});
 }
 
-Gauge& MiniGame::addGauge(float belowTop, std::optional<float> left, std::string_view barFrame, float inset) {
-    Gauge& gauge = add<Gauge>(kDashboardZ, barFrame, inset);
+Gauge& MiniGame::addGauge(float belowTop, std::optional<float> left, std::string_view barFrame, float inset,
+                          bool backWithBar) {
+    Gauge& gauge = add<Gauge>(kDashboardZ, barFrame, inset, backWithBar);
     const float centred = (windowSize().width - pictureSize("mg1_mg2_gauge_frame.png").width) / 2;
     gauge.setPosition(left ? *left * unit() : centred, windowSize().height - belowTop * unit());
     return gauge;

@@ -45,8 +45,8 @@ Scale scaleToFill(std::string_view frame, Size area);
 /// A framed bar, 200 units long, that shrinks towards its left end. The node's position is that end.
 class Gauge : public Node {
 public:
-    /// The bar starts `inset` points right of the frame's left end.
-    explicit Gauge(std::string_view barFrame = "mg1_mg2_gauge.png", float inset = 0);
+    /// The bar starts `inset` points right of the frame's left end, and so does the back under it if `backWithBar`.
+    explicit Gauge(std::string_view barFrame = "mg1_mg2_gauge.png", float inset = 0, bool backWithBar = false);
 
     /// Hangs the clock on its left end, its middle so many units above the bar's.
     void addClock(float raise = 0);
@@ -85,7 +85,7 @@ protected:
 
     /// A gauge so many units under the window's top edge; centred, unless its left end is given in units.
     Gauge& addGauge(float belowTop, std::optional<float> left = {}, std::string_view barFrame = "mg1_mg2_gauge.png",
-                    float inset = 0);
+                    float inset = 0, bool backWithBar = false);
     /// The same with the clock: it runs out in thirty seconds and calls `End`.
     Gauge& addTimeGauge(float belowTop, std::optional<float> left = {}, float inset = 0);
 

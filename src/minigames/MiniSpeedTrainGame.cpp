@@ -13,7 +13,7 @@ using Event = SprintModel::Event;
 using Pose = SprintModel::Pose;
 using RivalPose = SprintModel::RivalPose;
 
-enum Depth { kRailwayZ, kRivalZ, kDustZ, kPlayerZ, kFlashZ, kButtonZ };
+enum Depth { kRailwayZ, kRivalZ, kDustZ, kPlayerZ, kCourseZ, kFlashZ, kButtonZ };
 
 constexpr float kClosingSeconds = 2;
 constexpr float kButtonY = 40;
@@ -59,10 +59,10 @@ void stretch(Sprite& button) {
 MiniSpeedTrainGame::MiniSpeedTrainGame()
     : MiniGame(Backdrop::Sky, Booking::AtOnce),
       m_race(game().NextScene - TRAIN_SPEED_1 + 1, pictureSize("mg5_stone.png").width / unit(), gameRandom()),
-      m_railway(add<Railway>(kRailwayZ, m_race)),
+      m_railway(add<Railway>(kRailwayZ, m_race, addGroup(*this, {.at = Point{}, .z = kCourseZ}))),
       m_dust(add<DustTrail>(kDustZ)),
       m_pHitEffect(addSprite(*this, "mg1_mg2_effect.png", {.scale = 0, .z = kFlashZ})),
-      m_pSpeedGauge(addGauge(55, {}, "mg1_bar2.png", 2)),
+      m_pSpeedGauge(addGauge(55, {}, "mg1_bar2.png", 2, true)),
       m_pTimeLabel(addScorePlate()) {
     const GameData& data = game();
     addRunner(m_pPlayer, data.TrainPlayerId, data.GetPlayerInfo(data.MyTeam, data.TrainPlayerId).lv, kPlayerZ);
@@ -88,9 +88,7 @@ void MiniSpeedTrainGame::addRunner(aniHero& runner, int id, int level, int z) {
 }
 
 void MiniSpeedTrainGame::Set_Stuff() {
-    const float width = pictureSize("mg1_foot.png").width / unit();
-    const float outer = kButtonMargin + width / 2;
-    const float inner = outer + kButtonGap + width;
+    const float outer = kButtonMargin + pictureUnits("mg1_foot.png").width / 2;
     const auto addPad = [this](std::string_view frame, float x, std::initializer_list<std::string_view> keys) {
         const Point corner = onWindow(x < 0 ? 1 : 0, 0);
         Sprite& pad = addSprite(*this, frame, {.at = corner, .offset = {x, kButtonY}, .z = kButtonZ});
@@ -100,9 +98,10 @@ void MiniSpeedTrainGame::Set_Stuff() {
     m_pLeftFoot = addPad("mg1_foot.png", outer, {"Left", "A"});
     m_pRightFoot = addPad("mg1_foot.png", -outer, {"Right", "D"});
     m_pRightFoot->setFlipX(true);
-    m_pJumpButton = addPad("mg1_jump.png", -inner, {"Up", "W"});
+    m_pJumpButton = addPad("mg1_jump.png", -(outer + kButtonGap + pictureUnits("mg1_jump.png").width), {"Up", "W"});
     m_pJumpButton->setVisible(m_race.hasStones());
-    m_pSlideButton = addPad("mg1_sliding.png", inner, {"Down", "S"});
+    m_pSlideButton =
+        addPad("mg1_sliding.png", outer + kButtonGap + pictureUnits("mg1_sliding.png").width, {"Down", "S"});
     m_pSlideButton->setVisible(m_race.hasHurdles());
 }
 
@@ -146,8 +145,8 @@ void MiniSpeedTrainGame::react(Event event) {
         case Event::Landed: audio().playEffect("tyre-hits.mp3"); break;
         case Event::Slid:
         case Event::Dived: audio().playEffect("mario-swing.mp3"); break;
-        case Event::HitStone: showCrash("hit1-1.mp3"); break;
-        case Event::HitHurdle: showCrash("hit2.mp3"); break;
+        case Event::HitStone: showCrash("mg5_stone.png", "hit1-1.mp3"); break;
+        case Event::HitHurdle: showCrash("mg5_hurdle.png", "hit2.mp3"); break;
         case Event::Finished: audio().playEffect("character-get.mp3"); break;
         case Event::Caught: showCatch(); break;
         case Event::Horn: audio().playEffect("horn.mp3"); break;
@@ -155,8 +154,8 @@ void MiniSpeedTrainGame::react(Event event) {
     }
 }
 
-void MiniSpeedTrainGame::showCrash(std::string_view sound) {
-    m_pHitEffect.setPosition(units(m_race.crashX(), Railway::kTrackY) + pictureSize("mg5_stone.png").centre());
+void MiniSpeedTrainGame::showCrash(std::string_view obstacle, std::string_view sound) {
+    m_pHitEffect.setPosition(units(m_race.crashX(), Railway::kTrackY) + pictureSize(obstacle).centre());
     m_pHitEffect.setScale(kPopScale * uiScale());
     m_pHitEffect.run(act::scaleTo(kPopScale * uiScale() / kFlashFading / kFramesPerSecond, 0));
     audio().playEffect(sound);

@@ -22,7 +22,7 @@ private:
 
     void Game_Ctrl();
     void react(SprintModel::Event event);
-    void showCrash(std::string_view sound);
+    void showCrash(std::string_view obstacle, std::string_view sound);
     void showCatch();
     void showRace();
     void showPlayer();

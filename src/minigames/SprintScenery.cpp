@@ -9,7 +9,7 @@ namespace mv::minigames {
 
 namespace {
 
-enum Depth { kSkyZ, kRailsZ, kTrainZ, kGroundZ, kCourseZ };
+enum Depth { kSkyZ, kRailsZ, kTrainZ, kGroundZ };
 
 constexpr int kClouds = 5;
 constexpr int kStrips = 3; ///< enough for the widest window
@@ -37,7 +37,7 @@ void addStrips(Node& row, std::string_view frame, float y, std::string_view tree
 
 } // namespace
 
-Railway::Railway(const SprintModel& race)
+Railway::Railway(const SprintModel& race, Node& course)
     : m_race(race), m_rails(addGroup(*this, {.z = kRailsZ})), m_ground(addGroup(*this, {.z = kGroundZ})) {
     const float embankmentY = pictureSize("mg5_ground.png").height - kOverlap * unit();
     addBackground(embankmentY);
@@ -48,7 +48,7 @@ Railway::Railway(const SprintModel& race)
         const char* frame = i == 0 ? "mg1_trainhead.png" : "mg1_train.png";
         m_arrTrain.push_back(&addSprite(*this, frame, {.anchor = {1, 0}, .z = kTrainZ}));
     }
-    Set_Obs();
+    Set_Obs(course);
 }
 
 void Railway::addBackground(float horizon) {
@@ -65,11 +65,11 @@ void Railway::addBackground(float horizon) {
     }
 }
 
-void Railway::Set_Obs() {
-    const Place onTrack{.offset = {0, kTrackY}, .anchor = kBottomMiddle, .z = kCourseZ};
-    m_flag = &addSprite(*this, "mg1_flag.png", onTrack);
+void Railway::Set_Obs(Node& course) {
+    const Place onTrack{.at = Point{}, .offset = {0, kTrackY}, .anchor = kBottomMiddle};
+    m_flag = &addSprite(course, "mg1_flag.png", onTrack);
     while (m_arrObstacles.size() < m_race.obstacles().size()) {
-        m_arrObstacles.push_back(&addSprite(*this, "mg5_stone.png", onTrack));
+        m_arrObstacles.push_back(&addSprite(course, "mg5_stone.png", onTrack));
     }
 }
 
@@ -121,15 +121,16 @@ void RaceOverview::follow() {
 }
 
 DustTrail::DustTrail() {
-    for (int i = 0; i < kPuffs; ++i) m_arrDust.push_back(&addSprite(*this, "mg1_dust.png", {.visible = false}));
+    for (int i = 0; i < kPuffs; ++i) m_arrDust.push_back(&addSprite(*this, "mg1_mg2_effect.png", {.visible = false}));
 }
 
 void DustTrail::puff(Point feet) {
     Sprite& dust = *m_arrDust[m_iDustIndex];
     m_iDustIndex = (m_iDustIndex + 1) % m_arrDust.size();
-    const float x = random(4) - 10;
-    const float y = random(5) + 3;
-    dust.setPosition(feet + units(x, y));
+    // The scatter is in whole points.
+    const float x = random(static_cast<int>(4 * unit()));
+    const float y = random(static_cast<int>(5 * unit()));
+    dust.setPosition(feet + units(-10, 3) + Point{x, y});
     dust.setScale(0.4f * uiScale());
     dust.setOpacity(200);
     dust.show();
@@ -141,7 +142,7 @@ void DustTrail::Effect_Ctrl(float speed) {
         if (!dust->isVisible()) continue;
         dust->setOpacity(dust->opacity() - kPuffFading);
         dust->setScale(dust->scale() + 0.05f);
-        dust->moveBy(units(-speed / 2, random(3)));
+        dust->moveBy(Point{-speed / 2 * unit(), static_cast<float>(random(static_cast<int>(3 * unit())))});
     }
 }
 

@@ -13,14 +13,15 @@ public:
     /// Where the runners' feet are, in units.
     static constexpr float kTrackY = 90;
 
-    explicit Railway(const SprintModel& race);
+    /// The flag and the obstacles go on `course`, which lies in front of the runners.
+    Railway(const SprintModel& race, Node& course);
 
     /// Once a frame.
     void follow();
 
 private:
     void addBackground(float horizon);
-    void Set_Obs();
+    void Set_Obs(Node& course);
 
     const SprintModel& m_race;
     Node& m_rails;
