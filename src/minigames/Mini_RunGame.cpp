@@ -158,7 +158,7 @@ void Mini_RunGame::Add_Effect(Point at, std::string_view sound) {
     const float cell = flash.height();
     flash.setTextureRect({cell * random(kBursts), 0, cell, cell});
     flash.removeAllChildren();
-    addLabel(flash, kFlashWords[random(std::ssize(kFlashWords))], {.size = 16});
+    addLabel(flash, kFlashWords[random(std::ssize(kFlashWords))], {.size = 16, .shadow = {}});
     audio().playEffect(sound);
 }
 

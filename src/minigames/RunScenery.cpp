@@ -14,22 +14,29 @@ namespace {
 enum Depth { kStandsZ, kBrawlerZ, kBoxZ = RunScenery::kPlayerZ + 1, kBannerZ, kBottleZ, kTileZ };
 
 struct Block {
-    float x;
     std::string_view upperSeats;
     std::string_view lowerSeats;
-    float firstWallX; ///< from the first column; a wall laid again stands at it
+    Point wall; ///< its lower left corner
 };
 
 constexpr Block kBlocks[] = {
-    {0, "mg1_mg1_chair1.png", "mg1_mg1_chair2.png", 30},
-    {450, "mg1_mg1_chair1.png", "mg1_mg1_chair3.png", 10},
-    {800, "mg1_mg1_chair3.png", "mg1_mg1_chair2.png", 0},
+    {"mg1_mg1_chair1.png", "mg1_mg1_chair2.png", {30, 255}},
+    {"mg1_mg1_chair1.png", "mg1_mg1_chair3.png", {460, 255}},
+    {"mg1_mg1_chair3.png", "mg1_mg1_chair2.png", {800, 255}},
 };
+enum StandDepth { kUpperSeatsZ = -3, kFirstWallZ = -2, kLowerSeatsZ = -1 };
 constexpr float kSeatPitch = 53;
-constexpr float kStairX = 5 * kSeatPitch + 30; ///< past the first block's last column
-constexpr float kStandsLength = 1135;          ///< after which they repeat
-constexpr float kStandsGoneX = -400;           ///< a block's seats and wall are all off the window by then
-constexpr float kBottleSpin = -20;             ///< degrees a frame, for each unit
+constexpr float kLastColumn = 5 * kSeatPitch; ///< from a group's first column
+constexpr float kUpperRowY = 480;
+constexpr float kLowerRowY = 240;
+constexpr float kStairBesideSeats = 30;
+constexpr float kSecondBlockPastStair = 155;
+constexpr float kThirdBlockX = 800;
+constexpr float kSeatsLaidAgainX = 850;
+constexpr float kSeatsGoneX = -20;
+constexpr float kWallGoneX = -20;
+constexpr float kStairGoneX = -100;
+constexpr float kBottleSpin = -20; ///< degrees a frame, for each unit
 
 int animationOf(RunCourse::Brawler::State state) {
     using enum RunCourse::Brawler::State;
@@ -63,15 +70,25 @@ RunScenery::RunScenery(RunModel& run) : m_run(run) {
 }
 
 void RunScenery::SetBg() {
-    for (const Block& block : kBlocks) {
-        Node& stand = addGroup(*this, {.offset = {block.x, 0}, .z = kStandsZ});
-        addSeatBlock(stand, block.upperSeats, {0, 480});
-        m_walls.push_back(&addSprite(stand, "mg1_mg1_back.png", {.offset = {block.firstWallX, 255}, .anchor = {0, 0}}));
-        addSeatBlock(stand, block.lowerSeats, {0, 240});
-        m_stands.push_back(&stand);
+    Node& stands = addGroup(*this, {.at = Point{}, .z = kStandsZ});
+    float firstColumn = 0;
+    for (size_t block = 0; block < std::size(kBlocks); ++block) {
+        const Block& seats = kBlocks[block];
+        m_seatGroups[2 * block] =
+            &addSeatBlock(stands, seats.upperSeats, {firstColumn, kUpperRowY}, kSeatPitch, kUpperSeatsZ);
+        m_walls[block] =
+            &addSprite(stands, "mg1_mg1_back.png",
+                       {.offset = seats.wall, .anchor = {0, 0}, .z = block == 0 ? kFirstWallZ : kLowerSeatsZ});
+        m_seatGroups[2 * block + 1] =
+            &addSeatBlock(stands, seats.lowerSeats, {firstColumn, kLowerRowY}, kSeatPitch, kLowerSeatsZ);
+        if (block == 0) {
+            m_stair = &addSprite(stands, "mg1_mg1_stair.png",
+                                 {.offset = {kLastColumn + kStairBesideSeats, 0}, .anchor = {0, 0}, .z = kLowerSeatsZ});
+            firstColumn = m_stair->x() / unit() + kSecondBlockPastStair;
+        } else {
+            firstColumn = kThirdBlockX;
+        }
     }
-    m_stands.push_back(
-        &addSprite(*this, "mg1_mg1_stair.png", {.offset = {kStairX, 0}, .anchor = {0, 0}, .z = kStandsZ}));
 }
 
 void RunScenery::Set_subway() {
@@ -104,12 +121,26 @@ void RunScenery::follow() {
 }
 
 void RunScenery::Move_Bg() {
-    for (size_t i = 0; i < m_stands.size(); ++i) {
-        Node& stand = *m_stands[i];
-        stand.moveBy(units(-m_run.course().m_fScrollSpeed, 0));
-        if (stand.x() >= kStandsGoneX * unit()) continue;
-        stand.moveBy(units(kStandsLength, 0));
-        if (i < m_walls.size()) m_walls[i]->setX(0);
+    const float scroll = -m_run.course().m_fScrollSpeed * unit();
+    for (Node* group : m_seatGroups) group->moveBy({scroll, 0});
+    for (Sprite* wall : m_walls) wall->moveBy({scroll, 0});
+    m_stair->moveBy({scroll, 0});
+
+    // Our seats and stair are wider than the distances at which they go round: each waits until it is wholly off
+    // the window, so that nothing vanishes in sight.
+    const float seatGone = std::min(kSeatsGoneX, -pictureUnits("mg1_mg1_chair1.png").width / 2) * unit();
+    for (Node* group : m_seatGroups) {
+        if (group->x() + kLastColumn * unit() < seatGone) group->setX(kSeatsLaidAgainX * unit());
+    }
+    for (size_t block = 0; block < m_walls.size(); ++block) {
+        Sprite& wall = *m_walls[block];
+        if (wall.x() + wall.width() * wall.scaleX() < kWallGoneX * unit()) {
+            wall.setX(m_seatGroups[2 * block]->x() + kSeatPitch * unit());
+        }
+    }
+    const float stairGone = std::min(kStairGoneX, -pictureUnits("mg1_mg1_stair.png").width) * unit();
+    if (m_stair->x() < stairGone) {
+        m_stair->setPosition({m_seatGroups[1]->x() + (kLastColumn + kStairBesideSeats) * unit(), 0});
     }
 }
 

@@ -32,8 +32,9 @@ private:
     void showBrawler(int index);
 
     RunModel& m_run;
-    std::vector<Node*> m_stands;
-    std::vector<Sprite*> m_walls; ///< one a block
+    std::array<Node*, 6> m_seatGroups{}; ///< of each block the upper group, then the lower
+    std::array<Sprite*, 3> m_walls{};    ///< one a block
+    Sprite* m_stair = nullptr;
     std::array<Sprite*, RunCourse::kTiles> m_arrTile{};
     std::array<Sprite*, RunCourse::kPoolSize> m_arrBox{};
     std::array<Sprite*, RunCourse::kPoolSize> m_arrBanner{};
