@@ -12,8 +12,6 @@ constexpr std::string_view kGroundSheet = "MyGround_1_";
 constexpr float kGroundScale = 0.6f;
 constexpr float kRunnerScale = 0.5f;
 constexpr int kShadowOpacity = 85;
-/// A little higher than the rows are apart, so that no tap falls between two of them.
-constexpr Size kHitBox{98, 70};
 
 void addGround(Node& parent) {
     loadSheet(kGroundSheet);
@@ -22,9 +20,14 @@ void addGround(Node& parent) {
     addSprite(parent, "ground_1_0.png", {.at = onWindow(0.5f, 0), .anchor = kBottomMiddle, .scale = scale});
 }
 
+/// A runner's body picture at its natural size, in units: the box that a tap must hit, and the columns' pitch.
+Size bodyOf(Puppet& runner) {
+    return runner.hero().m_pBody->contentSize() * (uiScale() / unit());
+}
+
 } // namespace
 
-MoleGame::MoleGame() : MiniGame(Backdrop::None, Booking::AtOnce), m_model(gameRandom(), kHitBox) {
+MoleGame::MoleGame() : MiniGame(Backdrop::None, Booking::AtOnce), m_model(gameRandom(), bodyOf(*m_runners.front())) {
     addGround(*this);
     addTimeGauge(50, {}, 2 * unit());
     addScorePlate();

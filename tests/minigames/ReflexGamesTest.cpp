@@ -28,9 +28,9 @@ public:
         });
     }
 
-    /// Taps a point, given in units, if it is well inside the window.
-    bool tapIfInSight(Point point) {
-        const Rect sight{130 * unit(), 0, windowSize().width - 130 * unit(), windowSize().height};
+    /// Taps a point, given in units, if it lies so many units right of the window's left edge, or more.
+    bool tapIfInSight(Point point, float fromLeft = 130) {
+        const Rect sight{fromLeft * unit(), 0, windowSize().width - fromLeft * unit(), windowSize().height};
         if (!sight.contains(point * unit())) return false;
         run.tap(point * unit());
         return true;
@@ -45,9 +45,9 @@ TEST_P(ReflexGames, WhackingThePackEarnsTheTopGrade) {
     Bot bot(TRAIN_POWER_2, GetParam());
     const MoleModel& model = bot.run.find<MoleGame>().model();
     const auto whack = [&] {
-        // From the front of the pack, and between two rows, where a tap takes both.
+        // From the front of the pack, a little above the feet.
         for (auto mole = model.pack().rbegin(); mole != model.pack().rend(); ++mole) {
-            if (!mole->down && bot.tapIfInSight(mole->feet + Point{0, 30})) return true;
+            if (!mole->down && bot.tapIfInSight(mole->feet + Point{0, 15}, 20)) return true;
         }
         return false;
     };
