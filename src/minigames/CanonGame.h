@@ -22,7 +22,7 @@ private:
 
     Puppet& m_pHero;
     CanonModel m_model;
-    FlashPool& m_flashes = add<FlashPool>(5, 4);
+    FlashPool& m_flashes = add<FlashPool>(3, 4, 2.3f, FlashPool::Sizing::UiSwell);
     std::array<Sprite*, CanonModel::kBallCount> m_balls{};
 };
 
