@@ -7,18 +7,21 @@ namespace mv::minigames {
 
 namespace {
 
-/// Small enough to leave the next tile's cactus in sight.
+/// At his full size our jumper's cap would cover the foot of the hop gauge and its marker.
 constexpr float kJumperScale = 0.7f;
-/// Shoes and cacti stand this deep in the grass.
+/// Cacti stand this deep in the grass.
 constexpr float kSink = 3;
+/// The jumper's feet stand so far above the score plate's height.
+constexpr float kFeetOverPlate = 5;
 
 constexpr float kHopHeights[JumpModel::kLongestHop] = {32, 60, 65};
 constexpr float kHopSeconds = 0.038f;
 
-// The flight after a hit: every frame he goes a little further than in the last, along a parabola.
+// The flight after a hit: every frame he goes a little further than in the last, along a parabola. Its bend is in
+// points over the square of the unit, so that he flies higher on finer windows.
 constexpr float kFallGain = 0.5f;
 constexpr float kFallSlope = 1.3621f;
-constexpr float kFallCurve = 0.9914f;
+constexpr float kFallBend = 2 * 1.2f * 1.2f * 0.591797f * 0.591797f;
 constexpr float kFallAngle = 80;
 constexpr float kGoneBelow = -300;
 
@@ -26,10 +29,11 @@ constexpr float kGoneBelow = -300;
 
 Mini_JumpGame::Mini_JumpGame()
     : MiniGame(Backdrop::Sky, Booking::AtEnd),
-      m_pHero(addTrainee(*this, {.at = Point{JumpModel::kStartTile * m_szTile.width, m_szTile.height},
-                                 .offset = {0, -kSink},
-                                 .scale = kJumperScale,
-                                 .z = 3})) {
+      m_pHero(
+          addTrainee(*this, {.at = Point{JumpModel::kStartTile * m_szTile.width, pictureSize("mg1_score.png").height},
+                             .offset = {0, kFeetOverPlate},
+                             .scale = kJumperScale,
+                             .z = 3})) {
     m_pHero.hero().m_iAniCode = ANI_BREATH_CARRY;
     addLandscape(*this, 0, {.clouds = 1}, 0);
     addGround();
@@ -65,8 +69,8 @@ void Mini_JumpGame::addHopGauge() {
 void Mini_JumpGame::addButtons() {
     const Point hop = onWindow(1, 0) + units(-45, 40);
     const Point length = units(45, 40);
-    addButton(*this, "mg1_mg2_1xbt.png", [this] { playCall(); }, {.at = hop, .z = 6});
-    addButton(*this, "mg1_mg4_1xbt.png", [this] { Jumplevel(); }, {.at = length, .z = 6});
+    addButton(*this, "mg1_mg2_1xbt.png", [this] { playCall(); }, {.at = hop, .z = 6}).withPressedScale(1);
+    addButton(*this, "mg1_mg4_1xbt.png", [this] { Jumplevel(); }, {.at = length, .z = 6}).withPressedScale(1);
     bindKey("Right", hop);
     bindKey("Left", length);
 }
@@ -94,8 +98,8 @@ void Mini_JumpGame::player_Collision() {
 }
 
 void Mini_JumpGame::player_Dead() {
-    m_fFall += kFallGain;
-    m_pHero.moveBy(units(m_fFall, m_fFall * (kFallSlope - kFallCurve * m_fFall)));
+    m_fFall += kFallGain * unit();
+    m_pHero.moveBy({m_fFall, kFallSlope * m_fFall - m_fFall * m_fFall / (kFallBend * unit() * unit())});
     m_pHero.setRotation(kFallAngle);
     if (m_pHero.y() < kGoneBelow * unit()) unschedule(&Mini_JumpGame::player_Dead);
 }
