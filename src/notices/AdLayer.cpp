@@ -91,6 +91,7 @@ void addModel(Node& parent, int look, const Place& place) {
         hand.setRotation(-160 * outwards);
         hand.moveBy(Point{5 + 9 * outwards, -8} * unitIn(*hand.parent()));
     }
+    if (look != kFundPoster.modelLook) model.hero().part(rig::SLOT_CAP).hide();
 }
 
 AdLayer::AdLayer(Screen& screen) : m_screen(screen), m_poster(addGroup(*this, {.z = 1})) {

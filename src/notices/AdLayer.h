@@ -5,7 +5,7 @@
 
 namespace mv::notices {
 
-/// One of the bank's two models. She stands still, with both hands thrown up.
+/// One of the bank's two models. She stands still, with both hands thrown up; only the fund's wears her cap.
 void addModel(Node& parent, int look, const Place& place);
 
 enum class Advert { Loan, Fund };

@@ -29,8 +29,8 @@ std::string_view facilityName(int index) {
 
 CollateralLook collateralLook(int item, int team) {
     if (item == LOAN_CREDIT) return {.name = "CREDIT"};
-    if (item == LOAN_TROPHY) return {"tu-tophy.png", "CHAMPOIN"};
-    if (item == LOAN_CUP) return {"tu-cup.png", "WINNER"};
+    if (item == LOAN_TROPHY) return {"tu-tophy.png", "CHAMPOIN", 0.1f};
+    if (item == LOAN_CUP) return {"tu-cup.png", "WINNER", 0.1f};
     if (isCharacter(item)) return {What_HeadName(item, team), std::string(Get_Player_String_Name(team, item))};
     return {std::string(std::string_view(equipmentPicture(item))), std::string(facilityName(item))};
 }

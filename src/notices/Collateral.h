@@ -16,6 +16,7 @@ std::string_view facilityName(int index);
 struct CollateralLook {
     std::string picture{}; ///< none for a loan on credit
     std::string name{};
+    float scale = 0.4f; ///< of the picture on a warning
 };
 
 /// For what `loanItem` gives: a character id, an equipment index or a LoanKind.

@@ -46,10 +46,6 @@ Node& addEntry(Node& parent, float y, Size size, const Entry& entry) {
     return band;
 }
 
-void addThumbnail(Node& parent, std::string_view frame, float height, Point offset) {
-    addSprite(parent, frame, {.offset = offset, .scale = scaleToFill(frame, {height, height}).y});
-}
-
 void addTouchShield(Node& parent, Size size) {
     constexpr std::string_view kBlank = "ui-black.png";
     addButton(parent, kBlank, [] {}, {.scale = scaleToFill(kBlank, size), .opacity = 0});

@@ -37,9 +37,6 @@ struct Entry {
 
 Node& addEntry(Node& parent, float y, Size size, const Entry& entry);
 
-/// A picture of any size, brought to this height.
-void addThumbnail(Node& parent, std::string_view frame, float height, Point offset);
-
 /// An unseen button that keeps touches from the buttons and layers under it.
 void addTouchShield(Node& parent, Size size);
 

@@ -63,7 +63,7 @@ void LoanWarning::begin(Kind kind, const Words& title, const Words& explanation)
 void LoanWarning::addCollateral(float y, int item) {
     const CollateralLook look = collateralLook(item, game().MyTeam);
     Node& band = addEntry(m_contents, y, kRow, {.caption = {"담보", "COLLATERAL"}, .figure = look.name});
-    if (!look.picture.empty()) addThumbnail(band, look.picture, kRow.height, {-4, 0});
+    if (!look.picture.empty()) addSprite(band, look.picture, {.offset = {-4, 0}, .scale = look.scale});
 }
 
 } // namespace mv::notices
