@@ -15,7 +15,13 @@ constexpr int kMostPlayers = 10;
 constexpr int kOffers = 4;
 
 constexpr int kGaits[] = {ACT_WANDER, MOVE_RUN, ACT_WAIT};
-constexpr float kEdgeMargin = 3;
+constexpr float kEdgeMargin = 3;   // units
+constexpr float kStartRange = 160; // units up from the lowest start
+
+/// Up to so many units, drawn in points.
+float drawUnits(Random& random, float units, float unit) {
+    return static_cast<float>(random(static_cast<int>(units * unit)));
+}
 
 int drawButton(Random& random, auto&& suits) {
     int button = random(CountModel::kButtons);
@@ -30,10 +36,13 @@ int neighbourOf(int number, Random& random) {
 }
 
 /// Along one axis.
-void bounce(float& place, float& delta, float low, float high) {
-    if ((place <= low + kEdgeMargin && delta < 0) || (place >= high - kEdgeMargin && delta > 0)) delta = -delta;
-    if (place <= low) place = low + kEdgeMargin;
-    if (place >= high) place = high - kEdgeMargin;
+void bounce(float& place, float& delta, float low, float high, float margin) {
+    if ((place <= low + margin && delta < 0) || (place >= high - margin && delta > 0)) delta = -delta;
+    if (place <= low) {
+        place = low + margin;
+    } else if (place >= high) {
+        place = high - margin;
+    }
 }
 
 } // namespace
@@ -80,22 +89,29 @@ void CountModel::resetMenu(Random& random) {
     m_numbers[drawButton(random, [&](int button) { return !isBlank(button) && button != answerButton; })] = decoy;
 }
 
-Stroller::Stroller(int team, float pace, Random& random)
-    : id(CHAR_ROSTER_00 + random(CHAR_ROSTER_21 - CHAR_ROSTER_00 + 1)),
-      position{static_cast<float>(random(static_cast<int>(kField.width))), 260.0f + random(160)},
-      gait(kGaits[random(std::size(kGaits))]) {
-    Point goal{kField.right() / 2 + random(100), kField.top() / 2 + random(50)};
-    goal.x -= random(180);
-    goal.y -= random(50);
+Stroller::Stroller(int team, const Paddock& paddock, Random& random)
+    : id(CHAR_ROSTER_00 + random(CHAR_ROSTER_21 - CHAR_ROSTER_00 + 1)) {
+    position.x = static_cast<float>(random(static_cast<int>(paddock.right)));
+    position.y = drawUnits(random, kStartRange, paddock.unit) + paddock.lowestStart;
+    gait = kGaits[random(std::size(kGaits))];
+    const float speed = 3 * Get_My_Speed(physiqueOf(id, team), 1, 1);
+
+    // Somewhere near the middle of the field.
+    Point goal{paddock.right / 2, paddock.top / 2};
+    goal.x += drawUnits(random, 100, paddock.unit);
+    goal.x -= drawUnits(random, 180, paddock.unit);
+    goal.y += drawUnits(random, 50, paddock.unit);
+    goal.y -= drawUnits(random, 50, paddock.unit);
     const float way = distance(position, goal);
-    if (way > 0) delta = (goal - position) / way * 3 * pace * Get_My_Speed(physiqueOf(id, team), 1, 1);
+    if (way > 0) delta = (goal - position) / way * speed;
 }
 
-void Stroller::Char_Move() {
+void Stroller::Char_Move(const Paddock& paddock) {
     if (gait == ACT_WAIT) return;
     position += delta;
-    bounce(position.x, delta.x, kField.x, kField.right());
-    bounce(position.y, delta.y, kField.y, kField.top());
+    const float margin = kEdgeMargin * paddock.unit;
+    bounce(position.x, delta.x, paddock.left, paddock.right, margin);
+    bounce(position.y, delta.y, paddock.bottom, paddock.top, margin);
 }
 
 } // namespace mv::minigames

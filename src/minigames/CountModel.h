@@ -39,15 +39,23 @@ private:
     float m_timeLeft = 1;
 };
 
-/// One of those to be counted. Measures are in units of the ballpark's picture.
-struct Stroller {
-    static constexpr Rect kField{0, 234, 1024, 266};
+/// Where those to be counted walk, in the points of the field that they stand on.
+struct Paddock {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+    float lowestStart = 0; ///< the lowest a figure is put at a round's start
+    float unit = 1;        ///< points for each unit
+};
 
-    /// Somebody of that team, somewhere, heading for the middle. `pace` multiplies his own speed.
-    Stroller(int team, float pace, Random& random);
+/// One of those to be counted.
+struct Stroller {
+    /// Somebody of that team, somewhere, heading for the middle.
+    Stroller(int team, const Paddock& paddock, Random& random);
 
     /// One frame: straight on, and back from the edges.
-    void Char_Move();
+    void Char_Move(const Paddock& paddock);
 
     int id;
     Point position;

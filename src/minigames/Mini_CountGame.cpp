@@ -9,19 +9,23 @@ namespace mv::minigames {
 
 namespace {
 
-enum Depth { kGroundZ, kFieldZ, kPanelZ };
+enum Depth { kGroundZ, kFieldZ, kPanelZ, kButtonZ };
 
 constexpr std::string_view kBallparkSheet = "MyGround_1_";
+constexpr std::string_view kGroundFrame = "ground_1_0.png";
+constexpr std::string_view kPanelFrame = "mg_1black.png";
 constexpr int kButtonsInRow = 5;
-constexpr int kShadowOpacity = 85;
-/// How much of the field must fit under the window's top edge, for the heads of those at the back to show.
-constexpr float kFieldHeight = 660;
+
+/// A frame's size in its sheet, before the interface's scale.
+Size sheetSize(std::string_view frame) {
+    return pictureSize(frame) * (1 / uiScale());
+}
 
 } // namespace
 
 Mini_CountGame::Mini_CountGame()
     : MiniGame(Backdrop::None, Booking::AtEnd),
-      m_field(addGroup(*this, {.z = kFieldZ})),
+      m_field(addGroup(*this, {.at = Point{}, .z = kFieldZ})),
       m_gauge(addGauge(50, {}, "mg1_mg2_gauge.png", 3 * unit())) {
     // The clock stands on the gauge's foot.
     m_gauge.addClock((pictureSize("mg1_time.png").height - pictureSize("mg1_mg2_gauge_frame.png").height) / 2 / unit());
@@ -34,27 +38,43 @@ Mini_CountGame::Mini_CountGame()
 
 void Mini_CountGame::addBallpark() {
     loadSheet(kBallparkSheet);
-    const Size window = windowSize();
-    const Point panelTop{0, pictureSize("mg_1black.png").height};
-    const float spanning = window.width / pictureSize("ground_1_0.png").width;
-    addSprite(*this, "ground_1_0.png", {.at = panelTop, .anchor = {}, .scale = spanning, .z = kGroundZ});
+    // The field is drawn in its own points, shrunk so that the ground spans the window's width.
+    const float width = windowSize().width;
+    const float ground = sheetSize(kGroundFrame).width;
+    const float panel = sheetSize(kPanelFrame).height;
+    const float shrink = width / ground / uiScale();
+    m_field.setScale(shrink);
 
-    const float scale = std::min(spanning, window.height / (kFieldHeight * unit()));
-    m_field.setScale(scale);
-    m_field.setPosition((window.width - Stroller::kField.width * unit() * scale) / 2, 0);
+    float groundY = panel + 0.5f * panel * (width / ground + 1) + 60 * uiScale() * unit();
+    // Never above the panel's top, which would leave a gap between them.
+    groundY = std::min(groundY, panel * uiScale() / shrink);
+    addSprite(*this, kGroundFrame,
+              {.at = Point{0, groundY * shrink}, .anchor = {0, 0}, .scale = shrink, .z = kGroundZ});
+
+    m_paddock = {.left = 0,
+                 .bottom = panel * uiScale() + 150 * unit(),
+                 .right = ground * uiScale(),
+                 .top = 500 * unit(),
+                 .lowestStart = 1.9f * panel * uiScale() + 100 * uiScale(),
+                 .unit = unit()};
 }
 
 void Mini_CountGame::addPanel() {
-    const Size panel = pictureSize("mg_1black.png");
-    Node& middle = addGroup(*this, {.at = Point{windowCentre().x, panel.height / 2}, .z = kPanelZ});
-    addSprite(middle, "mg_1black.png", {.scale = {windowSize().width / panel.width, 1}});
+    // Stretched only across a window wider than itself, whose corners would otherwise stay black.
+    const float stretch = std::max(1.0f, windowSize().width / pictureSize(kPanelFrame).width);
+    addSprite(*this, kPanelFrame,
+              {.at = onWindow(0.5f, 0), .anchor = kBottomMiddle, .scale = {stretch, 1}, .z = kPanelZ});
 
-    const Size box = pictureSize("mg1_numberbox.png") * (1 / unit());
+    // Two rows of five, the middle one of the upper row in the window's middle.
+    const Size box = pictureSize("mg1_numberbox.png");
+    const float pitch = box.width + 5 * unit();
+    const Point middle{windowCentre().x, 1.5f * box.height + 0.5f * unit()};
     for (int index = 0; index < CountModel::kButtons; ++index) {
         const int row = index / kButtonsInRow;
-        const Point offset{(index % kButtonsInRow - 2) * (box.width + 5), (0.5f - row) * (box.height + 1) - 2};
-        Button& button = addButton(middle, "mg1_numberbox.png", [this, index] { btCall(index); }, {.offset = offset});
-        m_arrNumberLabel.push_back(button.withCaption("", {.size = 26}).caption());
+        const Point at = middle + Point{(index % kButtonsInRow - 2) * pitch, -row * (box.height + 0.5f * unit())};
+        Button& button =
+            addButton(*this, "mg1_numberbox.png", [this, index] { btCall(index); }, {.at = at, .z = kButtonZ});
+        m_arrNumberLabel.push_back(button.withCaption("", {.size = 15 / uiScale(), .shadow = {}}).caption());
     }
 }
 
@@ -87,27 +107,26 @@ void Mini_CountGame::showRound() {
     m_field.removeAllChildren();
     m_arrPlayer.clear();
     for (int head = 0; head < m_model.headCount(); ++head) {
-        const Stroller stroller(game().MyTeam, 1 / unit(), gameRandom()); // their speeds are in points
+        const Stroller stroller(game().MyTeam, m_paddock, gameRandom());
         Puppet& puppet = addPuppet(m_field, {.id = stroller.id, .team = game().MyTeam, .side = 2});
         puppet.hero().m_iAniCode = stroller.gait;
         puppet.hero().m_pShadow->show();
-        puppet.hero().m_pShadow->setOpacity(kShadowOpacity);
         place(m_arrPlayer.emplace_back(stroller, &puppet));
     }
 }
 
 void Mini_CountGame::Char_Ctrl() {
     for (Player& player : m_arrPlayer) {
-        player.stroller.Char_Move();
+        player.stroller.Char_Move(m_paddock);
         place(player);
     }
 }
 
 void Mini_CountGame::place(const Player& player) {
     const auto& [stroller, puppet] = player;
-    puppet->setPosition(stroller.position * unit());
-    puppet->setZ(-static_cast<int>(stroller.position.y));
-    puppet->hero().m_ptMoveDelta = stroller.delta * unit();
+    puppet->setPosition(stroller.position);
+    puppet->setZ(-static_cast<int>(stroller.position.y)); // the lower, the nearer
+    puppet->hero().m_ptMoveDelta = stroller.delta;
     if (stroller.delta.x != 0) puppet->hero().m_fFacing = stroller.delta.x > 0 ? 1 : -1;
 }
 

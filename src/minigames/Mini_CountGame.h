@@ -32,6 +32,7 @@ private:
     void Next_Round() override;
 
     CountModel m_model;
+    Paddock m_paddock;
     Node& m_field;
     Gauge& m_gauge;
     std::vector<Player> m_arrPlayer;

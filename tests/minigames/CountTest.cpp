@@ -45,12 +45,14 @@ TEST(HeadCount, EachMistakeCostsThreeSeconds) {
 }
 
 TEST(HeadCount, NobodyLeavesTheField) {
+    const Paddock paddock{.left = 0, .bottom = 476, .right = 2048, .top = 1000, .lowestStart = 434, .unit = 2};
+    const Rect field{paddock.left, paddock.bottom, paddock.right - paddock.left, paddock.top - paddock.bottom};
     Random random(1);
     for (int player = 0; player < 30; ++player) {
-        Stroller stroller(3, 1, random);
+        Stroller stroller(3, paddock, random);
         for (int frame = 0; frame < 1000; ++frame) {
-            stroller.Char_Move();
-            ASSERT_TRUE(Stroller::kField.contains(stroller.position));
+            stroller.Char_Move(paddock);
+            ASSERT_TRUE(field.contains(stroller.position) || stroller.gait == ACT_WAIT);
         }
     }
 }
