@@ -13,11 +13,11 @@ constexpr float kBannerSeconds = 1;
 constexpr float kEntranceSeconds = 0.05f;
 constexpr float kSlamScale = 6;
 
-void bringIn(Node& banner, Banner::Entrance entrance) {
-    switch (entrance) {
+void bringIn(Node& banner, const Banner& words) {
+    switch (words.entrance) {
         case Banner::Entrance::Slam:
             banner.setScale(kSlamScale * uiScale());
-            banner.run(act::scaleTo(kEntranceSeconds, 1));
+            banner.run(act::scaleTo(kEntranceSeconds, words.slamsToUiScale ? uiScale() : 1));
             return;
         case Banner::Entrance::FromBelow: banner.setPosition(onWindow(0.5f, -1)); break;
         case Banner::Entrance::FromAbove: banner.setPosition(onWindow(0.5f, 2)); break;
@@ -97,7 +97,7 @@ void MiniGame::show_Result(const Banner& banner) {
     m_banner = &addGroup(*this, {.z = kDashboardZ + 1});
     addSprite(*m_banner, "ui-bar1.png", {.scale = 8, .opacity = 150});
     addLabel(*m_banner, banner.text, {.size = banner.textSize, .color = banner.color, .shadow = {}});
-    bringIn(*m_banner, banner.entrance);
+    bringIn(*m_banner, banner);
     audio().playEffect(banner.sound);
 
     if (m_booking == Booking::AtBanner) game().miniScore = m_iScore;

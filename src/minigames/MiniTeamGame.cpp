@@ -18,6 +18,9 @@ constexpr int kDiscardedOpacity = 100;
 constexpr float kMargin = 10;
 constexpr float kPlaySeconds = 0.05f;
 constexpr float kDiscardSeconds = 0.1f;
+constexpr int kCountdownZ = 9;
+constexpr Banner kDuelWinBanner{
+    "WIN!!", kWinBanner.color, Banner::Entrance::Slam, kWinBanner.sound, kWinBanner.bonus, kWinBanner.textSize, true};
 
 // Each group is dealt as a triangle, and its keys lie the same way.
 constexpr float kKindX[] = {0.125f, 0.375f, 0.25f};
@@ -65,10 +68,10 @@ Sprite& MiniTeamGame::Seat::kept(const DuelModel::Hand& hand) const {
 MiniTeamGame::MiniTeamGame()
     : MiniGame(Backdrop::None, Booking::AtOnce),
       m_prompts(addGroup(*this, {.z = kPromptZ})),
-      m_pGuideLabel(addLabel(m_prompts, "CHOOSE\nTWO CARDS", {.size = 30, .color = kBlue, .shadow = kWhite},
-                             {.offset = {0, -20}})),
-      m_pTimerLabel(addLabel(*this, m_model.secondsLeft(), {.size = 60, .color = kBlack, .shadow = kWhite},
-                             {.at = onWindow(0.5f, 0.75f)})),
+      m_pGuideLabel(
+          addLabel(m_prompts, "CHOOSE\nTWO CARDS", {.size = 30, .color = kBlue, .shadow = {}}, {.offset = {0, -20}})),
+      m_pTimerLabel(addLabel(*this, m_model.secondsLeft(), {.size = 60, .color = kBlack, .shadow = {}},
+                             {.at = onWindow(0.5f, 0.75f), .z = kCountdownZ})),
       m_pWinsLabel(addScorePlate()) {
     addSprite(*this, "mg5_background.png", {.scale = 2.3f, .z = kTableZ});
     deal(m_mine);
@@ -159,7 +162,7 @@ void MiniTeamGame::showDown() {
 }
 
 void MiniTeamGame::announce() {
-    constexpr Banner kByOutcome[] = {kLoseBanner, kDrawBanner, kWinBanner};
+    constexpr Banner kByOutcome[] = {kLoseBanner, kDrawBanner, kDuelWinBanner};
     m_prompts.hide();
     show_Result(kByOutcome[m_model.outcome() + 1]); // the win's bonus is the round's point
     showWins();
