@@ -23,7 +23,7 @@ DeadBall::DeadBall()
     : MiniGame(Backdrop::Sky, Booking::AtEnd),
       m_model({pictureSize(kBarFrame).width, pictureSize(kZoneFrame).width, unit()}),
       m_pHero(addTrainee(*this, {.at = batterPlace(), .z = 3})),
-      m_pBar(addGroup(*this, {.at = onWindow(0.5f, 0), .offset = {0, 50}, .z = 4})) {
+      m_pBar(addGroup(*this, {.at = onWindow(0.5f, 0), .offset = {0, 50}, .z = 2})) { // under the batter
     addLandscape(*this, 0, {.tiles = 0, .mountains = -3, .woods = -2, .clouds = -1}, kFieldTiles);
     addSprite(m_pBar, kBarFrame);
     addSprite(m_pBar, kZoneFrame);

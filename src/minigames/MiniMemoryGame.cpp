@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "ui/Flourishes.h"
-
 namespace mv::minigames {
 
 namespace {
@@ -11,6 +9,14 @@ namespace {
 constexpr int kCurtainWidths = 4;
 constexpr float kCurtainSeconds = 0.5f; // of each of its moves and rests
 constexpr float kOvershoot = 10;
+
+/// Stretched a little across, then up, twice over.
+Action squash(float rest) {
+    constexpr float kStepSeconds = 0.05f;
+    const Action across = act::scaleTo(kStepSeconds, 1.15f * rest, 0.95f * rest);
+    const Action up = act::scaleTo(kStepSeconds, 0.95f * rest, 1.15f * rest);
+    return act::sequence({across, up, across, up, act::scaleTo(kStepSeconds, rest)});
+}
 
 std::string roundTitle(int found) {
     return fmt::format("FIND NEW STAR!\nROUND {}", found + 1);
@@ -94,7 +100,7 @@ void MiniMemoryGame::Obj_Click(int star) {
     using Verdict = MemoryModel::Verdict;
     const Verdict verdict = m_model.tap(star);
     if (verdict == Verdict::Ignored) return;
-    m_arrStar[star]->run(act::wobble(m_arrStar[star]->scale(), 0.15f));
+    m_arrStar[star]->run(squash(m_arrStar[star]->scale()));
     setScore(m_model.found());
 
     if (verdict == Verdict::Wrong) return End_In("WRONG!!", "buy-fail.mp3");
