@@ -13,6 +13,19 @@ namespace {
 
 constexpr std::string_view kBettingButton = "ui-vs_betting.png";
 
+/// What a portrait carries shrinks with it: a name box 1.4 wide, 2 units under its foot, and the name written at half
+/// of 15 units.
+PlayerTile::Look faceLook() {
+    constexpr float kFaceScale = 0.75f;
+    const float faceHeight = pictureUnits("UI_head5-1-1.png").height * kFaceScale;
+    const Point under{0, -faceHeight / 2 - 2 * kFaceScale};
+    const Scale plate{1.4f * kFaceScale, kFaceScale};
+    return {.slotPlateOffset = under,
+            .slotPlateScale = plate,
+            .slotNameSize = 15 * 0.5f * kFaceScale,
+            .slotNameFit = {plate.x * pictureUnits("ui-se_namebox.png").width - 2, 0}};
+}
+
 /// Or the next match, whatever it is, would be a watched one.
 void giveUpWatching() {
     clearBet(game());
@@ -23,7 +36,7 @@ void giveUpWatching() {
 
 BetVsScene::BetVsScene()
     : Screen(SCENE_BET_VS),
-      m_board(add<VersusBoard>(1, game().WatchTeam, game().CurrentEnemy, kBettingButton)),
+      m_board(add<VersusBoard>(1, game().WatchTeam, game().CurrentEnemy, kBettingButton, faceLook())),
       m_pBettingBt(
           addButton(m_board.plate(), kBettingButton, [this] { Start_Offer(); }, {.offset = {0, -5}, .visible = false})),
       m_playerCard(addSibling<team::InfoLayer>()) {

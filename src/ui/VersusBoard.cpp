@@ -42,16 +42,16 @@ bool isWithin(float reach, Point a, Point b) {
 
 } // namespace
 
-VersusBoard::VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece)
+VersusBoard::VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece, const PlayerTile::Look& faces)
     : m_plate(addGroup(*this, {.at = windowCentre(), .offset = {0, -fine(kTopBarHeight) / 2}, .z = 2})),
       m_centrePiece(centrePiece),
-      m_upper(buildSide(upperTeam, 1)),
-      m_lower(buildSide(lowerTeam, -1)) {
+      m_upper(buildSide(upperTeam, 1, faces)),
+      m_lower(buildSide(lowerTeam, -1, faces)) {
     addSprite(m_plate, kPlate, {.z = -2});
     schedule(&VersusBoard::Ani_Ctrl);
 }
 
-VersusBoard::Side VersusBoard::buildSide(int team, float direction) {
+VersusBoard::Side VersusBoard::buildSide(int team, float direction, const PlayerTile::Look& faces) {
     const int level = game().TeamData[team].lv;
     // The bars touch the plate, the upper one a little left and overlapping it, the lower a little right and apart.
     const Size barSize = pictureUnits(kBar);
@@ -80,9 +80,9 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction) {
 
         const PlayerStrt_ player = game().GetPlayerInfoInSequenceArray(team, i);
         if (i >= side.openSlots || !player.exists()) continue;
-        slot.face =
-            &add<PlayerTile>(kFaceDepths.resting, Character{player.name, team}, PlayerTile::Style::Slot, kFaceScale)
-                 .withDepths(kFaceDepths);
+        slot.face = &add<PlayerTile>(kFaceDepths.resting, Character{player.name, team}, PlayerTile::Style::Slot,
+                                     kFaceScale, faces)
+                         .withDepths(kFaceDepths);
         slot.face->setPosition(slot.square->position());
         slot.face->hide();
     }

@@ -14,8 +14,9 @@ namespace mv {
 /// the slots, the faces, and both logos slamming onto the plate.
 class VersusBoard : public Node {
 public:
-    /// `centrePiece` is the picture of the button in the plate's middle, which the logos flank.
-    VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece);
+    /// `centrePiece` is the picture of the button in the plate's middle, which the logos flank. `faces` is where the
+    /// screen puts the names under the portraits.
+    VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece, const PlayerTile::Look& faces = {});
 
     std::function<void()> onRevealed; ///< all faces are there; touches count from now on
     std::function<void()> onIntroEnd; ///< time to show the screen's button
@@ -48,7 +49,7 @@ private:
     enum class Gesture { None, Pressed, Dragging };
 
     /// `direction` is 1 for the upper side and -1 for the lower.
-    Side buildSide(int team, float direction);
+    Side buildSide(int team, float direction, const PlayerTile::Look& faces);
     void Ani_Ctrl();
     void Snd_Ctrl();
     void Thrd_Ctrl();
