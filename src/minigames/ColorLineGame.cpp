@@ -75,6 +75,7 @@ void ColorLineGame::Bt_Setting(std::span<const Trigger> triggers) {
             addButton(*this, buttonFrame(trigger.color), [this, color = trigger.color] { fire(color); },
                       {.at = onWindow(trigger.x < 0 ? 1 : 0, 0), .offset = {trigger.x, 40}, .z = kButtonZ});
         button.setFrames(buttonFrame(trigger.color), buttonFrame(trigger.pressedColor));
+        button.withPressedScale(1);
         bindKey(trigger.key, button.position());
     }
 }

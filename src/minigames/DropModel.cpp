@@ -91,8 +91,10 @@ DropModel::Events DropModel::step() {
 
     Events events;
     Turtle_Drop(events);
-    events.hit = !m_tumbling && player_Collision();
-    if (events.hit) m_tumbling = true;
+    if (const std::optional<Point> hit = m_tumbling ? std::nullopt : player_Collision()) {
+        events.hit = m_tumbling = true;
+        events.hitAt = *hit;
+    }
     if (m_tumbling) player_Dead();
     return events;
 }
@@ -110,12 +112,14 @@ void DropModel::Turtle_Drop(Events& events) {
     }
 }
 
-bool DropModel::player_Collision() const {
+std::optional<Point> DropModel::player_Collision() const {
     for (int lane = 0; lane < kLaneCount; ++lane) {
-        if (m_arrDrop[lane].bottle && distance(m_dodger, bottleAt(lane)) < kBottleReach) return true;
-        if (m_arrDrop[lane].box && distance(m_dodger, boxAt(lane)) < kBoxReach) return true;
+        if (m_arrDrop[lane].bottle && distance(m_dodger, bottleAt(lane)) < kBottleReach) return m_dodger;
     }
-    return false;
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        if (m_arrDrop[lane].box && distance(m_dodger, boxAt(lane)) < kBoxReach) return boxAt(lane);
+    }
+    return std::nullopt;
 }
 
 void DropModel::player_Dead() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/Geometry.h"
 #include "engine/Random.h"
@@ -23,6 +24,7 @@ public:
         bool newWave = false;
         bool landed = false; ///< the bottles have reached the ground
         bool hit = false;
+        Point hitAt; ///< him, or the box that he ran into
     };
 
     DropModel(Random& random, Size field, Size tile);
@@ -47,7 +49,8 @@ private:
     void Arrow_Start();
     void Gasi_Start();
     void Turtle_Drop(Events& events);
-    bool player_Collision() const;
+    /// Where he is hit, if he is.
+    std::optional<Point> player_Collision() const;
     void player_Dead();
     void putOnStartLane(float drop);
     /// So many units under the tiles' top.

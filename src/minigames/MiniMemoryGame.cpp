@@ -56,6 +56,7 @@ void MiniMemoryGame::addStar(int index) {
     Button& button =
         addButton(*this, "ui-star.png", [this, index] { Obj_Click(index); },
                   {.at = place, .scale = fit * star.size, .rotation = star.rotation, .z = z, .visible = false});
+    button.withPressedScale(1);
     addSprite(button, "re-m_light.png", {.scale = 0.5f, .z = -1});
     m_arrStar.push_back(&button);
 }

@@ -74,6 +74,7 @@ void Mini_CountGame::addPanel() {
         const Point at = middle + Point{(index % kButtonsInRow - 2) * pitch, -row * (box.height + 0.5f * unit())};
         Button& button =
             addButton(*this, "mg1_numberbox.png", [this, index] { btCall(index); }, {.at = at, .z = kButtonZ});
+        button.withPressedScale(1);
         m_arrNumberLabel.push_back(button.withCaption("", {.size = 15 / uiScale(), .shadow = {}}).caption());
     }
 }

@@ -102,7 +102,8 @@ void Mini_DropGame::addButtons() {
         const float side = button.lanes < 0 ? -1 : 1;
         const Point at = onWindow(side < 0 ? 0 : 1, 0) + units(-side * button.fromEdge, 30);
         addButton(*this, button.frame, [this, &button] { m_model.hop(button.lanes); },
-                  {.at = at, .scale = side, .z = kButtonZ}); // turned half round for the way left
+                  {.at = at, .scale = side, .z = kButtonZ}) // turned half round for the way left
+            .withPressedScale(1);
         bindKey(button.key, at);
         if (std::abs(button.lanes) == 1) bindKey(side < 0 ? "Left" : "Right", at);
     }
@@ -115,7 +116,7 @@ void Mini_DropGame::step() {
     if (events.hit) {
         show_Result(kOutBanner);
         audio().playEffect("hit1.mp3");
-        m_flashes.addEffect(m_model.dodger() * unit());
+        m_flashes.addEffect(events.hitAt * unit());
     }
     showField();
     m_pHero.hero().Play_Animation(); // on top of the puppet's own step: he is jumpy
