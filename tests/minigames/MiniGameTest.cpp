@@ -1,5 +1,6 @@
 #include "../ui/ScreenTest.h"
 #include "drive/Session.h"
+#include "minigames/FlashPool.h"
 #include "minigames/MiniGame.h"
 
 namespace mv::minigames {
@@ -43,6 +44,50 @@ protected:
 TEST_F(MiniGameFrame, TheBookingDecidesWhetherBonusAndLatePointsCount) {
     EXPECT_EQ(bookedScore<Rules::Booking::AtBanner>(), 4);
     EXPECT_EQ(bookedScore<Rules::Booking::AtEnd>(), 5);
+}
+
+/// Shows a banner as its caller words it.
+struct Announcing : MiniGame {
+    Announcing() : MiniGame(Backdrop::None, Booking::AtOnce) {}
+    using MiniGame::show_Result;
+};
+
+TEST_F(MiniGameFrame, ABannerSlamsDownToThePlainSizeOrToTheInterfacesScale) {
+    setWindow({1920, 1080}, 3, 1.5f);
+    for (const bool toUiScale : {false, true}) {
+        Announcing& game = start<Announcing>();
+        game.show_Result({.text = "HURRAY", .entrance = Banner::Entrance::Slam, .slamsToUiScale = toUiScale});
+        play(10);
+        const Node* banner = find("HURRAY")->parent()->parent();
+        EXPECT_FLOAT_EQ(banner->scale(), toUiScale ? 1.5f : 1) << toUiScale;
+    }
+}
+
+/// A flash, started on a window whose interface is scaled by 1.5, swells by the rule that its caller gives until it
+/// has faded or stops growing.
+TEST_F(MiniGameFrame, FlashesStartAndSwellAsTheirGameSizesThem) {
+    using enum FlashPool::Sizing;
+    const struct {
+        FlashPool::Sizing sizing;
+        float first, second, largest;
+    } kCases[] = {
+        {WithUi, 0.975f, 1.05f, 2.85f},
+        {Absolute, 0.65f, 0.7f, 1.9f},
+        {UiStart, 0.975f, 1.025f, 2.225f},
+        {UiSwell, 0.975f, 1.5375f, 2.38125f},
+    };
+    setWindow({1920, 1080}, 3, 1.5f);
+    for (const auto& [sizing, first, second, largest] : kCases) {
+        Layer& layer = start<Announcing>();
+        FlashPool& pool = layer.add<FlashPool>(1, 1, 2.3f, sizing);
+        Sprite& flash = pool.addEffect({});
+        EXPECT_FLOAT_EQ(flash.scale(), first);
+        play(1);
+        EXPECT_FLOAT_EQ(flash.scale(), second);
+        float seen = 0;
+        for (; flash.isVisible(); play(1)) seen = std::max(seen, flash.scale());
+        EXPECT_NEAR(seen, largest, 1e-4f);
+    }
 }
 
 // Bottle rain and the colour finder never hand the back key to the host: it stays with the game, which ignores it.
