@@ -157,9 +157,9 @@ OfferPanel::OfferPanel() : m_contents(addGroup(*this, {.z = 1})) {
     // Its figures are set a little smaller to fit the narrower panel.
     constexpr float kFit = 0.96f;
     setScale(kFit);
-    // At one and a half times its width the panel would cross the list and the window's right edge; its height is
-    // the full 1.1 times.
-    addSprite(*this, "ui-info_R_back.png", {.scale = {1.13f, 1.1f / kFit}});
+    // At one and a half times its width the panel would cross the list and the window's right edge, so it fills the
+    // room between them; its height is the full 1.1 times.
+    addSprite(*this, "ui-info_R_back.png", {.scale = {1.2f, 1.1f / kFit}});
 }
 
 void OfferPanel::present(const LoanTerms& terms, const Pledge* pledge, bool onCredit) {
