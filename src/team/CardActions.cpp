@@ -14,6 +14,9 @@ namespace mv::team {
 namespace {
 
 constexpr int kDanceFrames = 180;
+/// Every message of the card swells twice as it opens.
+constexpr Swells kMessageSwells{1.4f, 1.2f};
+constexpr float kCoinScale = 0.6f;
 
 /// From STAT_SPEED on.
 constexpr std::array<Text, kStats.size()> kTrainingQuestions{{
@@ -50,9 +53,10 @@ void InfoLayer::chooseTraining(int stat) {
 
     audio().playEffect("button.mp3");
     m_pMsgPopup->say({.text = kTrainingQuestions[stat - STAT_SPEED],
-                      .price = trainingPrice(m_CardPlayer, stat),
+                      .price = PriceTag{.gold = trainingPrice(m_CardPlayer, stat), .coinScale = kCoinScale},
                       .buttons = Message::Buttons::OkAndNo,
                       .entrance = Entrance::Bounce,
+                      .swells = kMessageSwells,
                       .onOk = [this, stat] { payForTraining(stat); }});
     preview(trainingPreview(stat));
 }
@@ -82,6 +86,7 @@ void InfoLayer::Start_Recover() {
     m_pMsgPopup->say({.text = {"진짜 레드볼 마실꺼야?", "ARE YOU SURE\nTO DRINK\nRED-BALL?"},
                       .buttons = Message::Buttons::OkAndNo,
                       .entrance = Entrance::Bounce,
+                      .swells = kMessageSwells,
                       .onOk = [this] { drink(); }});
 }
 
@@ -102,7 +107,7 @@ void InfoLayer::drink() {
 
 void InfoLayer::reset_Warning(const Words& text, std::string_view sound) {
     if (!sound.empty()) audio().playEffect(sound);
-    m_pMsgPopup->say({.text = text, .entrance = Entrance::Bounce});
+    m_pMsgPopup->say({.text = text, .entrance = Entrance::Bounce, .swells = kMessageSwells});
 }
 
 bool InfoLayer::Start_WarnClose() {

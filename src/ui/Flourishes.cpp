@@ -21,8 +21,9 @@ Action land(float rest) {
         {scaleTo(0, 1.5f * rest), scaleTo(0.1f, 0.8f * rest), scaleTo(0.1f, 1.1f * rest), scaleTo(0.1f, rest)});
 }
 
-Action bounce(float rest) {
-    return sequence({pulse(rest), scaleTo(kBeat, 1.1f * rest), scaleTo(kBeat, rest)});
+Action bounce(float rest, float first, float second) {
+    return sequence(
+        {scaleTo(kBeat, first * rest), scaleTo(kBeat, rest), scaleTo(kBeat, second * rest), scaleTo(kBeat, rest)});
 }
 
 Action wobble(float rest, float amount, float stepSeconds) {

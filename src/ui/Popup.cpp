@@ -16,11 +16,11 @@ constexpr float kIllustrationRow = 36;
 constexpr float kButtonRow = 38;
 constexpr float kMessageWidth = 216;
 
-Action entranceAction(Entrance entrance) {
+Action entranceAction(Entrance entrance, Swells swells) {
     switch (entrance) {
         case Entrance::Pulse: return act::pulse();
         case Entrance::Pop: return act::pop();
-        case Entrance::Bounce: return act::bounce();
+        case Entrance::Bounce: return act::bounce(1, swells.first, swells.second);
         case Entrance::Wobble: return act::wobble();
         case Entrance::None: break;
     }
@@ -52,11 +52,11 @@ Button& Popup::addCloseButton(std::function<void()> onPress) {
                      {.offset = {size.width / 2 - 24, 0.41f * size.height}, .z = 1});
 }
 
-void Popup::open(Entrance entrance) {
+void Popup::open(Entrance entrance, Swells swells) {
     show();
     m_body.stopAllActions();
     m_body.setScale(entrance == Entrance::Pop ? 0 : 1);
-    m_body.run(entranceAction(entrance));
+    m_body.run(entranceAction(entrance, swells));
 }
 
 MessagePopup::MessagePopup(const PopupLook& look, const MessagePrint& print)
@@ -68,7 +68,7 @@ MessagePopup::MessagePopup(const PopupLook& look, const MessagePrint& print)
 void MessagePopup::say(const Message& message) {
     if (m_print.frame) return sayInFrame(message, *m_print.frame);
     const bool titled = !message.title.text.empty();
-    const bool illustrated = !message.face.empty() || message.price;
+    const bool illustrated = !message.face.empty();
     const float height = 2 * kMargin + titled * kTitleRow + kTextRow + illustrated * kIllustrationRow + kButtonRow;
     panel().setScale(kMessageWidth * unit() / panel().width(), height * unit() / panel().height());
 
@@ -82,9 +82,9 @@ void MessagePopup::say(const Message& message) {
               .shadowOffset = m_print.textShadowOffset,
               .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
              {.offset = {0, nextRow(kTextRow)}});
-    if (illustrated) addIllustration(message, nextRow(kIllustrationRow), 0.75f);
+    if (illustrated) addFace(message, nextRow(kIllustrationRow), 0.75f);
     addButtons(message, nextRow(kButtonRow), 0.22f * kMessageWidth);
-    open(message.entrance);
+    open(message.entrance, message.swells);
 }
 
 void MessagePopup::sayInFrame(const Message& message, const MessageFrame& frame) {
@@ -105,10 +105,10 @@ void MessagePopup::sayInFrame(const Message& message, const MessageFrame& frame)
     // The face stands halfway between the text's foot and the buttons' heads.
     const float textFoot = textY - text.height() / unit() / 2;
     const float buttonHead = buttonsY + m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").height / 2;
-    addIllustration(message, (textFoot + buttonHead) / 2, frame.faceScale);
+    addFace(message, (textFoot + buttonHead) / 2, frame.faceScale);
     const float spread = frame.buttonSpread * m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").width;
     addButtons(message, buttonsY, spread);
-    open(message.entrance);
+    open(message.entrance, message.swells);
 }
 
 void MessagePopup::refuse(const Words& text, std::function<void()> onOk) {
@@ -116,16 +116,21 @@ void MessagePopup::refuse(const Words& text, std::function<void()> onOk) {
     say({.text = text, .onOk = std::move(onOk)});
 }
 
-void MessagePopup::addIllustration(const Message& message, float y, float faceScale) {
-    const bool both = !message.face.empty() && message.price;
-    if (!message.face.empty()) {
-        addSprite(m_contents, message.face, {.offset = {both ? -40.0f : 0, y}, .scale = faceScale});
-    }
-    if (!message.price) return;
+void MessagePopup::addFace(const Message& message, float y, float faceScale) {
+    if (!message.face.empty()) addSprite(m_contents, message.face, {.offset = {0, y}, .scale = faceScale});
+}
 
-    const float x = both ? 0 : -22;
-    addSprite(m_contents, "ui-gold.png", {.offset = {x, y}});
-    addLabel(m_contents, *message.price, {.size = 17}, {.offset = {x + 14, y}, .anchor = kLeftMiddle});
+void MessagePopup::addPriceTag(Button& button, const PriceTag& price, const TextStyle& style) {
+    // The coin and the figure stand side by side, the pair in the middle of the button.
+    constexpr float kGap = 2;
+    Node& tag = addGroup(button, {.at = onNode(button, 0.5f, 0.5f)});
+    Sprite& coin = addSprite(tag, "ui-gold.png", {.scale = price.coinScale});
+    TextLabel& figure = addLabel(tag, price.gold, style, {.anchor = kLeftMiddle});
+    const float unitHere = unitIn(tag);
+    const float coinWidth = coin.boundingBox().width / unitHere;
+    const float left = -(coinWidth + kGap + figure.boundingBox().width / unitHere) / 2;
+    coin.setPosition(Point{left + coinWidth / 2, 0} * unitHere);
+    figure.setPosition(Point{left + coinWidth + kGap, 0} * unitHere);
 }
 
 void MessagePopup::addButtons(const Message& message, float y, float spread) {
@@ -139,9 +144,14 @@ void MessagePopup::addButtons(const Message& message, float y, float spread) {
     const bool asks = message.buttons == Message::Buttons::OkAndNo;
     const float x = asks ? spread : 0;
     const TextStyle caption{.size = m_print.caption};
-    addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk), {.offset = {-x, y}, .scale = m_print.buttonScale})
-        .withPressedScale(m_print.buttonPressedScale)
-        .withCaption(message.okCaption, caption);
+    Button& ok = addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk),
+                           {.offset = {-x, y}, .scale = m_print.buttonScale});
+    ok.withPressedScale(m_print.buttonPressedScale);
+    if (message.price) {
+        addPriceTag(ok, *message.price, caption);
+    } else {
+        ok.withCaption(message.okCaption, caption);
+    }
     if (asks) {
         addButton(m_contents, "ui-mm-bt_5.png", answer(message.onNo), {.offset = {x, y}, .scale = m_print.buttonScale})
             .withPressedScale(m_print.buttonPressedScale)

@@ -12,6 +12,12 @@ inline constexpr Color kDialogBlue{0, 78, 196};
 
 enum class Entrance { None, Pulse, Pop, Bounce, Wobble };
 
+/// How far a bouncing entrance swells, the first time and the second, in shares of the resting size.
+struct Swells {
+    float first = 1.2f;
+    float second = 1.1f;
+};
+
 /// How a popup darkens what lies behind it.
 struct Dim {
     int opacity = 180;
@@ -47,7 +53,7 @@ public:
     /// In the panel's top right corner.
     Button& addCloseButton(std::function<void()> onPress);
 
-    void open(Entrance entrance = Entrance::Pulse);
+    void open(Entrance entrance = Entrance::Pulse, Swells swells = {});
     void close() { hide(); }
     bool isOpen() const { return isVisible(); }
     /// For closing on a touch outside.
@@ -58,17 +64,24 @@ private:
     Sprite& m_panel;
 };
 
+/// What a purchase costs, written on the button that pays.
+struct PriceTag {
+    int gold = 0;
+    float coinScale = 1; ///< of the coin before the figure
+};
+
 struct Message {
     enum class Buttons { Ok, OkAndNo };
 
     Words title{};
     Words text{};
-    std::string face{};         ///< a frame to show under the text
-    std::optional<int> price{}; ///< in gold, beside its coin
+    std::string face{};              ///< a frame to show under the text
+    std::optional<PriceTag> price{}; ///< stands on the OK button in place of its caption
     Buttons buttons = Buttons::Ok;
     Words okCaption{"응", "OK"};
     Words noCaption{"아니", "NO"};
     Entrance entrance = Entrance::Wobble;
+    Swells swells{};                             ///< of a bounce
     std::string_view buttonSound = "button.mp3"; ///< empty for none
     std::function<void()> onOk{};                ///< both run after the popup has closed
     std::function<void()> onNo{};
@@ -107,7 +120,8 @@ public:
 
 private:
     void sayInFrame(const Message& message, const MessageFrame& frame);
-    void addIllustration(const Message& message, float y, float faceScale);
+    void addFace(const Message& message, float y, float faceScale);
+    void addPriceTag(Button& button, const PriceTag& price, const TextStyle& style);
     /// Two buttons stand `spread` units either side of the middle.
     void addButtons(const Message& message, float y, float spread);
 

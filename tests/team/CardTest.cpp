@@ -25,7 +25,7 @@ TEST_F(CardTest, PaidTrainingChargesWhatItShowsAndBlocksTheOthers) {
     EXPECT_EQ(game().MyGold, 10'000);
     EXPECT_EQ(animation(), MOVE_RUN);
 
-    session.run(R"(tap "ui-info_speed.png"; wait 20; tap "OK"; expect MyGold 6900; expect "6900")");
+    session.run(R"(tap "ui-info_speed.png"; wait 20; tap "3100"; expect MyGold 6900; expect "6900")");
     EXPECT_EQ(player.speed.time, 5);
 
     session.run(R"(tap "ui-info_power.png"; tap "ui-info_random.png"; expect no "OK"
@@ -47,7 +47,7 @@ TEST_F(CardTest, RefusalsChangeNothing) {
         {[&] { game().FacilityLv = 2, hero.season_out = 1; }, R"(tap "ui-info_upgrade.png")", "SEASON OUT PLAYER"},
         {[&] { hero.dodge.lv = 10; }, R"(tap "ui-info_upgrade.png"; tap "ui-info_dodge.png")", "ALREADY MAX LV"},
         {[&] { hero.combo.lv = 9, game().MyGold = 6249; },
-         R"(tap "ui-info_upgrade.png"; tap "ui-info_combo.png"; wait 20; tap "OK")", "BANKRUPTCY WARNING."},
+         R"(tap "ui-info_upgrade.png"; tap "ui-info_combo.png"; wait 20; tap "6250")", "BANKRUPTCY WARNING."},
         {[&] { game().MyHeal = 0; }, R"(tap "ui-info_condition.png")", "YOU STRONG,"},
         {[&] { game().MyHeal = 0, hero.condition = 1; }, R"(tap "ui-info_condition.png")", "NOT ENOUGH"},
     };

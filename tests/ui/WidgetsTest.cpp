@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "state/Characters.h"
@@ -192,6 +193,33 @@ TEST_F(WidgetsTest, AScoreBoardAndALevelBarStandTheirFiguresWhereTheirScreenSays
     const Node* icon = find("ui-Levelicon.png");
     ASSERT_TRUE(icon);
     EXPECT_NEAR(icon->worldBox().centre().x, windowCentre().x + units(1, 0).x, 0.01);
+}
+
+TEST_F(WidgetsTest, AMessageBouncesAsFarAsItsCallerSaysAndCarriesItsPriceOnOk) {
+    for (const Swells swells : {Swells{}, Swells{1.4f, 1.2f}}) {
+        auto& popup = start<Layer>().add<MessagePopup>(0);
+        popup.say({.text = "SURE?",
+                   .price = PriceTag{.gold = 3100, .coinScale = 0.6f},
+                   .buttons = Message::Buttons::OkAndNo,
+                   .entrance = Entrance::Bounce,
+                   .swells = swells});
+        std::array<float, 2> peaks{};
+        for (int frame = 1; frame <= 12; ++frame) {
+            play(1);
+            float& peak = peaks[frame > 6];
+            peak = std::max(peak, popup.body().scale());
+        }
+        EXPECT_NEAR(peaks[0], swells.first, 0.01);
+        EXPECT_NEAR(peaks[1], swells.second, 0.01);
+        EXPECT_NEAR(popup.body().scale(), 1, 0.01);
+
+        EXPECT_FALSE(find("OK"));
+        const Node* ok = find("ui-mm-bt_6.png");
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(ok->worldBox().contains(find("3100")->worldBox().centre()));
+        EXPECT_TRUE(ok->worldBox().contains(find("ui-gold.png")->worldBox().centre()));
+        EXPECT_NEAR(find("ui-gold.png")->worldBox().width, 0.6f * pictureSize("ui-gold.png").width, 0.5f);
+    }
 }
 
 TEST_F(WidgetsTest, ATitleWearsTheInkAndShadowItsCallerGives) {
