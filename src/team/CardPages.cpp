@@ -12,7 +12,6 @@ namespace mv::team {
 namespace {
 
 constexpr float kNameY = 88;
-constexpr float kFloorY = -56;
 constexpr float kInjuryY = -91;
 constexpr Color kUnlitMark{80, 80, 80};
 constexpr int kFadedOpacity = 100;
@@ -33,11 +32,12 @@ Point trainingButtonPlace(int index) {
 
 } // namespace
 
-ProfilePanel::ProfilePanel() : m_figure(add<Portrayal>(2)), m_identity(add<Node>(1)), m_injuries(add<Node>(1)) {
+ProfilePanel::ProfilePanel(Point feet)
+    : m_figure(add<Portrayal>(2)), m_identity(add<Node>(1)), m_injuries(add<Node>(1)) {
     addSprite(*this, "ui-info_l_box2.png", {.offset = {0, kNameY}});
     addSprite(*this, "ui-info_l_box.png", {.offset = {0, -15}});
-    addSprite(*this, "ui-base.png", {.offset = {0, kFloorY - 4}});
-    applyPlace(m_figure, {.offset = {-2, kFloorY}, .scale = 0.84f, .z = 2});
+    addSprite(*this, "ui-base.png", {.offset = {feet.x + 2, feet.y - 4}});
+    applyPlace(m_figure, {.offset = feet, .z = 2});
 }
 
 void ProfilePanel::introduce(const PlayerStrt_& player, int team) {
@@ -102,7 +102,7 @@ void InfoPage::update_Info(const PlayerStrt_& player, int team) {
     };
     const auto levelOf = [](const StatProgress& stat) { return fmt::format("Lv {}", stat.lv); };
     // The heart is the condition and the stamina mark the health, as in every list of players.
-    addFigure("ui-hearticon.png", readout.condition, 0, fmt::format("/ {}", MAX_CONDITION(player.lv)));
+    addFigure("ui-hearticon.png", readout.condition, 0, fmt::format("{}", MAX_CONDITION(player.lv)));
     addFigure("ui-speedicon.png", readout.speed, 2, levelOf(player.speed));
     addFigure("ui-staminaicon.png", readout.health, readout.health.value >= 100 ? 1 : 2, levelOf(player.def));
     addFigure("ui-comboicon.png", readout.combo, 0, levelOf(player.combo));
@@ -117,8 +117,7 @@ UpgradePage::UpgradePage(const std::function<void(int stat)>& onStat, std::funct
         Choice& choice = m_choices[index];
         choice.button =
             &addButton(*this, kTrainingButtons[index], [onStat, index] { onStat(kStats[index]); }, {.offset = place});
-        // Our buttons are 50 units high: 17 below their middle the bar would lie across their captions.
-        choice.progress = &addSprite(*this, "ui-upgrade_bar1.png", {.offset = place - Point{0, 30}});
+        choice.progress = &addSprite(*this, "ui-upgrade_bar1.png", {.offset = place - Point{0, 17}});
         choice.fill = &addSprite(*choice.progress, "ui-upgrade_bar2.png",
                                  {.at = onNode(*choice.progress, 0, 0.5f), .offset = {1, 0}, .anchor = kLeftMiddle});
     }

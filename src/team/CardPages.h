@@ -12,7 +12,8 @@ namespace mv::team {
 /// Who he is: name, position, skill, injuries and the figure itself.
 class ProfilePanel : public Node {
 public:
-    ProfilePanel();
+    /// `feet` is where the figure stands, in units from the middle.
+    explicit ProfilePanel(Point feet);
 
     void introduce(const PlayerStrt_& player, int team);
     void markInjuries(const PlayerStrt_& player);

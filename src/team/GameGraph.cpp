@@ -25,6 +25,7 @@ constexpr float kOrigin = 3.5f;
 constexpr float kLastX = 130;
 constexpr float kTopMargin = 2;
 constexpr float kHeadingY = 59;
+constexpr float kTitleScale = 0.8f;
 
 /// The rotation of the line from one point to another.
 float calc_Degree(Point from, Point to) {
@@ -39,7 +40,7 @@ GameGraph::GameGraph(GraphKind kind)
       m_careerAverage(
           addLabel(*this, "", {.size = 14}, {.at = Point{}, .offset = {66, kHeadingY}, .anchor = kLeftMiddle})) {
     const GraphLook& look = kind == GraphKind::Hits ? kHitLook : kKillLook;
-    addSprite(*this, look.title, {.at = Point{}, .offset = {31, kHeadingY}});
+    addSprite(*this, look.title, {.at = Point{}, .offset = {31, kHeadingY}, .scale = kTitleScale});
     addSprite(*this, look.axis, {.at = onNode(*this, 0, 1), .offset = {13, -7}});
     addSprite(*this, "ui-game.png", {.at = onNode(*this, 1, 0), .offset = {-10, -3}});
     addLegend("AVG", look.averageColor, kHeadingY + 3.5f);

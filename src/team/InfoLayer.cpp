@@ -17,6 +17,12 @@ constexpr Point kProfilePlace{-111, -11};
 constexpr Point kPagePlace{70, -11};
 constexpr float kDividerX = -40.5f;
 
+/// The figure stands a little less than a third of the card's width left of its middle, and as far below it.
+Point figurePlace() {
+    const Size card = pictureUnits("ui-info_back.png");
+    return Point{-card.width / 3.2f, -card.height / 3.15f} - kProfilePlace;
+}
+
 /// A finger that lets go this near to the close button has meant it.
 constexpr float kCloseReach = 30;
 
@@ -43,7 +49,7 @@ InfoLayer::InfoLayer()
     m_closeButton = &m_card.addCloseButton([this] { goBack(); });
 
     Node& body = m_card.body();
-    m_profile = &body.add<ProfilePanel>(1);
+    m_profile = &body.add<ProfilePanel>(1, figurePlace());
     applyPlace(*m_profile, {.offset = kProfilePlace, .z = 1});
     addSprite(body, "ui-info_Dotted_line.png", {.offset = {kDividerX, kPagePlace.y}});
     addSprite(body, "ui-info_R_back.png", {.offset = kPagePlace});

@@ -12,8 +12,7 @@
 
 namespace mv::team {
 
-/// A shade lighter than pure red, which is hard to read on the dark panels.
-inline constexpr Color kWarningRed{255, 72, 72};
+inline constexpr Color kWarningRed{255, 0, 0};
 
 /// One figure, and whether it calls for attention.
 struct Reading {
