@@ -31,10 +31,11 @@ void playBlip() {
 
 StatsLayer::StatsLayer()
     : m_header(add<Header>(2, "PLAYER MANAGEMENT", TextStyle{.size = 25, .shadowOffset = 2}, Header::Bands::Three)),
-      m_popup(add<MessagePopup>(
-          3, PopupLook{},
-          MessagePrint{
-              .text = 20 / uiScale(), .koreanText = 25 / uiScale(), .frame = MessageFrame{.textRise = 0.25f}})),
+      m_popup(add<MessagePopup>(3, PopupLook{},
+                                MessagePrint{.text = 20 / uiScale(),
+                                             .koreanText = 25 / uiScale(),
+                                             .textShadowOffset = 2,
+                                             .frame = MessageFrame{.textRise = 0.25f}})),
       m_list(&add<ScrollList>(1, Rect{0, 0, width(), m_header.bottom()})) {
     host().CheckDialog(BACK_MODE_GAME);
     setTouchEnabled(true);
@@ -54,8 +55,7 @@ StatsLayer::StatsLayer()
 }
 
 void StatsLayer::lift() {
-    m_header.lift();
-    m_list->setContentSize({width(), m_header.bottom()});
+    m_listRise = 2 * pictureSize("ui-bar1.png").height / uiScale();
 }
 
 void StatsLayer::show_stats() {
@@ -86,7 +86,7 @@ void StatsLayer::characterOrder() {
     m_rows.clear();
 
     const int team = game().MyTeam;
-    float depth = kFirstRowGap * unit();
+    float depth = kFirstRowGap * unit() - m_listRise;
     float listHeight = 0;
     for (const PlayerStrt_& player : game().TeamPlayer[team]) {
         if (!player.exists()) continue;

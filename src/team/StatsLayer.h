@@ -21,7 +21,7 @@ class StatsLayer : public Layer {
 public:
     StatsLayer();
 
-    /// For a screen without a top bar: moves the header and the list up to the window's edge.
+    /// For a screen without a top bar: the list starts higher, by twice a header band's height at its own scale.
     void lift();
 
     void show_stats();
@@ -50,6 +50,7 @@ private:
     MessagePopup& m_popup;
     ScrollList* m_list;
     std::vector<RosterRow*> m_rows;
+    float m_listRise = 0; ///< in points
 };
 
 } // namespace mv::team
