@@ -34,7 +34,8 @@ void addStillFigure(Node& box, const CollectionEntry& entry) {
         hand->setRotation(0);
         hand->setPosition(hand->position() - Point{20 * unit(), 0});
     }
-    if (entry.type == TYPE_CLEANING) puppet.setScale(puppet.scale() * 0.8f); // or the mop reaches into the next box
+    // Smaller than the rest: at full size one mop runs into the next box and the other off a wide window.
+    if (entry.type == TYPE_CLEANING) puppet.setScale(puppet.scale() * 0.8f);
     if (!entry.revealed) setTreeTint(puppet, kBlack);
 }
 
@@ -86,10 +87,14 @@ PlayerDataScene::PlayerDataScene()
         addEntry(gallery.container(), entries[index], at);
     }
 
+    // The title rises into the upper band, to leave the lower one to the share completed.
+    TextLabel& title = m_header.title();
+    title.setSize(20);
+    const Point line = title.position() - units(0, 10);
+    title.setY(title.y() + 8 * unit());
     const float percent = 100.0f * std::ranges::count(entries, true, &CollectionEntry::revealed) / count;
     addLabel(m_header, {fmt::format("완료 : {:.0f}%", percent), fmt::format("COMPLETED : {:.0f}%", percent)},
-             {.size = 16, .koreanSize = 14},
-             {.at = Point{width(), m_header.title().y()}, .offset = {-12, 0}, .anchor = kRightMiddle, .z = 1});
+             {.size = 12}, {.at = line, .z = 1});
 }
 
 TrophyScene::TrophyScene()
