@@ -4,18 +4,18 @@
 
 #include "season/Lineup.h"
 #include "team/InfoLayer.h"
-#include "ui/Backdrops.h"
 
 namespace mv::season {
 
-BoardScreen::BoardScreen(SceneCode topBarLayout, int openSlots, const CardBoardView::Look& look)
+BoardScreen::BoardScreen(SceneCode topBarLayout, int openSlots, const CardBoardView::Look& look,
+                         const Tiling& background)
     : Screen(topBarLayout),
       m_board(add<CardBoardView>(1, openSlots, look)),
       m_startButton(addButton(m_board, "ui-se_start.png", [this] { pressStart(); },
                               {.at = m_board.buttonRow(), .z = 1, .tint = kLockedGrey})),
       m_playerCard(addSibling<team::InfoLayer>()) {
     closeBannerUnlessTutorial();
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, background);
     m_startButton.withPressedScale(1.1f);
     m_board.onTap = [this](Character character) { infoVisible(character); };
     m_playerCard.onPlayerChanged = [this] { m_board.reset_injury(); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "season/CardBoardView.h"
+#include "ui/Backdrops.h"
 #include "ui/Screen.h"
 #include "ui/Widgets.h"
 
@@ -18,7 +19,8 @@ public:
     void touchesEnded(Touches touches) override;
 
 protected:
-    BoardScreen(SceneCode topBarLayout, int openSlots, const CardBoardView::Look& look = {});
+    BoardScreen(SceneCode topBarLayout, int openSlots, const CardBoardView::Look& look = {},
+                const Tiling& background = {});
 
     /// Whether a popup lies over the board.
     virtual bool isCovered() const;

@@ -46,7 +46,7 @@ BribeLook bribeLook() {
 EventSelectScene::EventSelectScene() : EventSelectScene(rosterMode(game().GameKind).value_or(RosterMode::Single)) {}
 
 EventSelectScene::EventSelectScene(RosterMode mode)
-    : BoardScreen(SCENE_EVENT_SELECT, openPositions(mode), boardLook()),
+    : BoardScreen(SCENE_EVENT_SELECT, openPositions(mode), boardLook(), {.above = 0}),
       m_mode(mode),
       m_offer(eventOffer(game(), mode)),
       m_offerButton(
