@@ -116,14 +116,15 @@ void ResultScene::addDuel() {
     Puppet::Cast winner = heroOf(game().MyTeam, 1);
     Puppet::Cast loser = opponent();
     if (game().StrghtWin < 1) std::swap(winner, loser);
-    aniHero& beaten = addPuppet(park, loser, {.offset = {76, -52}, .scale = 0.9f}).hero();
+    aniHero& beaten = addPuppet(park, loser, {.offset = {76, -52}, .scale = 0.9f, .z = 10}).hero();
     beaten.m_iAniCode = ACT_RESULT_HIT;
     beaten.m_fFacing = -1;
-    addPuppet(park, winner, {.offset = {-8, -54}, .scale = 0.95f}).hero().m_iAniCode = ACT_RESULT_ATT;
+    addPuppet(park, winner, {.offset = {-8, -54}, .scale = 0.95f, .z = 10}).hero().m_iAniCode = ACT_RESULT_ATT;
 
-    addSprite(park, "tu-Balloon.png", {.offset = {-68, 32}, .scale = {-0.75f, 0.75f}});
+    constexpr int kBalloonZ = 100; ///< over both figures
+    addSprite(park, "tu-Balloon.png", {.offset = {-68, 32}, .scale = {-0.75f, 0.75f}, .z = kBalloonZ});
     addLabel(park, gloat(), {.size = 13, .koreanSize = 11, .color = kBlack, .shadow = {}, .fit = {76, 44}},
-             {.offset = {-68, 39}});
+             {.offset = {-68, 39}, .z = kBalloonZ});
 }
 
 void ResultScene::start_Get_Fan(int level) {

@@ -18,8 +18,8 @@ ResultScreen::ResultScreen() : ResultScreen(Layout{}) {}
 
 ResultScreen::ResultScreen(const Layout& layout) : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})) {
     closeBannerUnlessTutorial();
-    add<ColorLayer>(-2, kResultLime);
-    addMirroredBackground(*this, kResultGreen, -1);
+    add<ColorLayer>(-3, kResultLime);
+    addMirroredBackground(*this, kResultGreen, -2);
     addRays(*this, {.offset = layout.rays, .scale = 3});
     addButtons(layout);
 }
@@ -55,8 +55,9 @@ void ResultScreen::addStars() {
 }
 
 void ResultScreen::addButtons(const Layout& places) {
+    // The floor lies under the rays, and its buttons over everything.
+    addSprite(*this, "re-button_floor.png", {.at = onWindow(0.5f, 0), .anchor = kBottomMiddle, .z = -1});
     Node& floor = addGroup(*this, {.at = onWindow(0.5f, 0), .z = 2});
-    addSprite(floor, "re-button_floor.png", {.anchor = kBottomMiddle});
     const auto place = [](Point offset) { return Place{.offset = offset, .visible = false}; };
     const auto next = [this] {
         if (!isOverlayOpen()) start_Next();

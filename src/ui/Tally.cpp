@@ -39,7 +39,9 @@ ScoreBoard::ScoreBoard(const Figures& figures, const Layout& layout)
       m_gold{figures.gold.from, CountUp(figures.gold.gain)},
       m_jewels{figures.jewels.from, CountUp(figures.jewels.gain)},
       m_iBest(figures.best) {
-    Node& money = addGrowingPlate(*this, "re-gold_back.png", layout.money);
+    // Only the score and the best grow in; the money stands there from the start.
+    Node& money = addGroup(*this, layout.money);
+    addSprite(money, "re-gold_back.png");
     m_gold.label = &addPurse(money, "ui-gold.png", m_gold.shown, layout.goldIcon, layout);
     m_jewels.label = &addPurse(money, "ui-jewel.png", m_jewels.shown, layout.jewelIcon, layout);
 
