@@ -152,8 +152,7 @@ void BetWindow::addBetButton(BetSide side) {
     addButton(group, kBet, [this, side] { betOn(side); });
 
     const bool staked = game().betSig == side && !m_shownStake.empty();
-    // Our button is too low for both lines around its middle: with a stake the caption moves up as the amount goes
-    // down.
+    // With a stake the caption rises a quarter of the button, and the amount stands a quarter below its middle.
     const float y = -bet.height / 4;
     addLabel(group, "BETTING", {.size = 14}, {.offset = {0, staked ? -y : 0}});
     if (!staked) return;
