@@ -22,7 +22,12 @@ constexpr std::string_view kFlashWords[] = {"CRACK!!!", "BOOM!!", "KABOOM!", "SM
 RunSizes measure() {
     constexpr Size kBody{98, 60}; // every build is drawn on this canvas
     const auto inUnits = [](std::string_view frame) { return pictureSize(frame) * (1 / unit()); };
-    return {windowSize().width / unit(), inUnits("mg1_mg1_ground.png"), inUnits("mg1_mg1_box.png"), kBody, unit()};
+    return {windowSize().width / unit(),
+            inUnits("mg1_mg1_ground.png"),
+            inUnits("mg1_mg1_box.png"),
+            kBody,
+            unit(),
+            uiScale()};
 }
 
 bool isOnTheRight(const Touch& touch) {

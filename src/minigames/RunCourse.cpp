@@ -61,14 +61,15 @@ void RunCourse::placeBrawler(const Tile& tile, float along) {
 
 void RunCourse::Obstacle_controll(Obstacle obstacle, const Tile& tile) {
     const float width = sizes.tile.width;
+    const float pictureWidth = width / sizes.uiScale;
     switch (obstacle) {
         case Obstacle::None: break;
         case Obstacle::Brawler: placeBrawler(tile, width / 2); break;
         case Obstacle::LateBrawler: placeBrawler(tile, width - 80); break;
-        case Obstacle::Box: placeBox(tile, width / 2); break;
+        case Obstacle::Box: placeBox(tile, pictureWidth / 2); break;
         case Obstacle::TwoBoxes:
-            placeBox(tile, width / 5);
-            placeBox(tile, width - 60);
+            placeBox(tile, pictureWidth / 5);
+            placeBox(tile, pictureWidth - 60);
             break;
         case Obstacle::BannerAndBox:
             placeBox(tile, width - 2 * sizes.box.width);
@@ -137,7 +138,7 @@ void RunCourse::moveBrawler(Brawler& brawler) const {
         brawler.at.x -= m_fScrollSpeed;
     } else if (brawler.at.y >= kOutOfSightY) {
         brawler.at += kBrawlerFlight;
-        brawler.spin = std::min(brawler.spin + 5, 90.0f);
+        if (brawler.spin <= 90) brawler.spin += 5;
     } else {
         brawler.at = kParked;
     }
@@ -145,8 +146,9 @@ void RunCourse::moveBrawler(Brawler& brawler) const {
     if (brawler.bottle != Brawler::Bottle::Returned) {
         brawler.bottleAt.x -= m_fScrollSpeed;
     } else if (brawler.bottleAt.y >= kOutOfSightY) {
+        // The arc's bend is in points.
         const float arc = brawler.arc += 0.44f;
-        brawler.bottleAt += {arc, 1.3621f * arc - arc * arc / 7.17258f};
+        brawler.bottleAt += {arc, 1.3621f * arc - arc * arc * sizes.unit / 7.17258f};
     }
 }
 

@@ -13,7 +13,8 @@ struct RunSizes {
     Size tile;
     Size box;
     Size body;
-    float unit; ///< points for each unit
+    float unit;        ///< points for each unit
+    float uiScale = 1; ///< some places on a tile are measured by the tile's picture without it
 };
 
 /// The endless track of the brawl runner and what stands on it. Positions are units on the screen, and all of it moves
