@@ -20,6 +20,11 @@ struct Tapping : MiniGame {
     void touchesBegan(Touches) override { setScore(score() + 1); }
 };
 
+template <bool backWithBar>
+struct Gauged : MiniGame {
+    Gauged() : MiniGame(Backdrop::None, Booking::AtEnd) { addGauge(55, {}, "mg1_bar2.png", 2, backWithBar); }
+};
+
 class MiniGameFrame : public ScreenTest {
 protected:
     /// What is booked for three points in time and two under the banner.
@@ -88,6 +93,17 @@ TEST_F(MiniGameFrame, FlashesStartAndSwellAsTheirGameSizesThem) {
         for (; flash.isVisible(); play(1)) seen = std::max(seen, flash.scale());
         EXPECT_NEAR(seen, largest, 1e-4f);
     }
+}
+
+TEST_F(MiniGameFrame, AGaugeStartsItsBarAndWhenAskedItsBackAtTheCallersInset) {
+    const auto fromFrame = [](std::string_view picture) {
+        return find(picture)->worldBox().x - find("mg1_mg2_gauge_frame.png")->worldBox().x;
+    };
+    start<Gauged<false>>();
+    EXPECT_FLOAT_EQ(fromFrame("mg1_bar2.png"), 2);
+    EXPECT_FLOAT_EQ(fromFrame("mg1_mg2_gauge_back.png"), 0);
+    start<Gauged<true>>();
+    EXPECT_FLOAT_EQ(fromFrame("mg1_mg2_gauge_back.png"), 2);
 }
 
 // Bottle rain and the colour finder never hand the back key to the host: it stays with the game, which ignores it.
