@@ -52,7 +52,7 @@ void addEntry(Node& gallery, const CollectionEntry& entry, Point at) {
 
 CollectionScreen::CollectionScreen(SceneCode layout, std::string_view title, std::string_view otherButton, Route other)
     : Screen(layout), m_header(add<Header>(kHeaderZ, title, titleStyle(25, kGoldTitle), Header::Bands::Two)) {
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, {.overlap = 3, .above = 50});
     const auto crossOver = [this, other] {
         audio().playEffect("back-button.mp3");
         leaveTo(other);
@@ -99,6 +99,8 @@ PlayerDataScene::PlayerDataScene()
 
 TrophyScene::TrophyScene()
     : CollectionScreen(SCENE_TROPHY, "CHAMPION TROPHIES", "mm-tro_data_button.png", route::PlayerDataScene) {
+    // Its door to the jewel store is drawn at twice the UI scale, as everywhere: at a plain 2 it would leave the sides
+    // of a large window open.
     const Point middle{width() / 2, m_header.bottom() / 2};
     addSprite(*this, "ui-info_Dotted_line.png", {.at = middle});
 

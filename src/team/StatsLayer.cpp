@@ -39,7 +39,7 @@ StatsLayer::StatsLayer()
       m_list(&add<ScrollList>(1, Rect{0, 0, width(), m_header.bottom()})) {
     host().CheckDialog(BACK_MODE_GAME);
     setTouchEnabled(true);
-    addTiledBackground(*this);
+    addTiledBackground(*this, 0, kMenuTiling);
     // The title stands on the first band's lower edge itself, not on the unit by which the band tucks in.
     m_header.title().setY(m_header.title().y() - unit());
     const float closeWidth = pictureUnits("ui-close.png").width;
