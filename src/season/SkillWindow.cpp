@@ -18,7 +18,7 @@ namespace {
 constexpr int kSkillCount = SKILL_DEADLY_ARMPIT_SMELL;
 constexpr int kSkillsPerRow = 5;
 constexpr Point kPitch{56, 50};
-constexpr float kFirstRowY = 60;
+constexpr float kFirstRowY = 63;
 
 bool isUnlocked(int skill) {
     return skill <= MAX_SLOT_CNT(game().myTeamData().lv);
