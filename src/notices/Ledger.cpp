@@ -41,6 +41,7 @@ Node& addEntry(Node& parent, float y, Size size, const Entry& entry) {
 
     if (entry.isGold) addSprite(band, "ui-gold.png", {.offset = {end - 6, 0}, .scale = 0.85f});
     style.color = entry.figureColor.value_or(style.color);
+    style.size = entry.figureSize.value_or(style.size);
     style.koreanSize = 0;
     addLabel(band, entry.figure, style, {.offset = {entry.isGold ? end - kCoinWidth : end, 0}, .anchor = kRightMiddle});
     return band;

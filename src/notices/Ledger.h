@@ -33,6 +33,7 @@ struct Entry {
     std::optional<Color> figureColor{};
     int opacity = 255;                ///< of the band
     std::optional<TextStyle> style{}; ///< of both texts; dark ink sized to the band unless given
+    std::optional<float> figureSize{};
 };
 
 Node& addEntry(Node& parent, float y, Size size, const Entry& entry);

@@ -7,62 +7,134 @@ namespace mv::notices {
 
 namespace {
 
+constexpr std::string_view kPanel = "ui-info_back.png";
+constexpr float kPanelScale = 0.8f;
 constexpr Size kRow{252, 28};
 constexpr float kUpperRow = -2;
 constexpr float kLowerRow = -35;
+constexpr float kTitleY = 80;
+constexpr float kExplanationY = 41;
+
+/// Where a screen stands its letters and how large their parts are; the schedule gives its own, the hub the usual.
+struct Design {
+    float panelDrop = 0; ///< in full-size panel heights
+    float okScale = 1;
+    float okY = -75;
+    std::string_view explanationBox{};
+    float explanationBoxScale = 1;
+    float rowScale = 0; ///< of the band picture's height; the usual height unless given
+};
+
+constexpr Design kHubDesign{};
+constexpr Design kScheduleDesign{
+    .panelDrop = 0.1f,
+    .okScale = 1.25f,
+    .okY = -70, // the larger button stays inside the frame
+    .explanationBox = "ui-pl_box3.png",
+    .explanationBoxScale = 0.925f,
+    .rowScale = 0.8f,
+};
+
+const Design& designFor(Venue venue) {
+    return venue == Venue::Schedule ? kScheduleDesign : kHubDesign;
+}
+
+Size rowSize(Venue venue) {
+    const float scale = designFor(venue).rowScale;
+    return {kRow.width, scale > 0 ? scale * pictureUnits("mm-main-box.png").height : kRow.height};
+}
+
+LoanWarning::Print scheduleLetter(LoanWarning::Kind kind) {
+    using enum LoanWarning::Kind;
+    switch (kind) {
+        case Overdue: return {.title = 15, .koreanTitle = 16, .explanation = 18, .koreanExplanation = 18, .figure = 14};
+        case Instalments:
+            return {.title = 13, .koreanTitle = 13, .explanation = 12, .koreanExplanation = 12, .figure = 14};
+        case Auction:
+            return {.title = 13,
+                    .koreanTitle = 13,
+                    .explanation = 10,
+                    .koreanExplanation = 10,
+                    .figure = 14,
+                    .itemName = 12};
+        case Matured:
+            return {.title = 16,
+                    .koreanTitle = 16,
+                    .explanation = 12,
+                    .koreanExplanation = 12,
+                    .figure = 14,
+                    .itemName = 14};
+    }
+    return {};
+}
 
 } // namespace
 
 LoanWarning::LoanWarning(Venue venue, std::function<void()> onOk)
-    : Popup(0.8f),
+    : Popup(kPanelScale, {.offset = {0, -designFor(venue).panelDrop * pictureUnits(kPanel).height}}),
       m_venue(venue),
       m_contents(addGroup(body())),
-      m_ok(addButton(body(), "ui-mm-bt_6.png", std::move(onOk), {.offset = {0, -75}})) {}
+      m_ok(addButton(body(), "ui-mm-bt_6.png", std::move(onOk),
+                     {.offset = {0, designFor(venue).okY}, .scale = designFor(venue).okScale})) {}
 
 void LoanWarning::show_warning1(const OverdueInterest& interest) {
     begin(Kind::Overdue, {"이자 연체", m_venue == Venue::Hub ? "Interest overdue" : "Interest overdue."},
           {"이자율이 상승한다.", "Interest rates rise."});
-    addEntry(m_contents, kUpperRow, kRow, {.caption = {"이전", "BEFORE"}, .figure = interest.before, .isGold = true});
-    addEntry(m_contents, kLowerRow, kRow,
-             {.caption = {"현재", "NOW"}, .figure = interest.after, .tint = kTotalBand, .isGold = true});
+    addEntry(kUpperRow, {.caption = {"이전", "BEFORE"}, .figure = interest.before, .isGold = true});
+    addEntry(kLowerRow, {.caption = {"현재", "NOW"}, .figure = interest.after, .tint = kTotalBand, .isGold = true});
 }
 
 void LoanWarning::show_warning2(int dailyPayment, int days) {
     begin(Kind::Instalments, {"파산절차", "Bankruptcy procedure"},
           {"이자를 연체하면\n이자율이 상승한다", "If your interest\nis overdue, your\ninterest rate rises."});
     addEntry(
-        m_contents, kUpperRow, kRow,
+        kUpperRow,
         {.caption = {"분할상환", "Installment payback"}, .figure = dailyPayment, .tint = kTotalBand, .isGold = true});
-    addEntry(m_contents, kLowerRow, kRow, {.caption = {"기간", "Period"}, .figure = fmt::format("{} DAY", days)});
+    addEntry(kLowerRow, {.caption = {"기간", "Period"}, .figure = fmt::format("{} DAY", days)});
 }
 
 void LoanWarning::show_warning3(int item, int value) {
     begin(Kind::Auction, {m_venue == Venue::Hub ? "담보 처분" : "담보처분", "Collateral auctioned off"},
           {"대출금 미납으로 담보 처분함", "The property is repossessed\nas the debtor defaults."});
     addCollateral(kUpperRow, item);
-    addEntry(m_contents, kLowerRow, kRow,
-             {.caption = {"금액", "AMOUNT"}, .figure = value, .tint = kTotalBand, .isGold = true});
+    addEntry(kLowerRow, {.caption = {"금액", "AMOUNT"}, .figure = value, .tint = kTotalBand, .isGold = true});
 }
 
 void LoanWarning::show_warning4(int item, int principal) {
     begin(Kind::Matured, {"대출금 상환", "Loan repayment"}, {"담보기간 만료", "Loan has matured."});
-    addEntry(m_contents, kUpperRow, kRow,
-             {.caption = {"대출금", "Principal"}, .figure = principal, .tint = kTotalBand, .isGold = true});
+    addEntry(kUpperRow, {.caption = {"대출금", "Principal"}, .figure = principal, .tint = kTotalBand, .isGold = true});
     addCollateral(kLowerRow, item);
 }
 
 void LoanWarning::begin(Kind kind, const Words& title, const Words& explanation) {
     m_kind = kind;
+    m_print = m_venue == Venue::Schedule ? scheduleLetter(kind) : Print{};
+    const Design& design = designFor(m_venue);
     m_contents.removeAllChildren();
-    addLabel(m_contents, title, titleStyle(22, kGoldTitle), {.offset = {0, 80}});
-    addLabel(m_contents, explanation, {.size = 17, .koreanSize = 14, .fit = {kRow.width, 48}}, {.offset = {0, 41}});
+    TextStyle titleLook = titleStyle(m_print.title, kGoldTitle);
+    titleLook.koreanSize = m_print.koreanTitle;
+    addLabel(m_contents, title, titleLook, {.offset = {0, kTitleY}});
+    if (!design.explanationBox.empty()) {
+        addSprite(m_contents, design.explanationBox,
+                  {.offset = {0, kExplanationY}, .scale = design.explanationBoxScale});
+    }
+    addLabel(m_contents, explanation,
+             {.size = m_print.explanation, .koreanSize = m_print.koreanExplanation, .fit = {kRow.width, 48}},
+             {.offset = {0, kExplanationY}});
     m_ok.withCaption({"응", kind == Kind::Matured && m_venue == Venue::Hub ? "ok" : "OK"});
     open(Entrance::None);
 }
 
+void LoanWarning::addEntry(float y, Entry entry) {
+    entry.figureSize = m_print.figure;
+    notices::addEntry(m_contents, y, rowSize(m_venue), entry);
+}
+
 void LoanWarning::addCollateral(float y, int item) {
     const CollateralLook look = collateralLook(item, game().MyTeam);
-    Node& band = addEntry(m_contents, y, kRow, {.caption = {"담보", "COLLATERAL"}, .figure = look.name});
+    Entry entry{.caption = {"담보", "COLLATERAL"}, .figure = look.name};
+    entry.figureSize = m_print.itemName;
+    Node& band = notices::addEntry(m_contents, y, rowSize(m_venue), entry);
     if (!look.picture.empty()) addSprite(band, look.picture, {.offset = {-4, 0}, .scale = look.scale});
 }
 

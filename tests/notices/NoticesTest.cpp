@@ -1,4 +1,5 @@
 #include "notices/AdLayer.h"
+#include "notices/LoanWarning.h"
 #include "notices/NoticeQueue.h"
 #include "notices/ValueLayer.h"
 #include "state/Loans.h"
@@ -142,6 +143,26 @@ TEST_F(Notices, TheAdvertLeadsToTheBank) {
     play(35);
     EXPECT_EQ(sceneName(), "BridgeScene");
     EXPECT_EQ(game().NextScene, SCENE_BANK);
+}
+
+TEST_F(Notices, ALetterStandsAndWritesAsItsScreenSays) {
+    struct Case {
+        Venue venue;
+        float drop; ///< in full-size panel heights
+        float buttonScale;
+        float titleSize;
+    };
+    for (const auto& [venue, drop, buttonScale, titleSize] :
+         {Case{Venue::Hub, 0, 1, 22}, Case{Venue::Schedule, 0.1f, 1.25f, 13}}) {
+        auto& letter = start<Layer>().add<LoanWarning>(0, venue, [] {});
+        letter.show_warning2(600, 30);
+        play(1);
+        const float panelHeight = pictureSize("ui-info_back.png").height;
+        EXPECT_NEAR(windowCentre().y - letter.panel().worldBox().centre().y, drop * panelHeight, 0.5);
+        EXPECT_NEAR(find("ui-mm-bt_6.png")->worldBox().width, buttonScale * pictureSize("ui-mm-bt_6.png").width, 0.5);
+        const auto& title = dynamic_cast<const Label&>(*find("Bankruptcy procedure"));
+        EXPECT_NEAR(title.fontSize(), titleSize * unit(), 0.01);
+    }
 }
 
 } // namespace
