@@ -13,8 +13,7 @@ namespace {
 constexpr float kRibbonBottom = 68; ///< from the window's top: the list's header hangs from it, as higher up it would
                                     ///< lie on the top bar's title
 constexpr Size kHeader{140, 30};
-constexpr float kColumnX = -148;    ///< of the header, from the window's middle, where the screen sets no place
-constexpr float kBadgeOverhang = 7; ///< of a position badge over its slot
+constexpr float kColumnX = -148; ///< of the header, from the window's middle, where the screen sets no place
 constexpr Size kGridPanel{284, 240};
 
 constexpr int kHeaderZ = 12; ///< rows slide under it, and a lifted card passes over it
@@ -39,8 +38,8 @@ CardBoard::Layout layoutFor(int openSlots, std::optional<float> headerX, const P
     // The grid hangs from the window's middle, and the whole board sits half a start button low.
     const float startHeight = pictureUnits("ui-se_start.png").height;
     const float designed = window.height / 2 + 4.8f * slotHeight() - CardBoard::kSlotPitch.y - startHeight / 2;
-    // On a low window that would put the first row and its badges under the title's ribbon.
-    const float highest = top - slotHeight() / 2 - kBadgeOverhang;
+    // The first row's squares never reach under the title's ribbon; on the usual windows they end just at its edge.
+    const float highest = top - slotHeight() / 2;
     return {.column = {header - kHeader.width / 2, 0, kHeader.width, top - kHeader.height},
             .listTop = top - kHeader.height / 2,
             .firstSlot = {header + 0.95f * kHeader.width, std::min(designed, highest)},

@@ -12,9 +12,21 @@ int openSlots() {
     return MAX_SLOT_CNT(game().myTeamData().lv);
 }
 
+/// A card on the board is the column's card made smaller: its name keeps the column's size and shadow on that scale,
+/// over the slots' name box stretched 1.4 wide.
+CardBoardView::Look boardLook() {
+    constexpr float kScale = CardBoardView::kSlotFaceScale;
+    constexpr float kBoxHeight = 1.1f; // at the card's scale the box would be lower than the name
+    const Scale box{1.4f * kScale, kBoxHeight};
+    return {.tile = {.slotPlateScale = box,
+                     .slotNameSize = 15 * kScale,
+                     .slotNameShadow = kScale,
+                     .slotNameFit = {box.x * pictureUnits("ui-se_namebox.png").width, 0}}};
+}
+
 } // namespace
 
-SelectScene::SelectScene() : BoardScreen(SCENE_MAIN_MENU, openSlots()) {
+SelectScene::SelectScene() : BoardScreen(SCENE_MAIN_MENU, openSlots(), boardLook()) {
     for (const float side : {-1.0f, 1.0f}) {
         addSprite(m_board, "ui-select_jum.png",
                   {.at = m_board.buttonRow(), .offset = {side * 92, 0}, .scale = {-side, 1}});

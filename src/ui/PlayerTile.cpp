@@ -35,7 +35,8 @@ PlayerTile::PlayerTile(Character character, Style style, float slotScale, const 
     }
 
     addSprite(m_slotLabels, "ui-se_namebox.png", {.offset = look.slotPlateOffset, .scale = look.slotPlateScale});
-    addLabel(m_slotLabels, name, {.size = look.slotNameSize, .shadowOffset = 0.5f, .fit = look.slotNameFit},
+    addLabel(m_slotLabels, name,
+             {.size = look.slotNameSize, .shadowOffset = look.slotNameShadow, .fit = look.slotNameFit},
              {.offset = look.slotPlateOffset});
     dress();
 }

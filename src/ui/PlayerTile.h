@@ -36,6 +36,7 @@ struct PlayerTileLook {
     Point slotPlateOffset{0, -20};
     Scale slotPlateScale{1.22f, 1.1f}; ///< of its natural size
     float slotNameSize = 10;
+    float slotNameShadow = 0.5f; ///< to the right and down
     Size slotNameFit{38, 0};
 };
 
