@@ -11,7 +11,8 @@ namespace mv::minigames {
 namespace {
 
 // The figures stand a little into the track, which hides their feet.
-enum Depth { kStandsZ, kBrawlerZ, kBoxZ = RunScenery::kPlayerZ + 1, kBannerZ, kBottleZ, kTileZ };
+// The brawlers are drawn over the runner, and the course over them all.
+enum Depth { kStandsZ, kBrawlerZ = RunScenery::kPlayerZ + 1, kBoxZ, kBannerZ, kBottleZ, kTileZ };
 
 struct Block {
     std::string_view upperSeats;
