@@ -63,6 +63,7 @@ void fitPart(Puppet& puppet, std::string_view frame, Point middle, float width) 
 void strikeBookmakersPose(rig::Figure& figure) {
     constexpr float kHeadTurn = -5;
     constexpr float kHandTurn = -40;
+    figure.m_pBody->setRotation(0);
     figure.m_pHead->setRotation(kHeadTurn);
     const bool capOnHead = figure.m_pCap->parent() == figure.m_pHead;
     figure.m_pCap->setRotation(capOnHead ? 0 : kHeadTurn);
@@ -119,11 +120,10 @@ void BetWindow::addBookmaker() {
     constexpr std::string_view kBody = "body30-4-1.png";
     const Puppet::Cast model{.id = 1, .team = TYPE_MODEL - teamType(0)};
     Puppet& bookmaker = addPuppet(*this, model, {.z = 3});
-    bookmaker.setFrozen(true);
+    bookmaker.unscheduleAll(); // she holds her pose
+    strikeBookmakersPose(bookmaker.hero());
     const Size body = pictureSize(kBody);
     fitPart(bookmaker, kBody, {0.5f * body.width, 0.7f * body.height}, 2 * body.width);
-    strikeBookmakersPose(bookmaker.hero());
-    bookmaker.unscheduleAll(); // she holds the pose
 
     const Size money = pictureUnits("ui-money1.png");
     const Size window = windowSize() * (1 / unit());
