@@ -14,6 +14,7 @@ namespace {
 constexpr float kCrossFadeSeconds = 0.5f;
 
 /// Where the pictures of a longer explanation lie, in reading order. A third that is the last lies in the middle.
+/// Piled from the upper left, each lower and further right, our wide pages would cover the captions of those before.
 constexpr Point kPanelPlaces[] = {{-118, 84}, {118, 84}, {-118, -64}, {118, -64}};
 
 int pageCount(const Session& session) {
@@ -21,7 +22,8 @@ int pageCount(const Session& session) {
     return session.code == TRAIN_DODGE_1 ? 4 : 1;
 }
 
-/// A page is a picture of its own, as large as the smallest window, so that only those on screen take memory.
+/// A page is a picture of its own, as large as the smallest window, so that only those on screen take memory. It is
+/// drawn at its own size: doubled, as the sheet's small pictures were, it would run off the window.
 Name pagePicture(const Session& session, int page) {
     const std::string_view family = session.code == TRAIN_POWER_1 ? "mg1_tu" : "mini_tuto";
     return Name("{}_{}-{}.png", family, session.page + page, sheetSuffix());

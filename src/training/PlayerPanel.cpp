@@ -17,6 +17,8 @@ constexpr Point kNamePlace{kFigureX, 86};
 constexpr float kBarsX = -21;
 constexpr Scale kBarScale{1.25f, 1.45f};
 constexpr float kTextSize = 7;
+// A little taller than four fifths, to hold the readings and the graphs' labels at their sizes.
+constexpr Scale kPanelScale{0.8f, 0.84f};
 /// Side by side under the middle, a little narrower than they are.
 constexpr Scale kGraphScale{0.9f, 1};
 
@@ -52,8 +54,7 @@ PlayerPanel::PlayerPanel(const Session& session)
       m_condition(addRow(1, "ui-Condition.png", "ui-hearticon.png")),
       m_pHitGraph(addGraph(m_contents, team::GraphKind::Hits, graphPlace(-1))),
       m_pKillGraph(addGraph(m_contents, team::GraphKind::Kills, graphPlace(1))) {
-    // A little taller than four fifths, to hold the readings and the graphs' labels at their sizes.
-    addSprite(*this, "ui-info_back.png", {.scale = {0.8f, 0.84f}});
+    addSprite(*this, "ui-info_back.png", {.scale = kPanelScale});
     addSprite(*this, "ui-pl_namebox.png", {.offset = kNamePlace, .scale = {0.92f, 0.72f}});
     addSprite(*this, "ui-pl_box2.png", {.offset = {51, 22}, .scale = {1.07f, 1.26f}});
     addSprite(*this, "ui-pl_box3.png", {.offset = {0, -68}, .scale = {1.01f, 1.1f}});
@@ -64,6 +65,11 @@ PlayerPanel::PlayerPanel(const Session& session)
     m_pHero.setPosition(kFeet * unit());
     m_pHero.setScale(0.58f);
     for (size_t i = 0; i < m_stats.size(); ++i) m_stats[i] = addRow(2 + i, kFacilities[i].bar, kFacilities[i].icon);
+}
+
+Size PlayerPanel::size() {
+    const Size picture = pictureUnits("ui-info_back.png");
+    return {picture.width * kPanelScale.x, picture.height * kPanelScale.y};
 }
 
 Point PlayerPanel::conditionPlace() const {

@@ -9,11 +9,14 @@
 
 namespace mv::training {
 
-/// The player who is to train: figure, level, condition, stats and the graphs of his last games. It is 320 by 216
-/// units about its origin, and empty until `show_info`.
+/// The player who is to train: figure, level, condition, stats and the graphs of his last games. It lies about its
+/// origin, and is empty until `show_info`.
 class PlayerPanel : public Node {
 public:
     explicit PlayerPanel(const Session& session);
+
+    /// In units.
+    static Size size();
 
     void show_info(const PlayerStrt_& player);
     /// Refreshes the figures and leaves the puppet as it is.

@@ -9,12 +9,16 @@ namespace mv::training {
 namespace {
 
 constexpr Point kListHeading{-155, 75};
-/// The panel stands right of the middle by a quarter of its picture's width, and lower than the middle: there its top
-/// clears the title ribbon.
+constexpr float kRibbonFoot = 70; ///< the title ribbon's lower edge, from the window's top
+
+/// The panel stands right of the middle by a quarter of its picture's width. On a low window, where at the middle its
+/// top would lie under the title ribbon, it drops until it clears it.
 Point panelPlace() {
-    return {pictureSize("ui-info_back.png").width * uiScale() / unit() / 4.25f, -19};
+    const float width = pictureUnits("ui-info_back.png").width;
+    const float topAtMiddle = PlayerPanel::size().height / 2;
+    return {width / 4.25f, std::min(0.0f, windowSize().height / unit() / 2 - kRibbonFoot - topAtMiddle)};
 }
-constexpr float kButtonsY = -143;
+constexpr float kButtonsUnderPanel = 124; ///< their middles, from the panel's
 constexpr std::string_view kClick = "skill-get.mp3";
 // The training hall words its refusals a little differently from the team screens.
 constexpr Text kNothingToHeal{"넌 건강해!", "YOU STRONG, DUDE!"};
@@ -42,7 +46,9 @@ TrainPlayerScene::TrainPlayerScene()
 }
 
 void TrainPlayerScene::addButtons() {
-    const auto place = [x0 = panelPlace().x](float x) { return Place{.offset = {x0 + x, kButtonsY}, .z = 3}; };
+    const auto place = [panel = panelPlace()](float x) {
+        return Place{.offset = {panel.x + x, panel.y - kButtonsUnderPanel}, .z = 3};
+    };
     Button& recover = addButton(
         *this, "ui-pl_recoverbt.png", [this] { selectRecover(); }, place(-67));
     addSprite(recover, "ui-mol.png", {.offset = {-47, 2}, .scale = 0.75f, .z = 1});
