@@ -18,7 +18,6 @@ constexpr GraphLook kHitLook{"ui-hipl_game.png", "ui-hit.png", "HIT", {186, 1, 2
 constexpr GraphLook kKillLook{"ui-kill_game.png", "ui-kill.png", "KILL", {248, 238, 88}, {255, 0, 146}};
 
 constexpr std::string_view kSegment = "ui-bar-y.png";
-constexpr float kLineThickness = 0.55f;
 
 // In units from the grid's bottom left corner.
 constexpr float kOrigin = 3.5f;
@@ -61,8 +60,7 @@ GameGraph::Line GameGraph::addLine(Color color, int z) {
     for (int slot = 0; slot < kHistoryLength; ++slot) {
         Sprite& dot = addSprite(*this, "ui-dot-y.png", {.z = z, .tint = color, .visible = false});
         line.dots[slot] = &dot;
-        line.segments[slot] =
-            &addSprite(dot, kSegment, {.anchor = kRightMiddle, .scale = kLineThickness, .z = -1, .tint = color});
+        line.segments[slot] = &addSprite(dot, kSegment, {.anchor = kRightMiddle, .z = -1, .tint = color});
     }
     return line;
 }
