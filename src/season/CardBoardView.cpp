@@ -64,6 +64,7 @@ void addPanel(Node& parent, const Rect& area, Color tint = kWhite) {
 
 CardBoardView::CardBoardView(int openSlots, const Look& look)
     : m_tileLook(look.tile),
+      m_shortList(look.shortList),
       m_board(layoutFor(openSlots, look.headerX, look.tile),
               [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
       m_pListView(add<ScrollList>(0, inPoints(m_board.layout().column))) {
@@ -147,6 +148,9 @@ void CardBoardView::move(Point touch) {
 
 void CardBoardView::release(Point touch) {
     reset_injury();
+    const auto inColumn = [this](int card) { return std::ranges::count(m_board.column(), card) > 0; };
+    const std::optional<int> lifted = m_board.liftedCard();
+    const bool wasInColumn = lifted && inColumn(*lifted);
     const auto [outcome, card] = m_board.release(touch / unit());
     if (outcome == CardBoard::Outcome::Nothing) return;
     PlayerTile& tile = *m_tiles[card];
@@ -158,9 +162,10 @@ void CardBoardView::release(Point touch) {
     }
     audio().playEffect("head-move.mp3");
     tile.setLifted(false);
-    const bool inColumn = std::ranges::count(m_board.column(), card) > 0;
-    tile.setStyle(inColumn ? PlayerTile::Style::Row : PlayerTile::Style::Slot);
-    Change_ContainerSize(inColumn);
+    const bool isInColumn = inColumn(card);
+    tile.setStyle(isInColumn ? PlayerTile::Style::Row : PlayerTile::Style::Slot);
+    // The list's length changes only with a card that has left it or come back to it.
+    if (isInColumn != wasInColumn) Change_ContainerSize(isInColumn);
     align();
     if (onDrop) onDrop();
 }
@@ -168,8 +173,7 @@ void CardBoardView::release(Point touch) {
 void CardBoardView::Change_ContainerSize(bool cameBack) {
     constexpr float kTrim = 30;
     const auto rows = static_cast<float>(m_board.column().size());
-    // A short column that a card has come back to loses the row's room below its last card.
-    const float pitches = cameBack && rows < 4 ? rows : rows + 1;
+    const float pitches = cameBack && rows <= static_cast<float>(m_shortList) ? rows : rows + 1;
     m_pListView.setListHeight((pitches * CardBoard::kRowPitch - kTrim) * unit());
 }
 

@@ -13,6 +13,8 @@ namespace mv::season {
 struct CardBoardLook {
     std::optional<float> headerX{}; ///< of the list's header, from the window's left edge, in units
     PlayerTileLook tile{};
+    /// A list of at most so many cards that a card has come back to loses the row's room below its last card.
+    int shortList = 3;
 };
 
 /// Shows a `CardBoard` of players in the window under the title ribbon.
@@ -58,6 +60,7 @@ private:
     void align();
 
     PlayerTile::Look m_tileLook;
+    int m_shortList;
     CardBoard m_board;
     ScrollList& m_pListView;
     std::vector<PlayerTile*> m_tiles; ///< by the board's card numbers

@@ -30,7 +30,8 @@ CardBoardView::Look boardLook() {
                      .slotPlateScale = 1.4f * kSlotScale,
                      // At half the list's size, as the board would shrink it, a name could not be read.
                      .slotNameSize = 10,
-                     .slotNameFit = {slotPlate.width - 2, slotPlate.height}}};
+                     .slotNameFit = {slotPlate.width - 2, slotPlate.height}},
+            .shortList = 4};
 }
 
 BribeLook bribeLook() {
