@@ -15,6 +15,8 @@ constexpr float kSink = 3;
 constexpr float kFeetOverPlate = 5;
 
 constexpr float kHopHeights[JumpModel::kLongestHop] = {32, 60, 65};
+/// The middle of the hop gauge's foot, where its marker shows the shortest hop.
+constexpr Point kHopGaugeFoot{20, 140};
 constexpr float kHopSeconds = 0.038f;
 
 // The flight after a hit: every frame he goes a little further than in the last, along a parabola. Its bend is in
@@ -54,15 +56,11 @@ void Mini_JumpGame::addGround() {
 }
 
 void Mini_JumpGame::addHopGauge() {
-    // The frame's foot stands in the middle at (20, 140); the track lies off its middle, beside the numbers.
-    constexpr Point kFrameCorner{-12, -12};
-    const Size frame = pictureSize("mg1_mg4_gauge_frame.png") * (1 / unit());
-    const Point track = Point{20, 140} - kFrameCorner - Point{frame.width / 2, 0};
-    Node& gauge = addGroup(*this, {.at = track * unit(), .z = 2});
-    addSprite(gauge, "mg1_mg4_gauge_back.png", {.anchor = kBottomMiddle});
-    m_pJumpBar = &addSprite(gauge, "mg1_mg4_gauge.png", {.anchor = kBottomMiddle});
-    addSprite(gauge, "mg1_mg4_gauge_frame.png", {.offset = kFrameCorner, .anchor = {0, 0}});
-    m_pJumpBall = &addSprite(gauge, "mg1_mg4_jgauge_ball.png");
+    const Place foot{.at = Point{}, .offset = kHopGaugeFoot, .anchor = kBottomMiddle, .z = 2};
+    addSprite(*this, "mg1_mg4_gauge_frame.png", foot);
+    addSprite(*this, "mg1_mg4_gauge_back.png", foot);
+    m_pJumpBar = &addSprite(*this, "mg1_mg4_gauge.png", foot);
+    m_pJumpBall = &addSprite(*this, "mg1_mg4_jgauge_ball.png", {.at = Point{}, .offset = kHopGaugeFoot, .z = 3});
     showHopLength();
 }
 
@@ -120,7 +118,7 @@ void Mini_JumpGame::showGround() {
 void Mini_JumpGame::showHopLength() {
     const float share = (m_model.hopLength() - 1.0f) / (JumpModel::kLongestHop - 1);
     m_pJumpBar->setScaleY(share * m_pJumpBar->scaleX());
-    m_pJumpBall->setY(share * pictureSize("mg1_mg4_gauge_back.png").height);
+    m_pJumpBall->setY(kHopGaugeFoot.y * unit() + share * pictureSize("mg1_mg4_gauge_back.png").height);
 }
 
 } // namespace mv::minigames
