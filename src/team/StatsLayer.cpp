@@ -14,10 +14,14 @@ namespace mv::team {
 
 namespace {
 
-constexpr float kRowGap = 5;       ///< between rows, in units
-constexpr float kFirstRowGap = 10; ///< under the header
-constexpr float kRowRoom = 15;     ///< the list leaves each row this much room below it, in units
+constexpr float kRowGap = 5;   ///< between rows, in units
+constexpr float kRowRoom = 15; ///< the list leaves each row this much room below it, in units
 constexpr TextStyle kHeadingStyle{.size = 8, .shadowOffset = 2};
+
+/// In points: the first row's top lies 0.65 of a band and eight units, less a point, under the header.
+float firstRowDepth() {
+    return 0.65f * pictureSize("ui-bar1.png").height + 8 * unit() - 1;
+}
 
 bool inTutorial() {
     return game().tutorialStage >= TUTORIAL_WELCOME;
@@ -86,7 +90,7 @@ void StatsLayer::characterOrder() {
     m_rows.clear();
 
     const int team = game().MyTeam;
-    float depth = kFirstRowGap * unit() - m_listRise;
+    float depth = firstRowDepth() - m_listRise;
     float listHeight = 0;
     for (const PlayerStrt_& player : game().TeamPlayer[team]) {
         if (!player.exists()) continue;
