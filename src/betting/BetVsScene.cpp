@@ -40,6 +40,8 @@ BetVsScene::BetVsScene()
       m_pBettingBt(
           addButton(m_board.plate(), kBettingButton, [this] { Start_Offer(); }, {.offset = {0, -5}, .visible = false})),
       m_playerCard(addSibling<team::InfoLayer>()) {
+    // A tap opens a player of the lower team from nearer than one of the upper.
+    m_board.setTapReach({.upper = 35, .lower = 20});
     clearBet(game());
     // From the top left corner down, each tile 3 units over its neighbours.
     addTiledBackground(*this, 0, {.overlap = 3, .above = 0});
@@ -119,6 +121,8 @@ void BetVsScene::start_BackBt() {
 void BetVsScene::plus_Bts() {
     if (isCovered()) return;
     giveUpWatching();
+    // The doors shut at twice the UI scale, as for the match: at twice their own size they would leave the edges of
+    // a finer window open.
     Screen::plus_Bts();
 }
 

@@ -143,11 +143,11 @@ std::vector<int> VersusBoard::upperOrder() const {
 namespace {
 
 /// The open slot under a point. Neighbours' reaches overlap, so the nearest one wins.
-auto* slotAt(auto& side, Point point) {
+auto* slotAt(auto& side, Point point, float reach = kReach) {
     const auto away = [point](const auto& slot) { return distance(slot.square->position(), point); };
     auto* nearest = &*std::ranges::min_element(side.slots, {}, away);
     const bool open = nearest - side.slots.data() < side.openSlots;
-    return open && isWithin(kReach, nearest->square->position(), point) ? nearest : nullptr;
+    return open && isWithin(reach, nearest->square->position(), point) ? nearest : nullptr;
 }
 
 } // namespace
@@ -190,7 +190,8 @@ void VersusBoard::exChange_Face(Point touch) {
 }
 
 std::optional<Character> VersusBoard::tapFace(Point touch) {
-    const Slot* slot = slotAt(touch.y < m_plate.y() ? m_lower : m_upper, touch);
+    const bool below = touch.y < m_plate.y();
+    const Slot* slot = slotAt(below ? m_lower : m_upper, touch, below ? m_tapReach.lower : m_tapReach.upper);
     if (!slot || !slot->face) return std::nullopt;
     audio().playEffect("button.mp3");
     slot->face->wobble();

@@ -25,6 +25,13 @@ public:
     /// Add the screen's buttons to this. Its origin is the middle of the plate, with 110 units between the logos.
     Node& plate() const { return m_plate; }
 
+    /// How near a face, in units, a tap must come to open its player, above and below the plate.
+    struct TapReach {
+        float upper = 30;
+        float lower = 30;
+    };
+    void setTapReach(TapReach reach) { m_tapReach = reach; }
+
     /// Lets the upper team's faces be dragged into another order.
     void allowReordering() { m_reorderable = true; }
     /// The ids in the upper team's open slots; CHAR_NONE for an empty one.
@@ -65,6 +72,7 @@ private:
     int m_introFrame = 0;
     bool m_bFacesShown = false;
     bool m_reorderable = false;
+    TapReach m_tapReach{};
 
     Gesture m_gesture = Gesture::None;
     Point m_ptGrabOrigin;

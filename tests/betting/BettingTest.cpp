@@ -4,9 +4,12 @@
 #include "betting/Bet.h"
 #include "drive/Session.h"
 #include "drive/Sight.h"
+#include "engine/Director.h"
 #include "state/Booking.h"
+#include "state/Characters.h"
 #include "state/Standings.h"
 #include "state/Wallet.h"
+#include "team/InfoLayer.h"
 
 namespace mv::betting {
 namespace {
@@ -115,6 +118,23 @@ TEST_F(Betting, AnAllInIsPaidAtTheOddsThatWereShown) {
     bookWatchedMatch(game(), gameRandom(), m_session.host(), false);
     m_session.run(R"(set NextScene 2053; until BettingResult; expect "15400"; wait 2; tap 100 100
                      until MainMenuScene; expect MyGold 15400; expect CurrentDay 16)");
+}
+
+TEST_F(Betting, AnUpperPlayerOpensFromFartherThanALowerOne) {
+    struct Case {
+        int team;
+        float away; ///< units left of his portrait, the first in his row
+        bool opens;
+    };
+    m_session.run("set WatchTeam 1; set CurrentEnemy 4; open BetVsScene; wait 90");
+    for (const auto& [team, away, opens] :
+         {Case{1, 33, true}, Case{1, 37, false}, Case{4, 18, true}, Case{4, 22, false}}) {
+        const Point face = drive::locate(What_HeadName(game().GetPlayerInfoInSequenceArray(team, 0).name, team));
+        m_session.run(fmt::format("tap {} {}; wait 2", face.x - away * game().resolutionFactor, face.y));
+        const auto* card = director().runningScene()->findChild<team::InfoLayer>();
+        EXPECT_EQ(card->isOpen(), opens) << "team " << team << ", " << away << " units away";
+        if (card->isOpen()) m_session.run("back; wait 2");
+    }
 }
 
 TEST_F(Betting, ThePayoutScreenShowsTheOutcomeAndClearsTheBet) {

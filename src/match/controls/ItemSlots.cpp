@@ -27,6 +27,7 @@ bool ItemSlots::get_Skill_Icon(int skill) {
 
     Sprite& icon = *m_pItemSlotIcon[empty - m_iItemSlotSkill.begin()];
     icon.setFrame(skillIcon(skill));
+    // At its full size an icon would spread over the neighbouring slots: it keeps to its own.
     icon.setScale(kItemIconScale);
     icon.show();
     icon.stopAllActions();
