@@ -1,5 +1,7 @@
 #include "team/InfoLayer.h"
 
+#include <cmath>
+
 #include "engine/Audio.h"
 #include "host/Host.h"
 #include "state/GameData.h"
@@ -119,9 +121,18 @@ void InfoLayer::touchesBegan(Touches /*touches*/) {
 void InfoLayer::touchesEnded(Touches touches) {
     if (!isOpen() || !m_touchedWhileOpen) return;
     const Point touch = touches.front().location;
-    const Rect panel = m_card.panel().worldBox();
-    if (touch.y >= panel.y && touch.y <= panel.top()) Start_WarnClose();
+    if (closesMessage(touch)) Start_WarnClose();
     if (distance(touch, m_closeButton->worldBox().centre()) <= kCloseReach * unit()) goBack();
+}
+
+/// A touch at the card's height closes its message from a card's width to its left to a little past its middle, the
+/// card counted at its pictures' own size.
+bool InfoLayer::closesMessage(Point touch) const {
+    const Size card = pictureSize("ui-info_back.png") * (1 / uiScale());
+    const float icon = pictureSize("ui-Levelicon.png").width / uiScale();
+    const Point middle = m_card.panel().worldBox().centre();
+    return touch.x >= middle.x - card.width && touch.x <= middle.x + card.width / 2 + 3 * icon &&
+           std::abs(touch.y - middle.y) <= card.height / 2;
 }
 
 void InfoLayer::scheduleCtrl() {

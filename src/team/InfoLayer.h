@@ -43,6 +43,7 @@ private:
     void Set_Main();
     void Set_Upgrade();
     void scheduleCtrl();
+    bool closesMessage(Point touch) const;
 
     void turnTo(const Node& page);
     void Show_Main();
