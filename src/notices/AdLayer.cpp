@@ -68,7 +68,8 @@ void addWords(Node& page, const Poster& poster) {
     addLabel(page, poster.promise, {.size = poster.promiseSize, .color = kBlack, .shadow = {}},
              {.offset = {kWordsX, -28}});
 
-    Node& badge = addGroup(page, {.offset = {kWordsX - 100, -106}});
+    // Clear of the bank button, which would hide the end of its words.
+    Node& badge = addGroup(page, {.offset = {kWordsX - 114, -106}});
     addSprite(badge, "ui-ad-yel.png", {.scale = 1.5f});
     addLabel(badge, poster.badge, {.size = 25, .color = {255, 0, 0}, .fit = {88, 0}});
 }
