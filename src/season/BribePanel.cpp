@@ -29,7 +29,7 @@ BribePanel::BribePanel(Screen& screen, Text refusalTitle, const BribeLook& look)
       m_look(look),
       m_box(addGroup(body(), {.offset = {0, 20}, .z = 3})) {
     setPosition(windowCentre());
-    addTitle("OFFER", titleStyle(20, kGoldTitle));
+    addTitle("OFFER", titleStyle(m_look.panelTitle, kGoldTitle));
     Button& close = addCloseButton([this] { Close_Judge(); });
     close.setScale(m_look.closeScale * close.scale());
     addSprite(body(), "tu-offer_background.png", {.offset = {0, -17}, .scale = 2});

@@ -39,7 +39,8 @@ BribeLook bribeLook() {
     return {
         .offer = {20 / scale, 20 / scale, 28 / scale, 28 / scale, 15, 15},
         .refusal = {.title = 18, .koreanTitle = 20, .text = 23, .koreanText = 28, .caption = 13, .koreanCaption = 15},
-        .closeScale = 1};
+        .closeScale = 1,
+        .panelTitle = 20 / scale};
 }
 
 } // namespace

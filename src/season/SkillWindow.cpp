@@ -34,7 +34,7 @@ SkillWindow::SkillWindow()
     addCloseButton([this] {
         audio().playEffect("button.mp3");
         closeAll();
-    });
+    }).withPressedScale(1.1f);
     for (int skill = 1; skill <= kSkillCount; ++skill) addSkillButton(skill);
 
     m_question.setPosition({});

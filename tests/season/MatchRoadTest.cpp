@@ -304,6 +304,22 @@ TEST_F(MatchRoadTest, TheBribeTakesItsPriceOrNothing) {
                      until no "OFFER" 900; expect no "ui-vs_offer.png"; expect "ui-backbt.png")");
 }
 
+TEST_F(MatchRoadTest, EachScreenWritesItsBribeAtItsOwnSize) {
+    const auto shownHeight = [](std::string_view text) {
+        float height = 0;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == text)
+                height = label->worldBox().height;
+        });
+        return height;
+    };
+    m_session.run(R"(open VSScene; wait 70; tap "ui-vs_offer.png"; wait 5)");
+    const float versus = shownHeight("BUY JUDGE");
+    openEvent(MATCH_ROYAL_RUMBLE);
+    m_session.run(R"(tap "ui-vs_offer.png"; wait 5)");
+    EXPECT_GT(shownHeight("BUY JUDGE"), 1.5f * versus);
+}
+
 TEST_F(MatchRoadTest, BackFromAnEventLeavesOnlyMyOwnPlayersInTheLineup) {
     const bool haveHero = game().findPlayer(kMyTeam, CHAR_TEAM_HERO);
     const std::pair<MatchCode, int> events[] = {{MATCH_HERO_BATTLE, haveHero ? CHAR_TEAM_HERO : CHAR_NONE},
