@@ -150,6 +150,19 @@ TEST(Controls, FansCostEarningsFirstAndAreLimited) {
     EXPECT_EQ(countSentIn(park.brawl().m_pFans1), 3);
 }
 
+TEST(Controls, AnOpenListClosesWhenTheMatchIsDecided) {
+    for (const char* list : {"mg-skill_bt.png", "mg-weapon_bt.png"}) {
+        Ballpark park;
+        startQuietly(park);
+        park.tap(list);
+        park.run("wait 5; expect \"mg-skill_back.png|mg-weapon_back.png\"");
+        for (const auto& fighter : park.brawl().m_pFighters) {
+            if (fighter->m_iSide != SIDE_LEFT) fighter->m_iPresence = PRESENCE_GONE;
+        }
+        park.run("wait 5; expect no \"mg-skill_back.png|mg-weapon_back.png\"");
+    }
+}
+
 TEST(Controls, ThePauseStopsTheClockUntilAnythingIsTouched) {
     Ballpark park;
     park.start();

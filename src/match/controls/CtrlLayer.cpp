@@ -89,6 +89,7 @@ void CtrlLayer::brawlStarted() {
 
 void CtrlLayer::brawlDecided() {
     showWindow(nullptr);
+    hideLists();
     m_bars.hideArrow();
 }
 
