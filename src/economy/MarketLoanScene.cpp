@@ -36,6 +36,7 @@ MarketLoanScene::MarketLoanScene()
     if (std::ranges::all_of(game().Loan_Array, [](const loanStrt_& loan) { return loan.price != 0; })) {
         m_fullPopup.say(
             {.text = {"대출한도 초과.\n일단 갚고 다시 와.", "Too many loans\nYou can't get\nloans anymore."},
+             .entrance = Entrance::None, // it was not asked for
              .buttonSound = "back-button.mp3",
              .onOk = [this] { selectFullOK(); }});
     }

@@ -97,7 +97,7 @@ void LoanWarning::show_warning3(int item, int value) {
     begin(Kind::Auction, {m_venue == Venue::Hub ? "담보 처분" : "담보처분", "Collateral auctioned off"},
           {"대출금 미납으로 담보 처분함", "The property is repossessed\nas the debtor defaults."});
     addCollateral(kUpperRow, item);
-    addEntry(kLowerRow, {.caption = {"금액", "AMOUNT"}, .figure = value, .tint = kTotalBand, .isGold = true});
+    addEntry(kLowerRow, {.figure = value, .tint = kTotalBand, .isGold = true});
 }
 
 void LoanWarning::show_warning4(int item, int principal) {
