@@ -14,7 +14,9 @@ VSScene::VSScene()
       m_startButton(addButton(m_board.plate(), "ui-vs_start.png", [this] { Start_Game(); }, {.visible = false})),
       m_offerButton(addButton(m_board.plate(), "ui-vs_offer.png", [this] { Start_Offer(); },
                               {.offset = {178, 0}, .visible = false})),
-      m_bribe(add<BribePanel>(100, *this, Text{"파산경고", "BANKRUPTCY WARNING"})),
+      m_bribe(add<BribePanel>(100, *this, Text{"파산경고", "BANKRUPTCY WARNING"},
+                              // The warning writes its text at one size in both languages.
+                              BribeLook{.refusal = {10, 10, 15, 15, 15, 15}})),
       m_playerCard(addSibling<team::InfoLayer>()) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this, 0, {.above = 0});
