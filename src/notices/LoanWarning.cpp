@@ -1,5 +1,7 @@
 #include "notices/LoanWarning.h"
 
+#include <array>
+
 #include "notices/Collateral.h"
 #include "notices/Ledger.h"
 
@@ -44,28 +46,23 @@ Size rowSize(Venue venue) {
     return {kRow.width, scale > 0 ? scale * pictureUnits("mm-main-box.png").height : kRow.height};
 }
 
+/// The schedule's letters, by kind: title, its Korean size, explanation, its Korean size, figures and item names.
+constexpr std::array<std::array<float, 6>, 4> kScheduleLetters{{
+    {15, 16, 18, 18, 14, 0},  // overdue interest
+    {13, 13, 12, 12, 14, 0},  // instalments
+    {13, 13, 10, 10, 14, 12}, // auction
+    {16, 16, 12, 12, 14, 14}, // matured loan
+}};
+
 LoanWarning::Print scheduleLetter(LoanWarning::Kind kind) {
-    using enum LoanWarning::Kind;
-    switch (kind) {
-        case Overdue: return {.title = 15, .koreanTitle = 16, .explanation = 18, .koreanExplanation = 18, .figure = 14};
-        case Instalments:
-            return {.title = 13, .koreanTitle = 13, .explanation = 12, .koreanExplanation = 12, .figure = 14};
-        case Auction:
-            return {.title = 13,
-                    .koreanTitle = 13,
-                    .explanation = 10,
-                    .koreanExplanation = 10,
-                    .figure = 14,
-                    .itemName = 12};
-        case Matured:
-            return {.title = 16,
-                    .koreanTitle = 16,
-                    .explanation = 12,
-                    .koreanExplanation = 12,
-                    .figure = 14,
-                    .itemName = 14};
-    }
-    return {};
+    const auto& [title, koreanTitle, explanation, koreanExplanation, figure, itemName] =
+        kScheduleLetters[static_cast<size_t>(kind)];
+    return {.title = title,
+            .koreanTitle = koreanTitle,
+            .explanation = explanation,
+            .koreanExplanation = koreanExplanation,
+            .figure = figure,
+            .itemName = itemName > 0 ? std::optional(itemName) : std::nullopt};
 }
 
 } // namespace
