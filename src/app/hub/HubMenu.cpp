@@ -16,12 +16,11 @@ constexpr float kBeat = 0.1f;
 struct BigButton {
     std::string_view activity;
     std::string_view subtitle;
-    Color tint;
     float height; ///< as a share of the window's
 };
 
-constexpr BigButton kStart{"start", "upgrade team", {255, 84, 70}, 0.595f};
-constexpr BigButton kTraining{"training", "upgrade player", {70, 145, 255}, 0.358f};
+constexpr BigButton kStart{"start", "upgrade team", 0.595f};
+constexpr BigButton kTraining{"training", "upgrade player", 0.358f};
 
 /// The bottom row stands on the window's lower edge and spreads with its width.
 Place inBottomRow(float share) {
@@ -33,7 +32,7 @@ void showOnBeat(Node& node, int beat) {
 }
 
 void addBigButton(Node& parent, const BigButton& look, std::string_view icon, const HubMenu::Handler& onPress) {
-    Button& button = addButton(parent, "mm-bt1.png", onPress, {.at = onWindow(0.255f, look.height), .tint = look.tint});
+    Button& button = addButton(parent, "mm-bt1.png", onPress, {.at = onWindow(0.255f, look.height)});
     addSprite(button, icon, {.offset = {-66, 3}, .scale = 0.4f});
     addLabel(button, look.subtitle, {.size = 14, .color = {255, 228, 0}}, {.offset = {29, -18}});
 

@@ -40,7 +40,7 @@ MainMenuScene::MainMenuScene()
       m_pExtrasPanel(addExtrasPanel()),
       m_pRecruitPopup(addRecruitPopup()),
       m_pChallengePopup(addChallengePopup()),
-      m_pMessagePopup(add<MessagePopup>(kMessageZ)),
+      m_pMessagePopup(add<MessagePopup>(kMessageZ, PopupLook{.tint = kWhite})),
       m_pRankLayer(add<notices::RankLayer>(kListZ)),
       m_pStatsLayer(add<team::StatsLayer>(kListZ)),
       m_pOverlay(add<ColorLayer>(kOverlayZ, Color{50, 50, 50}, 50)),
