@@ -70,8 +70,10 @@ void ScheduleLayer::addCalendarHead() {
     title.shadowDrop = 2;
     const Header& header =
         m_calendar.add<Header>(1, "SCHEDULE", title, Header::Bands::Two, HeaderStack{.top = 11, .step = 3.5f});
-    // The board hangs just under the top band, whose lower edge the title stands on.
+    // The board hangs just under the top band, and the title stands in the middle of that band.
     const Point middle{windowCentre().x, header.title().y()};
+    constexpr float kBandScale = 4;
+    header.title().setY(middle.y + kBandScale / 2 * pictureSize("ui-bar1.png").height);
     Sprite& board = addSprite(m_calendar, "ui-season.png", {.at = middle, .anchor = kTopMiddle});
     addLabel(board, game().CurrentSeason, {.size = 20}, {.at = onNode(board, 0.5f, 1.0f / 3), .z = 50});
 
@@ -83,7 +85,7 @@ void ScheduleLayer::addCalendarHead() {
               {.at = middle + Point{arrowX, 0}, .offset = {0, -38}, .scale = {-1, 1}})
         .withPressedScale(1);
     // Both stand half a band above the top band's lower edge, a button's width in from the window's edges.
-    const float buttonY = header.title().y() + pictureSize("ui-bar1.png").height / 2;
+    const float buttonY = middle.y + pictureSize("ui-bar1.png").height / 2;
     const float buttonX = pictureSize("ui-sc_rank.png").width;
     addButton(m_calendar, "ui-sc_rank.png", [this] { left_rank(); }, {.at = Point{buttonX, buttonY}, .z = 2})
         .withPressedScale(1);
