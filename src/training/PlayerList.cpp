@@ -12,25 +12,36 @@ namespace mv::training {
 
 namespace {
 
-constexpr float kWidth = 140;
-constexpr float kHeadingHeight = 30;
-constexpr float kRowHeight = 46;
+constexpr float kListWidth = 160;
 constexpr float kLongestTap = 30;
+constexpr float kCardScale = 0.8f;
 constexpr Color kChosenTint{120, 255, 150};
 
+/// The portrait's side before the card's own scale.
+float portraitSide() {
+    return pictureUnits(What_HeadName(CHAR_ROSTER_00, game().MyTeam)).height;
+}
+
+/// The cards are a portrait and a fifth apart.
+float rowHeight() {
+    return 1.2f * portraitSide();
+}
+
+/// From the left of the heading's frame, as wide as the list, up to 5 units under the frame's middle.
 Rect areaUnder(Point heading) {
-    const Point topLeft = windowCentre() + (heading - Point{kWidth, kHeadingHeight} / 2) * unit();
-    return {topLeft.x, 0, kWidth * unit(), topLeft.y};
+    const Point frame = windowCentre() + heading * unit();
+    const float left = frame.x - pictureSize("ui-pl_rally.png").width / 2;
+    return {left, 0, kListWidth * unit(), frame.y - 5 * unit()};
 }
 
 } // namespace
 
 PlayerList::PlayerList(Point heading) : m_area(areaUnder(heading)), m_pScroll(add<ScrollList>(0, m_area)) {
-    addSprite(*this, "ui-pl_rally.png", {.offset = heading, .z = 1});
+    addSprite(*this, "ui-pl_rally.png", {.offset = heading, .z = 15});
     for (const PlayerStrt_& player : game().TeamPlayer[game().MyTeam]) {
         if (player.exists()) characterOrder(player);
     }
-    m_pScroll.setListHeight((m_arrCard.size() + 0.5f) * kRowHeight * unit());
+    m_pScroll.setListHeight((m_arrCard.size() + 0.5f) * rowHeight() * unit());
     m_pScroll.scrollToTop();
     reset_injury();
     setTouchEnabled(true);
@@ -39,23 +50,40 @@ PlayerList::PlayerList(Point heading) : m_area(areaUnder(heading)), m_pScroll(ad
 
 void PlayerList::characterOrder(const PlayerStrt_& player) {
     const int id = player.name;
-    const float y = -(m_arrCard.size() + 0.55f) * kRowHeight;
-    Node& node = addGroup(m_pScroll.rows(), {.at = units(kWidth / 2, y)});
-    Sprite& box = addSprite(node, "ui-box.png", {.scale = {1.62f, 1.54f}});
-    addSprite(node, What_HeadName(id, game().MyTeam), {.offset = {-44, 1}, .scale = 0.9f});
-    addSprite(node, positionBadge(id), {.offset = {-60, 12}, .scale = 0.7f});
-    addLabel(node, Get_Player_String_Name(game().MyTeam, id), {.size = 14, .fit = {82, 0}},
-             {.offset = {-20, 11}, .anchor = kLeftMiddle});
+    const float side = portraitSide();
+    // The portrait's middle stands a portrait's width less 15 units left of the frame's, the first two thirds of a row
+    // under the list's top.
+    const float x = pictureUnits("ui-pl_rally.png").width / 2 - side + 15;
+    const float y = -rowHeight() / 1.5f - static_cast<float>(m_arrCard.size()) * rowHeight();
+    Node& node = addGroup(m_pScroll.rows(), {.at = units(x, y), .scale = kCardScale, .z = 10});
+    // The rest counts from the portrait's bottom-left corner.
+    Node& card = addGroup(node, {.offset = {-side / 2, -side / 2}});
+    addSprite(card, What_HeadName(id, game().MyTeam), {.offset = {side / 2, side / 2}});
 
-    addSprite(node, "ui-lv2.png", {.offset = {-14, -1}, .anchor = kLeftMiddle, .scale = {0.92f, 1}});
-    Node& bar = addGroup(node, {.offset = {-13, -1}});
-    addSprite(bar, "ui-Condition.png", {.anchor = kLeftMiddle, .scale = {0.92f, 1}});
-    addSprite(node, "ui-hearticon.png", {.offset = {-15, -1}, .scale = 0.75f});
+    // Our box is short for the name beside the portrait: it reaches on to hold it.
+    constexpr Scale kBoxScale{1.6f, 1.2f};
+    const Size box = pictureUnits("ui-box.png");
+    const float boxLeft = -box.width / 10;
+    Sprite& back = addSprite(card, "ui-box.png",
+                             {.offset = {boxLeft, box.height / 3}, .anchor = kLeftMiddle, .scale = kBoxScale, .z = -1});
+    const float nameRoom = 2 * (boxLeft + box.width * kBoxScale.x - 4 - 2 * side);
+    addLabel(card, Get_Player_String_Name(game().MyTeam, id), {.size = 18, .fit = {nameRoom, 0}},
+             {.offset = {2 * side, 10}});
+    addSprite(card, positionBadge(id), {.offset = {0, side}, .anchor = {0, 1}, .z = 1});
 
-    Card& card = m_arrCard.emplace_back(Card{id, &node, &box, &bar});
-    for (float x = 0; const team::InjuryMark& mark : team::kInjuryMarks) {
-        card.injuryMarks.push_back(&addSprite(node, mark.frame, {.offset = {x, -12}, .scale = 0.8f}));
-        x += 15.5f;
+    // Under the portrait, reaching a little left of it, with the heart on its left end.
+    const float barY = -pictureUnits("ui-lv2.png").height / 2;
+    addSprite(card, "ui-lv2.png", {.offset = {-3, barY}, .anchor = kLeftMiddle, .z = 2});
+    Node& bar = addGroup(card, {.offset = {-3 + 1, barY}, .z = 2});
+    addSprite(bar, "ui-Condition.png", {.anchor = kLeftMiddle});
+    addSprite(card, "ui-hearticon.png", {.offset = {-3, barY + 2}, .z = 2});
+
+    Card& added = m_arrCard.emplace_back(Card{id, &node, &back, &bar});
+    const Size icon = pictureUnits("Position13_12.png");
+    for (float across = 3.5f; const team::InjuryMark& mark : team::kInjuryMarks) {
+        added.injuryMarks.push_back(
+            &addSprite(card, mark.frame, {.offset = {across * icon.width, 1.7f * icon.height}, .z = 2}));
+        across += 1;
     }
 }
 
@@ -74,7 +102,7 @@ void PlayerList::highlight(int id) {
 }
 
 void PlayerList::hideCardsUnderHeading() {
-    const float ceiling = m_area.top() + kHeadingHeight * unit();
+    const float ceiling = m_area.top() + (pictureUnits("ui-pl_rally.png").height / 2 + 5) * unit();
     for (const Card& card : m_arrCard) card.node->setVisible(card.box->worldBox().top() <= ceiling);
 }
 

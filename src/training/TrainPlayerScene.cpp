@@ -24,6 +24,22 @@ constexpr std::string_view kClick = "skill-get.mp3";
 constexpr Text kNothingToHeal{"넌 건강해!", "YOU STRONG, DUDE!"};
 constexpr Text kNoRedBall{"레드볼이\n부족하다", "NOT ENOUGH\nRED-BALL"};
 
+/// Its buttons swell under the finger. A half-size panel would not hold the question's three rows at their size above
+/// the buttons, so the panel fits the rows.
+MessagePrint redBallPrint() {
+    const float text = 25 / uiScale();
+    return {.text = text, .koreanText = text, .buttonPressedScale = 1.1f};
+}
+
+/// A half-size panel with its OK 35 units under the middle.
+MessagePrint messagePrint() {
+    const float panelHeight = 0.5f * pictureUnits("ui-info_back.png").height;
+    return {.text = 15,
+            .koreanText = 15,
+            .caption = 8,
+            .frame = MessageFrame{.panelScale = 0.5f, .textRise = 0.1f, .buttonsDrop = 35 / panelHeight}};
+}
+
 Message notice(const Words& text) {
     return {.text = text, .entrance = Entrance::Bounce, .buttonSound = kClick};
 }
@@ -35,9 +51,8 @@ TrainPlayerScene::TrainPlayerScene()
       m_session(sessionOf(game().NextScene)),
       m_list(add<PlayerList>(1, kListHeading)),
       m_pInfoPanel(add<PlayerPanel>(2, m_session)),
-      m_pRedBallPopup(add<MessagePopup>(100, PopupLook{.dim = kGreyDim},
-                                        MessagePrint{.text = 25 / uiScale(), .koreanText = 25 / uiScale()})),
-      m_pMessagePopup(add<MessagePopup>(100, PopupLook{}, MessagePrint{.text = 15, .koreanText = 15, .caption = 8})) {
+      m_pRedBallPopup(add<MessagePopup>(100, PopupLook{.dim = kGreyDim}, redBallPrint())),
+      m_pMessagePopup(add<MessagePopup>(100, PopupLook{}, messagePrint())) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this, 0, {.overlap = 3, .above = 0});
     m_pInfoPanel.setPosition(windowCentre() + panelPlace() * unit());
