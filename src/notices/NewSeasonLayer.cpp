@@ -104,7 +104,6 @@ void addPrizeBox(Node& parent, const Prizes& prizes, float x) {
 
 void addGiftBox(Node& parent, int jewels, float x) {
     Node& box = addBox(parent, {"니가 얻는거", "YOU GET"}, x);
-    addRays(box, {.offset = {0, 4}, .scale = 0.6f});
     addSprite(box, "ui-jewel.png", {.offset = {0, 4}, .scale = 1.7f});
     addLabel(box, jewels, {.size = 26}, {.offset = {0, -31}});
 }

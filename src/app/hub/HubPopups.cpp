@@ -1,7 +1,6 @@
 #include "app/hub/HubPopups.h"
 
 #include "app/hub/HubRules.h"
-#include "ui/Backdrops.h"
 
 namespace mv::app {
 
@@ -29,8 +28,7 @@ RecruitPopup::RecruitPopup(std::function<void()> onBuy, std::function<void()> on
              {.size = 15, .fit = {166, 0}}, {.offset = {-62, -14}});
     addSprite(body(), "ui-info_Dotted_line.png", {.offset = {32, -14}, .scale = {0.6f, 0.48f}});
 
-    addSprite(body(), "UI_head13-24-1.png", {.offset = {95, 12}, .scale = 1.2f});
-    Button& buy = addButton(body(), "mm-recuirt-bt1.png", std::move(onBuy), {.offset = {95, -42}});
+    Button& buy = addButton(body(), "mm-recuirt-bt1.png", std::move(onBuy), {.offset = {95, -14}});
     addSprite(buy, "ui-jewel.png", {.offset = {-14, 1}});
     addLabel(buy, kRecruitPrice, {.size = 20}, {.offset = {11, 1}});
 }
@@ -40,16 +38,12 @@ ChallengePopup::ChallengePopup(std::function<void()> onAccept, std::function<voi
                                {"그 녀석을 뽑을 수 있는", "you will have the"},
                                {"기회가 생길거야", "opportunity to hire it."},
                                {"도전해 볼꺼냐?\?!", "You gonna challenge?"}};
-    constexpr float kWordsX = 44;
-
     addTitle("WARNING", titleStyle(26, kGoldTitle)).moveBy(units(0, -7));
-    addRays(body(), {.offset = {-88, 3}, .scale = 0.85f});
-    addSprite(body(), "UI_head13-33-1.png", {.offset = {-88, 3}, .scale = 1.5f});
     addLabel(body(), {"엄청나게 어려워!!!!", "Incredibly difficult!!"},
-             {.size = 20, .koreanSize = 17, .color = kTitleYellow}, {.offset = {kWordsX, 45}});
+             {.size = 20, .koreanSize = 17, .color = kTitleYellow}, {.offset = {0, 45}});
     float y = 21;
     for (const Text& line : kLines) {
-        addLabel(body(), line, {.size = 16, .koreanSize = 13}, {.offset = {kWordsX, y}});
+        addLabel(body(), line, {.size = 16, .koreanSize = 13}, {.offset = {0, y}});
         y -= 19;
     }
     addButton(body(), "ui-mm-bt_6.png", std::move(onAccept), {.offset = {-50, -73}})
