@@ -1,7 +1,7 @@
 #include "season/WeekView.h"
 
+#include "engine/Action.h"
 #include "engine/Audio.h"
-#include "ui/Flourishes.h"
 #include "ui/Metrics.h"
 #include "ui/PlayerTile.h"
 #include "ui/Widgets.h"
@@ -74,9 +74,6 @@ void WeekView::addBox(int column) {
         addSprite(box, "ui-star_4.png", place);
         place.tint = i < stars ? kWhite : kBlack;
         if (past) addSprite(box, "ui-star_3.png", place);
-    }
-    if (date == today(game())) {
-        addSprite(*m_page, "ui-sc_today.png", {.offset = {x, 52}, .z = 1}).run(act::bob(4, 0.4f));
     }
 }
 

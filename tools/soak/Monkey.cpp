@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -247,8 +248,10 @@ void Monkey::setOffForToday() {
 }
 
 void Monkey::tapToday() {
-    for (const drive::Sighting& marker : drive::lookFor("ui-sc_today.png")) {
-        m_session.tap(marker.box.centre() - Point{0, 2 * marker.box.height});
+    const std::string number = std::to_string(season::dayNumber(season::today(game())));
+    for (const drive::Sighting& box : drive::lookFor("ui-box1.png")) {
+        const auto numbered = [&box](const drive::Sighting& label) { return box.box.contains(label.box.centre()); };
+        if (std::ranges::any_of(drive::lookFor(number), numbered)) return m_session.tap(box.box.centre());
     }
 }
 
