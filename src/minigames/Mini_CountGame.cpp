@@ -75,7 +75,8 @@ void Mini_CountGame::addPanel() {
         Button& button =
             addButton(*this, "mg1_numberbox.png", [this, index] { btCall(index); }, {.at = at, .z = kButtonZ});
         button.withPressedScale(1);
-        m_arrNumberLabel.push_back(button.withCaption("", {.size = 15 / uiScale(), .shadow = {}}).caption());
+        // The number lies in the middle of its button and grows with it.
+        m_arrNumberLabel.push_back(&addLabel(button, "", {.size = 15, .shadow = {}}, {.z = 1}));
     }
 }
 

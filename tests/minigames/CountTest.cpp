@@ -73,5 +73,22 @@ TEST(HeadCount, CountingThoseOnTheScreenEarnsTheTopGrade) {
     EXPECT_EQ(run.score(), 19);
 }
 
+TEST(HeadCount, ItsNumbersGrowWithTheirButtonsOnAScaledInterface) {
+    std::vector<float> shares;
+    for (const PixelSize size : {PixelSize{960, 640}, PixelSize{1920, 1080}}) {
+        TrainingRun run(TRAIN_COMBO_3, {.size = size});
+        run.wait(2);
+        const std::vector<drive::Sighting> seen = drive::look();
+        // The score reads 0; the panel's numbers run from 1.
+        const auto number = std::ranges::find_if(seen, [](const drive::Sighting& sighting) {
+            return sighting.kind == drive::Sighting::Kind::Label && sighting.name != "0";
+        });
+        ASSERT_NE(number, seen.end());
+        const Rect button = drive::lookFor("mg1_numberbox.png").front().box;
+        shares.push_back(number->box.height / button.height);
+    }
+    EXPECT_NEAR(shares[0], shares[1], 0.02f);
+}
+
 } // namespace
 } // namespace mv::minigames
