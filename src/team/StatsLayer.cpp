@@ -18,6 +18,14 @@ constexpr float kRowGap = 5;   ///< between rows, in units
 constexpr float kRowRoom = 15; ///< the list leaves each row this much room below it, in units
 constexpr TextStyle kHeadingStyle{.size = 8, .shadowOffset = 2};
 
+/// The red ball's question casts a deeper shadow than the dismissal's.
+MessagePrint questionPrint(float textShadowOffset) {
+    return {.text = 20 / uiScale(),
+            .koreanText = 25 / uiScale(),
+            .textShadowOffset = textShadowOffset,
+            .frame = MessageFrame{.textRise = 0.25f}};
+}
+
 /// In points: the first row's top lies 0.65 of a band and eight units, less a point, under the header.
 float firstRowDepth() {
     return 0.65f * pictureSize("ui-bar1.png").height + 8 * unit() - 1;
@@ -35,11 +43,8 @@ void playBlip() {
 
 StatsLayer::StatsLayer()
     : m_header(add<Header>(2, "PLAYER MANAGEMENT", TextStyle{.size = 25, .shadowOffset = 2}, Header::Bands::Three)),
-      m_popup(add<MessagePopup>(3, PopupLook{},
-                                MessagePrint{.text = 20 / uiScale(),
-                                             .koreanText = 25 / uiScale(),
-                                             .textShadowOffset = 2,
-                                             .frame = MessageFrame{.textRise = 0.25f}})),
+      m_popup(add<MessagePopup>(3, PopupLook{}, questionPrint(2))),
+      m_dismissPopup(add<MessagePopup>(3, PopupLook{}, questionPrint(1))),
       m_list(&add<ScrollList>(1, Rect{0, 0, width(), m_header.bottom()})) {
     host().CheckDialog(BACK_MODE_GAME);
     setTouchEnabled(true);
@@ -70,6 +75,7 @@ void StatsLayer::show_stats() {
 
 void StatsLayer::close_stats() {
     m_popup.close();
+    m_dismissPopup.close();
     hide();
 }
 
@@ -79,7 +85,10 @@ bool StatsLayer::headerContains(Point touch) const {
 
 void StatsLayer::touchesBegan(Touches touches) {
     if (!isOpen()) return;
-    if (!headerContains(touches.front().location)) return m_popup.close();
+    if (!headerContains(touches.front().location)) {
+        m_popup.close();
+        return m_dismissPopup.close();
+    }
     if (inTutorial()) return;
     close_stats();
     if (onClose) onClose();
@@ -112,7 +121,7 @@ void StatsLayer::scheduleCtrl() {
 }
 
 bool StatsLayer::takesOrders() const {
-    return !inTutorial() && !m_popup.isOpen();
+    return !inTutorial() && !m_popup.isOpen() && !m_dismissPopup.isOpen();
 }
 
 void StatsLayer::right_Drink(int id) {
@@ -146,12 +155,12 @@ void StatsLayer::selectPopOK(int id) {
 void StatsLayer::left_Dismiss(int id) {
     if (!takesOrders()) return;
     audio().playEffect("button.mp3");
-    m_popup.say({.text = {"이 놈 해고할까?\n진짜루?", "KICK OUT\nTHIS DUDE.\nARE YOU SURE?"},
-                 .face = What_HeadName(id, game().MyTeam),
-                 .buttons = Message::Buttons::OkAndNo,
-                 .buttonSound = {},
-                 .onOk = [this, id] { selectPopOK1(id); },
-                 .onNo = playBlip});
+    m_dismissPopup.say({.text = {"이 놈 해고할까?\n진짜루?", "KICK OUT\nTHIS DUDE.\nARE YOU SURE?"},
+                        .face = What_HeadName(id, game().MyTeam),
+                        .buttons = Message::Buttons::OkAndNo,
+                        .buttonSound = {},
+                        .onOk = [this, id] { selectPopOK1(id); },
+                        .onNo = playBlip});
 }
 
 void StatsLayer::selectPopOK1(int id) {

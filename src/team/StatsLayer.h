@@ -47,7 +47,8 @@ private:
     void selectPopOK1(int id);
 
     Header& m_header;
-    MessagePopup& m_popup;
+    MessagePopup& m_popup;        ///< asks about a red ball
+    MessagePopup& m_dismissPopup; ///< asks about a dismissal
     ScrollList* m_list;
     std::vector<RosterRow*> m_rows;
     float m_listRise = 0; ///< in points
