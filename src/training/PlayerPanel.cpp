@@ -63,7 +63,7 @@ PlayerPanel::PlayerPanel(const Session& session)
 
     m_condition.amount->hide(); // it is no experience
     m_pHero.setPosition(kFeet * unit());
-    m_pHero.setScale(0.58f);
+    m_pHero.setScale(0.6f);
     for (size_t i = 0; i < m_stats.size(); ++i) m_stats[i] = addRow(2 + i, kFacilities[i].bar, kFacilities[i].icon);
 }
 
