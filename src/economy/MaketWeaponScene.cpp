@@ -21,6 +21,7 @@ float cardPrint(float size) {
 }
 
 Carousel::Setup carouselSetup() {
+    // Centred on the window, the card's top would pass under the top bar.
     return {.count = kGoods.size(), .pitch = pictureSize(kCardBack).width, .y = -18, .dotsY = -143, .firstDot = -15};
 }
 
@@ -83,7 +84,9 @@ void MaketWeaponScene::MenuSelect(int index) {
 
     const Good& good = kGoods[index];
     if (!buyGood(game(), host(), good)) {
-        m_popup.say({.text = good.isWeapon() ? kTooLittleGold : kTooFewJewels, .onOk = [this] { selectPopOK(); }});
+        m_popup.say({.text = good.isWeapon() ? kTooLittleGold : kTooFewJewels,
+                     .entrance = Entrance::None,
+                     .onOk = [this] { selectPopOK(); }});
         return;
     }
     audio().playEffect("recover.mp3");

@@ -83,7 +83,7 @@ void MarketBankScene::showPanel(Popup* panel) {
     m_form.close();
     m_keypad.close();
     if (panel) {
-        panel->open();
+        panel->open(Entrance::None);
         m_fundTitle.show();
     }
     topBar().setTitleVisible(panel == nullptr);
@@ -110,7 +110,7 @@ void MarketBankScene::signUp() {
 }
 
 void MarketBankScene::refuse(const Words& text) {
-    m_message.say({.title = {"안돼", "NONONONONO"}, .text = text});
+    m_message.say({.title = {"안돼", "NONONONONO"}, .text = text, .entrance = Entrance::None});
 }
 
 void MarketBankScene::touchesEnded(Touches /*touches*/) {

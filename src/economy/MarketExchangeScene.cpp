@@ -147,7 +147,10 @@ void MarketExchangeScene::TradeMenuSelect() {
         return;
     }
     const TradeResult result = makeTrade(game(), *trade);
-    if (result != TradeResult::Done) return m_refusal.refuse(refusalText(result));
+    if (result != TradeResult::Done) {
+        audio().playEffect("buy-fail.mp3");
+        return m_refusal.say({.text = refusalText(result), .entrance = Entrance::None});
+    }
     reset_gold();
     audio().playEffect("buy-item.mp3");
 }

@@ -36,7 +36,7 @@ MarketLoanScene::MarketLoanScene()
     if (std::ranges::all_of(game().Loan_Array, [](const loanStrt_& loan) { return loan.price != 0; })) {
         m_fullPopup.say(
             {.text = {"대출한도 초과.\n일단 갚고 다시 와.", "Too many loans\nYou can't get\nloans anymore."},
-             .entrance = Entrance::None, // it was not asked for
+             .entrance = Entrance::None,
              .buttonSound = "back-button.mp3",
              .onOk = [this] { selectFullOK(); }});
     }
@@ -113,14 +113,16 @@ void MarketLoanScene::BigMenuSelect(LoanTab tab) {
 void MarketLoanScene::BuyMenuSelect() {
     if (!isReady() || isPopupOpen()) return;
     audio().playEffect("button.mp3");
-    m_popup.say({.text = {"진짜 받을거지?", "ARE YOU SURE?"}, .buttons = Message::Buttons::OkAndNo, .onOk = [this] {
-                     selectPopOK();
-                 }});
+    m_popup.say({.text = {"진짜 받을거지?", "ARE YOU SURE?"},
+                 .buttons = Message::Buttons::OkAndNo,
+                 .entrance = Entrance::None,
+                 .onOk = [this] { selectPopOK(); }});
 }
 
 void MarketLoanScene::selectPopOK() {
     if (!m_offered) return;
-    if (!takeLoan(game(), *m_offered)) return m_popup.say({.text = "You already\nhave max gold"});
+    if (!takeLoan(game(), *m_offered))
+        return m_popup.say({.text = "You already\nhave max gold", .entrance = Entrance::None});
     audio().playEffect("buy-item.mp3");
     reset_gold();
     host().showachi(ACHI_LOAN_TAKEN);

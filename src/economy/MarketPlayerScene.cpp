@@ -23,7 +23,7 @@ bool canSign(const PlayerStrt_& offer) {
 Carousel::Setup carouselSetup() {
     return {.count = static_cast<int>(game().Market_Sell_Player.size()),
             .pitch = pictureSize(OfferCard::kBack).width,
-            .y = -10};
+            .y = -10}; // centred on the window, the card's top would pass under the top bar
 }
 
 } // namespace
@@ -61,8 +61,9 @@ void MarketPlayerScene::MenuSelect(int card) {
     if (m_pMsgPopup.isOpen() || m_tutor.subStep() >= tutorial::market::kMayLeave) return;
 
     switch (signPlayer(game(), host(), game().Market_Sell_Player[card])) {
-        case Signing::AlreadyOwned: return m_pMsgPopup.say({.text = kAlreadyOwned});
-        case Signing::TooManyMercenaries: return m_pMsgPopup.say({.text = kTooManyMercenaries});
+        case Signing::AlreadyOwned: return m_pMsgPopup.say({.text = kAlreadyOwned, .entrance = Entrance::None});
+        case Signing::TooManyMercenaries:
+            return m_pMsgPopup.say({.text = kTooManyMercenaries, .entrance = Entrance::None});
         case Signing::TooLittleGold: return refuseForGold();
         case Signing::Done: return welcome(card);
     }
@@ -91,6 +92,7 @@ void MarketPlayerScene::MenuSelectRefresh() {
     audio().playEffect("button.mp3");
     m_pMsgPopup.say({.text = {"정말로 목록을 바꿀것인가?", "ARE YOU SURE?\nREFRESH LIST"},
                      .buttons = Message::Buttons::OkAndNo,
+                     .entrance = Entrance::None,
                      .onOk = [this] { selectPopOK1(); }});
 }
 
@@ -101,7 +103,7 @@ void MarketPlayerScene::selectPopOK1() {
 }
 
 void MarketPlayerScene::refuseAndAdvertise(const Text& text) {
-    m_pMsgPopup.say({.text = text});
+    m_pMsgPopup.say({.text = text, .entrance = Entrance::None});
     if (!m_tutor.isTeaching()) m_advert.show_ad(notices::Advert::Loan);
 }
 

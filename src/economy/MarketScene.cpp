@@ -58,7 +58,9 @@ void MarketScene::PlayerSelect() {
     if (hasMarketOffers(game())) {
         if (isReady()) leaveTo(route::MarketPlayerScene);
     } else if (!m_popup.isOpen()) {
-        m_popup.say({.text = {"선수모집을 하고와", "NEED TO RECRUIT\nPLAYER FIRST"}, .buttonSound = "back-button.mp3"});
+        m_popup.say({.text = {"선수모집을 하고와", "NEED TO RECRUIT\nPLAYER FIRST"},
+                     .entrance = Entrance::None,
+                     .buttonSound = "back-button.mp3"});
     }
 }
 

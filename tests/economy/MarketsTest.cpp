@@ -182,7 +182,7 @@ TEST_F(Markets, APurchaseCompletedWhileTheGameWasClosedIsCreditedOnceAtTheNextSt
     EXPECT_EQ(game().requestedJewels, 0);
 }
 
-TEST_F(Markets, RefusalsStandOnHalfPanels) {
+TEST_F(Markets, RefusalsStandStillOnHalfPanels) {
     struct Case {
         std::string_view screen;
         std::string_view refusal;
@@ -204,6 +204,7 @@ TEST_F(Markets, RefusalsStandOnHalfPanels) {
         ASSERT_TRUE(popup.isOpen());
         EXPECT_NEAR(popup.panelSize().width, half.width, 0.01f);
         EXPECT_NEAR(popup.panelSize().height, half.height, 0.01f);
+        EXPECT_FLOAT_EQ(popup.body().scale(), 1) << "it appears without a shake";
     }
 }
 
