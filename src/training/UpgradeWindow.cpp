@@ -28,7 +28,7 @@ UpgradeWindow::UpgradeWindow(std::function<void()> onStart, std::function<void()
     : Popup(kPanelScale, {.offset = {0, -26}}) {
     addTitle("UPGRADE TRAINING", {.size = 17}).moveBy(units(0, -4));
     addCloseButton(std::move(onClose));
-    addSprite(body(), "ui-info_Dotted_line.png", {.offset = {kDividerX, -12}, .scale = {1, 0.85f}});
+    addSprite(body(), "ui-info_Dotted_line.png", {.offset = {kDividerX, -4}, .scale = {1, 0.85f}});
     addCoach();
     addPreview();
     addStartButton(std::move(onStart));
