@@ -17,7 +17,7 @@ CardBoardView::Look boardLook() {
     const float nameEnd = plateLeft.x + plate.width;
     const Size slotPlate = pictureUnits("ui-se_namebox.png") * (1.4f * kSlotScale);
     return {.headerX = kHeaderX,
-            .tile = {.nameSize = 15 / uiScale(),
+            .tile = {.nameSize = 15,
                      .nameOffset = {(nameStart + nameEnd) / 2, plateLeft.y},
                      // A long name shrinks to stay on the box.
                      .nameWidth = nameEnd - nameStart - 4,
@@ -34,13 +34,19 @@ CardBoardView::Look boardLook() {
             .shortList = 4};
 }
 
+/// The box is drawn at half size, and its words with it. The warning's words are set without the UI scale, so on
+/// finer windows they come out larger.
 BribeLook bribeLook() {
     const float scale = uiScale();
-    return {
-        .offer = {20 / scale, 20 / scale, 28 / scale, 28 / scale, 15, 15},
-        .refusal = {.title = 18, .koreanTitle = 20, .text = 23, .koreanText = 28, .caption = 13, .koreanCaption = 15},
-        .closeScale = 1,
-        .panelTitle = 20 / scale};
+    return {.offer = {10, 10, 14, 14, 15, 15},
+            .refusal = {.title = 9 * scale,
+                        .koreanTitle = 10 * scale,
+                        .text = 11.5f * scale,
+                        .koreanText = 14 * scale,
+                        .caption = 13 * scale,
+                        .koreanCaption = 15 * scale},
+            .closeScale = 1,
+            .panelTitle = 20};
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "ui/Backdrops.h"
 #include "ui/Badges.h"
 #include "ui/Flourishes.h"
-#include "ui/Metrics.h"
 #include "ui/PlayerTile.h"
 #include "ui/Widgets.h"
 
@@ -30,7 +29,7 @@ SkillWindow::SkillWindow()
     : Popup({0.8f, 0.97f}, {.dim = kGreyDim}),
       m_question(add<Popup>(1, Scale{0.5f}, PopupLook{.tint = kDialogBlue, .dim = kGreyDim})) {
     // The window is taller than its design, to hold four rows of our icons under the title.
-    addTitle("SELECT SKILL", titleStyle(25 / uiScale(), kGoldTitle));
+    addTitle("SELECT SKILL", titleStyle(20, kGoldTitle)); // scaled with the panel
     addCloseButton([this] {
         audio().playEffect("button.mp3");
         closeAll();
@@ -41,11 +40,10 @@ SkillWindow::SkillWindow()
     Node& body = m_question.body();
     addSprite(body, "ui-backlight1.png", {.offset = {0, 4}, .scale = 0.5f});
     // A long name shrinks to stay on the panel.
-    m_name = &addLabel(body, "", {.size = 25 / uiScale(), .fit = {170, 0}}, {.offset = {0, 44}});
-    // The icon and the buttons at their natural sizes: at twice that, the icon would cover the name and the two
-    // buttons would not fit side by side on the half-size panel.
+    m_name = &addLabel(body, "", {.size = 12.5f, .fit = {170, 0}}, {.offset = {0, 44}});
+    // The question is drawn at half size: its name with it, its icon and buttons at twice that, their natural size.
     m_icon = &addSprite(body, skillIcon(SKILL_DRAGON_PUNCH), {.offset = {0, 4}});
-    const TextStyle caption{.size = 16 / uiScale()};
+    const TextStyle caption{.size = 16};
     addButton(body, "ui-mm-bt_6.png", [this] { Click_YES(); }, {.offset = {-46, -42}}).withCaption("OK", caption);
     addButton(body, "ui-mm-bt_5.png", [this] { Click_NO(); }, {.offset = {46, -42}}).withCaption("NO", caption);
 }

@@ -1,3 +1,4 @@
+#include <map>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -304,20 +305,35 @@ TEST_F(MatchRoadTest, TheBribeTakesItsPriceOrNothing) {
                      until no "OFFER" 900; expect no "ui-vs_offer.png"; expect "ui-backbt.png")");
 }
 
-TEST_F(MatchRoadTest, EachScreenWritesItsBribeAtItsOwnSize) {
-    const auto shownHeight = [](std::string_view text) {
-        float height = 0;
-        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
-            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == text)
-                height = label->worldBox().height;
-        });
-        return height;
+TEST(EventScreenWords, AreAsLargeOnAFineWindowAsOnTheUsualOne) {
+    // Words on the screen, its skill window and its bribe, in units.
+    constexpr std::array<std::string_view, 7> kWords{"SLUSH", "SELECT SKILL", "DRAGON PUNCH", "OK",
+                                                     "NO",    "OFFER",        "BUY JUDGE"};
+    const auto heights = [&](PixelSize size) {
+        std::map<std::string_view, float> shown;
+        const auto measure = [&] {
+            director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+                const auto* label = dynamic_cast<Label*>(&node);
+                if (!label) return;
+                if (const auto word = std::ranges::find(kWords, label->text()); word != kWords.end())
+                    shown[*word] = label->worldBox().height / unit();
+            });
+        };
+        drive::Session session({.size = size});
+        session.run(R"(new-game 3; set GameKind 2048; open EventSelectScene; wait 5
+                       drag "ui-box.png" #4 "ui-se_green.png" #20; wait 2
+                       tap "ui-se_start.png"; wait 10; tap "item-skill13-1.png"; wait 10)");
+        measure();
+        session.run(R"(back; wait 2; tap "ui-vs_offer.png"; wait 40)");
+        measure();
+        return shown;
     };
-    m_session.run(R"(open VSScene; wait 70; tap "ui-vs_offer.png"; wait 5)");
-    const float versus = shownHeight("BUY JUDGE");
-    openEvent(MATCH_ROYAL_RUMBLE);
-    m_session.run(R"(tap "ui-vs_offer.png"; wait 5)");
-    EXPECT_GT(shownHeight("BUY JUDGE"), 1.5f * versus);
+    const auto usual = heights({960, 640});
+    const auto fine = heights({1920, 1080});
+    for (const std::string_view word : kWords) {
+        ASSERT_TRUE(usual.contains(word) && fine.contains(word)) << word;
+        EXPECT_NEAR(fine.at(word), usual.at(word), 0.02f * usual.at(word)) << word;
+    }
 }
 
 TEST_F(MatchRoadTest, BackFromAnEventLeavesOnlyMyOwnPlayersInTheLineup) {
