@@ -47,7 +47,10 @@ private:
     // Its OK button keeps its size: at twice it, it would cover the message in our panel.
     MessagePopup& m_refusal =
         add<MessagePopup>(301, PopupLook{.tint = kWhite, .opacity = 200},
-                          MessagePrint{.text = 25 / uiScale(), .koreanText = 25 / uiScale(), .frame = MessageFrame{}});
+                          MessagePrint{.text = 25 / uiScale(),
+                                       .koreanText = 25 / uiScale(),
+                                       .buttonScale = 2,
+                                       .frame = MessageFrame{.textRise = 0.12f, .buttonsDrop = 0.5f}});
     std::array<Tab, 2> m_tabs; ///< by direction
     Sum m_pay;
     Sum m_get;
