@@ -42,8 +42,7 @@ void XpTile::Result_Ctrl() {
     // The bar has run over; at the top level that is celebrated too.
     if (m_player.lv == kMaxLevel) m_player.lv_xp_add = 0;
     audio().playEffect("level-up.mp3");
-    m_face.run(act::sequence({act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1.1f, 0.7f), act::scaleTo(0.1f, 0.7f, 1.1f),
-                              act::scaleTo(0.1f, 1)}));
+    m_face.squash();
     Node& word = addFloatingWord("LV++", 12, 5 / uiScale());
     word.setScale(0);
     word.run(act::sequence({act::scaleTo(0.3f, 1.1f), act::scaleTo(0.1f, 1)}));

@@ -67,6 +67,13 @@ void PlayerTile::wobble() {
     m_portrait.run(act::wobble(m_style == Style::Slot ? m_slotScale : 1, 0.2f, 0.1f));
 }
 
+void PlayerTile::squash() {
+    const float base = m_style == Style::Slot ? m_slotScale : 1;
+    m_portrait.stopAllActions();
+    m_portrait.run(act::sequence({act::scaleTo(0.1f, 1.1f * base), act::scaleTo(0.1f, 1.1f * base, 0.7f * base),
+                                  act::scaleTo(0.1f, 0.7f * base, 1.1f * base), act::scaleTo(0.1f, base)}));
+}
+
 void PlayerTile::dress() {
     m_portrait.stopAllActions();
     m_portrait.setScale(m_style == Style::Slot && !m_lifted ? m_slotScale : 1);

@@ -75,6 +75,8 @@ public:
 
     /// Answers a tap.
     void wobble();
+    /// The portrait alone squashes, as on a level-up.
+    void squash();
 
 private:
     void dress();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
@@ -52,8 +55,14 @@ TEST_F(AfterMatch, ALeagueGameIsBookedOnceOnTheWayToTheHubAndSavedThere) {
                      expect no "re-win.png")");
     EXPECT_EQ(drive::lookFor("ui-star.png").size(), 2u);
     m_session.run(R"(tap "ui-sc_rank.png"; tap "re-next.png"; wait 2; expect "SEASON RANKING"
-                     back; wait 2; tap "re-next.png"; until GetXPScene; until "LV++" 10
-                     tap "re-next.png"; until MainMenuScene)");
+                     back; wait 2; tap "re-next.png"; until GetXPScene; until "LV++" 10; wait 9)");
+    // The portrait squashes on its own, its name box stays as it is.
+    const auto nameBoxes = drive::lookFor("ui-se_namebox.png");
+    ASSERT_GE(nameBoxes.size(), 2u);
+    const auto [narrowest, widest] =
+        std::ranges::minmax(nameBoxes | std::views::transform([](const auto& sight) { return sight.box.width; }));
+    EXPECT_NEAR(narrowest, widest, 0.5f);
+    m_session.run(R"(tap "re-next.png"; until MainMenuScene)");
 
     const GameData save = saved();
     EXPECT_EQ(save.CurrentDay, 16);
