@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
+#include "drive/Sight.h"
 #include "notices/NoticeQueue.h"
 #include "season/DayRules.h"
 #include "season/EventSelectScene.h"
 #include "state/Levels.h"
 #include "state/Schedule.h"
+#include "ui/Metrics.h"
 
 namespace mv::season {
 namespace {
@@ -375,6 +377,23 @@ TEST_F(MatchRoadTest, MercenariesAllFightAtTheValuesOfMyBest) {
     const eventStrt_& guest = game().MyEvent_Array[0];
     EXPECT_THAT((std::array{guest.name, guest.team, guest.lv, guest.pwr_lv}), ElementsAre(CHAR_MERCENARY_1, -1, 7, 5));
     EXPECT_EQ(std::ranges::count(game().EnemyEvent_Array, kMercenaryTeam, &eventStrt_::team), 6);
+}
+
+// The day's question draws its buttons at the same size in points on any window, spread as the window's scale
+// would have them.
+TEST(DayQuestion, KeepsItsButtonsSizeOnAFinerWindow) {
+    std::vector<Rect> okButtons;
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        drive::Session session({.size = size});
+        session.run(R"(new-game 3; set TrainCnt 0; set CurrentSeasonType 2034; set CurrentWeek 1; set CurrentDay 19
+            open ScheduleLayer; wait 20; tap "ui-box1.png" #3; wait 10; tap "ui-drop.png"; wait 10)");
+        const Rect ok = drive::lookFor("ui-mm-bt_6.png").at(0).box;
+        const Rect no = drive::lookFor("ui-mm-bt_5.png").at(0).box;
+        EXPECT_NEAR(no.centre().x - ok.centre().x, 2 / 1.5f * uiScale() * ok.width, 2);
+        okButtons.push_back(ok);
+    }
+    EXPECT_NEAR(okButtons[0].width, okButtons[1].width, 1);
+    EXPECT_NEAR(okButtons[0].height, okButtons[1].height, 1);
 }
 
 } // namespace
