@@ -49,7 +49,8 @@ InfoLayer::InfoLayer()
       m_pMsgPopup(&add<MessagePopup>(1, PopupLook{.opacity = 200}, MessagePrint{.frame = MessageFrame{}})) {
     setTouchEnabled(true);
     m_card.open(Entrance::None);
-    m_card.addTitle({"정보", "INFORMATION"}, titleStyle(20, kGoldTitle));
+    // Drawn over the right-hand page, whose top edge would otherwise cut off the foot of the title.
+    m_card.addTitle({"정보", "INFORMATION"}, titleStyle(20, kGoldTitle)).setZ(1);
     m_closeButton = &m_card.addCloseButton([this] { goBack(); });
 
     Node& body = m_card.body();

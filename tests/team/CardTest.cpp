@@ -1,3 +1,5 @@
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "team/CardPages.h"
 #include "team/InfoLayer.h"
 #include "team/TeamTest.h"
@@ -95,6 +97,27 @@ TEST_F(CardTest, RivalsAndGuestsCanOnlyBeLookedAt) {
     session.run(fmt::format(R"(expect "{}"; expect "Lv 7"; tap "ui-close.png")",
                             Get_Player_String_Name(kMyTeam, CHAR_ROSTER_20)));
     EXPECT_FALSE(card.isOpen());
+}
+
+TEST_F(CardTest, NothingIsDrawnOverTheTitle) {
+    const PlayerStrt_& player = hire(CHAR_ROSTER_05);
+    for (const int language : {LANG_ENGLISH, LANG_KOREAN}) {
+        game().textLanguage = language;
+        card.show_window(kMyTeam, player.name);
+        session.wait(2);
+        const Node* title = nullptr;
+        std::vector<std::string> over;
+        stage.parent()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* label = dynamic_cast<Label*>(&node);
+            if (label && (label->text() == "INFORMATION" || label->text() == "정보"))
+                title = &node;
+            else if (title && (label || dynamic_cast<Sprite*>(&node)) && node.worldBox().intersects(title->worldBox()))
+                over.emplace_back(label ? label->text() : dynamic_cast<Sprite&>(node).frameName());
+        });
+        ASSERT_NE(title, nullptr) << language;
+        EXPECT_TRUE(over.empty()) << language << ": " << (over.empty() ? "" : over.front());
+        card.colse_window();
+    }
 }
 
 } // namespace
