@@ -20,6 +20,7 @@ void shake(Node& part, float degrees) {
 
 StreakCheer::StreakCheer(int wins)
     : m_badge(addGroup(*this, {.offset = {-56, 152}, .scale = 0})),
+      // A little under his own size: at it, his hand would lie over the standings button.
       m_owner(addGroup(*this, {.offset = {kSlide - 56, 26}, .scale = {-0.85f, 0.85f}})) {
     setPosition(onWindow(1, 0));
     addSprite(m_badge, "re-win.png");

@@ -66,7 +66,8 @@ ScoreBoard::Layout boardLayout() {
             .jewelIcon = 0,
             .iconScale = 0.5f,
             .purseGap = 21,
-            .purseSize = 10};
+            .purseSize = 10,
+            .bestSignScale = 4};
 }
 
 /// The bars hang three bar heights apart from just above the panel's middle, 15 units right of it.

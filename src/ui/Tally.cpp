@@ -35,6 +35,7 @@ void ScoreBoard::Counter::step() {
 
 ScoreBoard::ScoreBoard(const Figures& figures, const Layout& layout)
     : m_bestSignPlace(layout.bestSign),
+      m_bestSignScale(layout.bestSignScale),
       m_score{figures.score.from, CountUp(figures.score.gain)},
       m_gold{figures.gold.from, CountUp(figures.gold.gain)},
       m_jewels{figures.jewels.from, CountUp(figures.jewels.gain)},
@@ -66,7 +67,7 @@ void ScoreBoard::start_BestSig() {
     audio().playEffect("bat-gun.mp3");
     audio().playEffect("character-get.mp3");
 
-    Sprite& sign = addSprite(*this, "re-best.png", {.offset = m_bestSignPlace, .scale = 4, .z = 1});
+    Sprite& sign = addSprite(*this, "re-best.png", {.offset = m_bestSignPlace, .scale = m_bestSignScale, .z = 1});
     sign.run(act::rotateBy(0.2f, 720));
     sign.run(act::sequence({act::scaleTo(0.2f, 0.9f * uiScale()), act::scaleTo(0.05f, uiScale())}));
     if (onNewBest) onNewBest(m_iBest);

@@ -41,6 +41,7 @@ public:
         float purseGap = 10;
         float purseSize = 13;
         Point bestSign{158, 38}; ///< from the board's origin
+        float bestSignScale = 1; ///< as it spins in, before it settles at its natural size
     };
 
     explicit ScoreBoard(const Figures& figures, const Layout& layout);
@@ -64,6 +65,7 @@ private:
     void start_BestSig();
 
     Point m_bestSignPlace;
+    float m_bestSignScale;
     Counter m_score;
     Counter m_gold;
     Counter m_jewels;

@@ -8,6 +8,7 @@
 #include "season/Honours.h"
 #include "state/Saving.h"
 #include "state/Standings.h"
+#include "ui/Metrics.h"
 
 namespace mv::season {
 namespace {
@@ -86,6 +87,14 @@ TEST_F(AfterMatch, AtTheTopLevelTheBarCountsToWhatWasBooked) {
         EXPECT_TRUE(std::ranges::any_of(drive::look(), [&](const auto& sight) { return sight.name == top.shown; }))
             << top.shown;
     }
+}
+
+TEST_F(AfterMatch, ANewBestSpinsInAtItsOwnSize) {
+    m_session.run(R"(set MyExtraScore 1250; open ResultScene; until "re-best.png" 200)");
+    const auto signs = drive::lookFor("re-best.png");
+    ASSERT_EQ(signs.size(), 1u);
+    // However it is turned, a sign at its own size covers no more than a square of its diagonal.
+    EXPECT_LT(signs.front().box.width, 1.5f * pictureSize("re-best.png").width);
 }
 
 TEST_F(AfterMatch, AnEventSkipsTheExperienceAndALongLosingStreakIsNoted) {
