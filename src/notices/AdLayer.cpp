@@ -114,7 +114,6 @@ void AdLayer::show_ad(Advert advert) {
     const Poster& poster = advert == Advert::Loan ? kLoanPoster : kFundPoster;
 
     m_poster.removeAllChildren();
-    addRays(m_poster, {.offset = kModelFeet + Point{0, 150}, .scale = 3.5f, .tint = Color{255, 207, 63}});
     addSprite(m_poster, poster.banner,
               {.offset = {0, kBannerY}, .scale = poster.bannerScale, .tint = poster.bannerTint});
     // Her body comes out a little under two and a half UI scales: any larger, she would not fit in a 3:2 window.
