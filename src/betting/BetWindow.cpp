@@ -43,9 +43,9 @@ void fitPart(Puppet& puppet, std::string_view frame, Point middle, float width) 
     };
     const auto look = [&] {
         Seen seen;
-        puppet.walk(Node::Walk::All, [&](Node& node) {
+        puppet.walk(Node::Walk::Shown, [&](Node& node) {
             const auto* sprite = dynamic_cast<Sprite*>(&node);
-            // The first: the rig may lay a copy of a part over it.
+            // The first shown: the rig keeps hidden copies of some parts, and may lay a copy over one.
             if (!sprite || sprite->frameName() != frame || seen.width > 0) return;
             const Rect box = node.worldBox();
             const Node& parent = *puppet.parent();
@@ -152,7 +152,8 @@ void BetWindow::addBetButton(BetSide side) {
     addButton(group, kBet, [this, side] { betOn(side); });
 
     const bool staked = game().betSig == side && !m_shownStake.empty();
-    // With a stake the caption rises a quarter of the button, and the amount stands a quarter below its middle.
+    // The amount stands a quarter below the middle; with it there, the caption rises a quarter, or the two would
+    // overlap.
     const float y = -bet.height / 4;
     addLabel(group, "BETTING", {.size = 14}, {.offset = {0, staked ? -y : 0}});
     if (!staked) return;

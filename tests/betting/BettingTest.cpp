@@ -10,6 +10,7 @@
 #include "state/Standings.h"
 #include "state/Wallet.h"
 #include "team/InfoLayer.h"
+#include "ui/Metrics.h"
 
 namespace mv::betting {
 namespace {
@@ -110,6 +111,15 @@ TEST_F(Betting, NothingChangesBehindTheClosingDoor) {
     choose(BET_LEFT, "1000");
     m_session.run(R"(tap "START"; tap "mm-recuirt-bt1.png"; tap "START"; back; wait 2
                      expect betSig 1; expect betMoney 1000; expect MyGold 4000; expect betCnt 1; until BridgeScene)");
+}
+
+TEST_F(Betting, TheBookmakerStandsInTheLowerLeftCorner) {
+    // Her rig keeps hidden copies of some parts; the one that is seen is the one placed.
+    openWindow();
+    const Size body = pictureSize("body30-4-1.png");
+    const Point seen = drive::lookFor("body30-4-1.png").front().box.centre();
+    EXPECT_NEAR(seen.x, 0.5f * body.width, 1);
+    EXPECT_NEAR(seen.y, 0.7f * body.height, 1);
 }
 
 TEST_F(Betting, AnAllInIsPaidAtTheOddsThatWereShown) {
