@@ -45,7 +45,8 @@ MainGameLayer::MainGameLayer()
     takeTouchesFirst();
     // After the controls, which may draw skill items first.
     m_intro.castScene();
-    openDoor();
+    // The logo stands 20 units in from the doors' seam.
+    openDoor(20);
     audio().playEffect("bgm-win.mp3");
     schedule(&MainGameLayer::playIntro);
 }

@@ -23,8 +23,9 @@ Node& addHalf(Node& door, float side, Door::State state) {
 
 } // namespace
 
-Door::Door(State state) : m_left(addHalf(*this, kLeft, state)), m_right(addHalf(*this, kRight, state)) {
-    addSprite(m_right, "tu-logo.png", {.at = onNode(m_right, 0, 0.6f), .scale = 0.5f});
+Door::Door(State state, float logoInset)
+    : m_left(addHalf(*this, kLeft, state)), m_right(addHalf(*this, kRight, state)) {
+    addSprite(m_right, "tu-logo.png", {.at = onNode(m_right, 0, 0.6f) + Point{logoInset * unit(), 0}, .scale = 0.5f});
 }
 
 void Door::open() {

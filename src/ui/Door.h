@@ -11,7 +11,8 @@ class Door : public Node {
 public:
     enum class State { Open, Shut };
 
-    explicit Door(State state);
+    /// `logoInset`: how far the logo stands in from the inner edge of its half, in units of the half.
+    explicit Door(State state, float logoInset = 0);
 
     void open();
     /// Slams it, and calls `then` half a second later.

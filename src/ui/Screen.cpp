@@ -49,8 +49,8 @@ void Screen::reset_gold() {
     if (m_topBar) m_topBar->reset_gold();
 }
 
-void Screen::openDoor() {
-    addSibling<Door>(Door::State::Shut).open();
+void Screen::openDoor(float logoInset) {
+    addSibling<Door>(Door::State::Shut, logoInset).open();
 }
 
 void Screen::setBackKeyMode(BackKeyMode mode) {

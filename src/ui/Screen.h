@@ -60,8 +60,8 @@ protected:
         return added;
     }
 
-    /// Starts behind the shut door and slides it open.
-    void openDoor();
+    /// Starts behind the shut door and slides it open; `logoInset` as for `Door`.
+    void openDoor(float logoInset = 0);
     void setBackKeyMode(BackKeyMode mode);
 
     /// Runs once, before the screen's own selectors.
