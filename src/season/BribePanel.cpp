@@ -23,7 +23,7 @@ int price() {
 } // namespace
 
 BribePanel::BribePanel(Screen& screen, Text refusalTitle, const BribeLook& look)
-    : Popup(1, {.dim = {150}}),
+    : Popup(1, {.dim = {look.backdrop}}),
       m_screen(screen),
       m_refusalTitle(refusalTitle),
       m_look(look),

@@ -26,6 +26,7 @@ struct BribeLook {
     BribeWords refusal{10, 10, 15, 13, 15, 15};
     float closeScale = 1.25f; ///< of the panel's close button
     float panelTitle = 20;    ///< the size of OFFER
+    int backdrop = 150;       ///< the opacity of the black behind it
 };
 
 /// My hero has a word with the umpires under the stands: jewels for three games of peace.

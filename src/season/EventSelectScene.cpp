@@ -46,7 +46,8 @@ BribeLook bribeLook() {
                         .caption = 13 * scale,
                         .koreanCaption = 15 * scale},
             .closeScale = 1,
-            .panelTitle = 20};
+            .panelTitle = 20,
+            .backdrop = 255};
 }
 
 } // namespace

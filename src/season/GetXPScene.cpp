@@ -69,7 +69,7 @@ void GetXPScene::start_Next() {
 }
 
 void GetXPScene::offerVideo() {
-    m_videoOffer = &add<Popup>(kOverlayZ + 1, 0.8f);
+    m_videoOffer = &add<Popup>(kOverlayZ + 1, 0.8f, PopupLook{.dim = {255}});
     m_videoOffer->addTitle("ATTENTION", titleStyle(20, kGoldTitle));
     Node& body = m_videoOffer->body();
     for (float y = 50; const Text& line : kVideoPitch) {
