@@ -63,8 +63,9 @@ void PlayerTile::injury(const PlayerStrt_& player) {
 }
 
 void PlayerTile::wobble() {
-    m_portrait.stopAllActions();
-    m_portrait.run(act::wobble(m_style == Style::Slot ? m_slotScale : 1, 0.2f, 0.1f));
+    // The whole card bounces, its name and marks with the portrait.
+    stopAllActions();
+    run(act::wobble(1, 0.2f, 0.1f));
 }
 
 void PlayerTile::squash() {

@@ -297,6 +297,32 @@ TEST_F(WidgetsTest, ATileLaysOutItsNameAsItsBoardSays) {
     EXPECT_NEAR(rowPlate.centre().y, unit() * 6, 0.01);
 }
 
+TEST_F(WidgetsTest, ATappedTileBouncesWithItsName) {
+    Layer& layer = start<Layer>();
+    for (const PlayerTile::Style style : {PlayerTile::Style::Slot, PlayerTile::Style::Row}) {
+        auto& tile = layer.add<PlayerTile>(PlayerTile::kRestingZ, Character{2000, 5}, style, 0.7f);
+        const std::string_view plate = style == PlayerTile::Style::Slot ? "ui-se_namebox.png" : "ui-box.png";
+        const auto widths = [&tile, plate] {
+            std::pair<float, float> found{};
+            tile.walk(Node::Walk::Shown, [&](Node& node) {
+                if (const auto* sprite = dynamic_cast<Sprite*>(&node)) {
+                    if (sprite->frameName().starts_with("UI_head")) found.first = sprite->worldBox().width;
+                    if (sprite->frameName() == plate) found.second = sprite->worldBox().width;
+                }
+            });
+            return found;
+        };
+        const auto [portrait, name] = widths();
+        tile.wobble();
+        play(3);
+        const auto [bouncingPortrait, bouncingName] = widths();
+        EXPECT_NE(bouncingPortrait, portrait);
+        EXPECT_NEAR(bouncingName / name, bouncingPortrait / portrait, 0.01);
+        play(60);
+        EXPECT_NEAR(widths().second, name, 0.01);
+    }
+}
+
 TEST(Paging, SettlesWhereTheDragMeansItTo) {
     struct Case {
         const char* what;
