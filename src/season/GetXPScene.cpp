@@ -76,9 +76,9 @@ void GetXPScene::offerVideo() {
         addLabel(body, line, {.size = 20, .koreanSize = 17}, {.offset = {0, y}});
         y -= 26;
     }
-    addButton(body, "ui-mm-bt_6.png", [this] { Watch_Video(); }, {.offset = {-60, -68}, .scale = 1.2f})
+    addButton(body, "ui-mm-bt_6.png", [this] { Watch_Video(); }, {.offset = {-60, -68}})
         .withCaption({"볼께!", "WATCH!"});
-    addButton(body, "ui-mm-bt_5.png", [this] { Close_Video(); }, {.offset = {60, -68}, .scale = 1.2f})
+    addButton(body, "ui-mm-bt_5.png", [this] { Close_Video(); }, {.offset = {60, -68}})
         .withCaption({"돈필요없어", "NOPE"});
     m_videoOffer->open(Entrance::None);
 }
