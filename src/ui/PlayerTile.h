@@ -34,7 +34,8 @@ struct PlayerTileLook {
     float marksY = 17;
     // On a board.
     Point slotPlateOffset{0, -20};
-    Scale slotPlateScale{1.22f, 1.1f}; ///< of its natural size
+    /// Of its natural size, not the face's: at the face's scale a name would stand out of it.
+    Scale slotPlateScale{1.22f, 1.1f};
     float slotNameSize = 10;
     float slotNameShadow = 0.5f; ///< to the right and down
     Size slotNameFit{38, 0};
