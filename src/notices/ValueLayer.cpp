@@ -10,8 +10,7 @@ namespace mv::notices {
 
 namespace {
 
-// The bands are a box stretched 1.85 times its width; sizes in units. Their round ends lie within that length, which
-// fills the window from side to side.
+// The bands are a box stretched 1.85 times its width, with a round end on either side; sizes in units.
 constexpr float kBoxLength = 1.85f * 180;
 constexpr float kBoxHeight = 32;
 constexpr int kBandOpacity = 200;
@@ -19,7 +18,8 @@ constexpr Color kTotalTint{255, 26, 51};
 constexpr Color kDeepBand{112, 191, 255};
 
 constexpr Size bandSize(float heightShare) {
-    return {kBoxLength, heightShare * kBoxHeight};
+    const float height = heightShare * kBoxHeight;
+    return {kBoxLength + height, height};
 }
 
 constexpr Color rowTint(int row) {
