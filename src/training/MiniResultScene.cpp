@@ -58,7 +58,7 @@ ScoreBoard::Layout boardLayout() {
     const float money = pictureUnits("re-gold_back.png").width;
     const Size score = pictureUnits("re-score.png");
     const Size best = pictureUnits("re-yourbest.png");
-    // The score keeps right of the caption on our plate.
+    // The score keeps right of the caption on our plate; the new-best sign stamps the plate's left end.
     return {.scoreFigure = {19, score.height * 2 / 3 - 3 - score.height / 2},
             .bestFigure = {best.width / 2 - 11, best.height * 2 / 3 - 1 - best.height / 2},
             .bestSize = 10,
@@ -67,6 +67,7 @@ ScoreBoard::Layout boardLayout() {
             .iconScale = 0.5f,
             .purseGap = 21,
             .purseSize = 10,
+            .bestSign = {-pictureUnits("re-best.png").width * 10 / 11, score.height / 3 - score.height / 2},
             .bestSignScale = 4};
 }
 
