@@ -33,17 +33,17 @@ float calc_Degree(Point from, Point to) {
 
 } // namespace
 
-GameGraph::GameGraph(GraphKind kind)
+GameGraph::GameGraph(GraphKind kind, const GraphTextSizes& sizes)
     : Sprite("ui-Graph.png"),
       m_kind(kind),
-      m_careerAverage(
-          addLabel(*this, "", {.size = 14}, {.at = Point{}, .offset = {66, kHeadingY}, .anchor = kLeftMiddle})) {
+      m_careerAverage(addLabel(*this, "", {.size = sizes.average},
+                               {.at = Point{}, .offset = {66, kHeadingY}, .anchor = kLeftMiddle})) {
     const GraphLook& look = kind == GraphKind::Hits ? kHitLook : kKillLook;
     addSprite(*this, look.title, {.at = Point{}, .offset = {31, kHeadingY}, .scale = kTitleScale});
     addSprite(*this, look.axis, {.at = onNode(*this, 0, 1), .offset = {13, -7}});
     addSprite(*this, "ui-game.png", {.at = onNode(*this, 1, 0), .offset = {-10, -3}});
-    addLegend("AVG", look.averageColor, kHeadingY + 3.5f);
-    addLegend(look.countWord, look.countColor, kHeadingY - 4.5f);
+    addLegend("AVG", look.averageColor, kHeadingY + 3.5f, sizes.legend);
+    addLegend(look.countWord, look.countColor, kHeadingY - 4.5f, sizes.legend);
     m_averages = addLine(look.averageColor, 2);
     m_counts = addLine(look.countColor, 3);
 }
@@ -65,9 +65,9 @@ GameGraph::Line GameGraph::addLine(Color color, int z) {
     return line;
 }
 
-void GameGraph::addLegend(std::string_view word, Color color, float y) {
+void GameGraph::addLegend(std::string_view word, Color color, float y, float size) {
     addSprite(*this, kSegment, {.at = Point{}, .offset = {110, y}, .scale = 0.2f, .tint = color});
-    addLabel(*this, word, {.size = 8}, {.at = Point{}, .offset = {122, y}, .anchor = kLeftMiddle});
+    addLabel(*this, word, {.size = size}, {.at = Point{}, .offset = {122, y}, .anchor = kLeftMiddle});
 }
 
 void GameGraph::drawLine(const Line& line, const Form& form, float Form::Game::*value) {
@@ -93,8 +93,8 @@ void GameGraph::drawLine(const Line& line, const Form& form, float Form::Game::*
     }
 }
 
-GameGraph& addGraph(Node& parent, GraphKind kind, const Place& place) {
-    GameGraph& graph = parent.add<GameGraph>(place.z, kind);
+GameGraph& addGraph(Node& parent, GraphKind kind, const Place& place, const GraphTextSizes& sizes) {
+    GameGraph& graph = parent.add<GameGraph>(place.z, kind, sizes);
     applyPlace(graph, place);
     return graph;
 }

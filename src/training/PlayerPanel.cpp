@@ -21,6 +21,7 @@ constexpr float kTextSize = 7;
 constexpr Scale kPanelScale{0.8f, 0.84f};
 /// Side by side under the middle, a little narrower than they are.
 constexpr Scale kGraphScale{0.9f, 1};
+constexpr team::GraphTextSizes kGraphText{.average = 12, .legend = 6};
 
 std::string statText(StatCode stat, float value) {
     switch (stat) {
@@ -52,8 +53,8 @@ PlayerPanel::PlayerPanel(const Session& session)
       m_name(addLabel(m_contents, "", {.size = 15, .fit = {92, 0}}, {.offset = kNamePlace, .z = 2})),
       m_level(addRow(0, "ui-lv1.png", "ui-Levelicon.png")),
       m_condition(addRow(1, "ui-Condition.png", "ui-hearticon.png")),
-      m_pHitGraph(addGraph(m_contents, team::GraphKind::Hits, graphPlace(-1))),
-      m_pKillGraph(addGraph(m_contents, team::GraphKind::Kills, graphPlace(1))) {
+      m_pHitGraph(addGraph(m_contents, team::GraphKind::Hits, graphPlace(-1), kGraphText)),
+      m_pKillGraph(addGraph(m_contents, team::GraphKind::Kills, graphPlace(1), kGraphText)) {
     addSprite(*this, "ui-info_back.png", {.scale = kPanelScale});
     addSprite(*this, "ui-pl_namebox.png", {.offset = kNamePlace, .scale = {0.92f, 0.72f}});
     addSprite(*this, "ui-pl_box2.png", {.offset = {51, 22}, .scale = {1.07f, 1.26f}});
