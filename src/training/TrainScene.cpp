@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "training/Admission.h"
 #include "ui/Backdrops.h"
+#include "ui/Door.h"
 #include "ui/Puppet.h"
 #include "ui/Widgets.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr int kColumns = 3;
 constexpr float kGap = 15;
 constexpr float kOvershoot = 10;
+constexpr int kDoorZ = 1000;
 
 /// Puts a player on the button who does the facility's exercise. The total facility's picture needs none.
 void addDemonstration(Node& button, FacilityCode facility) {
@@ -46,7 +48,8 @@ void addDemonstration(Node& button, FacilityCode facility) {
 TrainScene::TrainScene() : Screen(SCENE_TRAIN) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this, 0, {.overlap = 3, .above = 50});
-    openDoor();
+    // The hall's own door: it slides apart under the top bar, not over it.
+    add<Door>(kDoorZ, Door::State::Shut).open();
     for (int index = 0; const Facility& facility : kFacilities) addFacility(facility, index++);
 }
 

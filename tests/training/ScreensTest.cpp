@@ -4,9 +4,11 @@
 #include "drive/Session.h"
 #include "state/GameData.h"
 #include "state/Levels.h"
+#include "ui/Door.h"
 #include "ui/Puppet.h"
 #include "ui/Screen.h"
 #include "ui/Tally.h"
+#include "ui/TopMenuLayer.h"
 
 namespace mv::training {
 namespace {
@@ -39,6 +41,24 @@ TEST_F(TrainingScreens, TheLifterKeepsHisBarbell) {
             barbells += puppet->hero().m_pHandObject->isShown();
     });
     EXPECT_EQ(barbells, 1);
+}
+
+TEST_F(TrainingScreens, TheHallsDoorOpensUnderTheTopBar) {
+    m_session.run("open TrainScene; wait 1");
+    Scene& scene = *director().runningScene();
+    const auto layerOf = [&scene](const Node& node) {
+        const Node* layer = &node;
+        while (layer->parent() != &scene) layer = layer->parent();
+        return layer;
+    };
+    const Node* door = nullptr;
+    const Node* topBar = nullptr;
+    scene.walk(Node::Walk::All, [&](Node& node) {
+        if (!door && dynamic_cast<Door*>(&node)) door = &node;
+        if (!topBar && dynamic_cast<TopMenuLayer*>(&node)) topBar = &node;
+    });
+    ASSERT_TRUE(door && topBar);
+    EXPECT_LT(layerOf(*door)->z(), layerOf(*topBar)->z());
 }
 
 TEST_F(TrainingScreens, APlayerWhoIsOutStartsOnlyAfterARedBall) {
