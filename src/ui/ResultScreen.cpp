@@ -16,7 +16,8 @@ constexpr float kButtonSeconds = 0.2f;
 
 ResultScreen::ResultScreen() : ResultScreen(Layout{}) {}
 
-ResultScreen::ResultScreen(const Layout& layout) : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})) {
+ResultScreen::ResultScreen(const Layout& layout)
+    : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})), m_titleUnderPlateTop(layout.titleUnderPlateTop) {
     closeBannerUnlessTutorial();
     add<ColorLayer>(-3, kResultLime);
     addMirroredBackground(*this, kResultGreen, -2);
@@ -26,7 +27,9 @@ ResultScreen::ResultScreen(const Layout& layout) : Screen(BACK_MODE_HOST), m_sta
 
 void ResultScreen::announce(const Words& title, int stars) {
     addSprite(m_stage, "re-you_win_lose.png", {.offset = kPlateOffset, .scale = 0}).run(act::scaleTo(0.4f, uiScale()));
-    addLabel(m_stage, title, {.size = 25}, {.offset = kTitleOffset, .scale = 0}).run(act::scaleTo(0.5f, 1));
+    const float plateTop = kPlateOffset.y + pictureUnits("re-you_win_lose.png").height / 2;
+    addLabel(m_stage, title, {.size = 25}, {.offset = {kPlateOffset.x, plateTop - m_titleUnderPlateTop}, .scale = 0})
+        .run(act::scaleTo(0.5f, 1));
     addStars();
     m_stars = std::min<int>(stars, m_arrStar.size());
     schedule(&ResultScreen::start_Star, kStarSeconds);

@@ -13,9 +13,10 @@ namespace mv {
 class ResultScreen : public Screen {
 public:
     /// Where the rays turn, in units from the middle of the window, and where NEXT, STATUS and RANK stand on the floor,
-    /// in units from the middle of the window's bottom edge.
+    /// in units from the middle of the window's bottom edge; how far the title's middle lies under the plate's top.
     struct Layout {
         Point rays{0, 70};
+        float titleUnderPlateTop = 18;
         Point next{0, 23};
         Point status{-90, 23};
         Point rank{90, 23};
@@ -69,6 +70,7 @@ private:
     void BackPressed() override;
 
     Node& m_stage;
+    float m_titleUnderPlateTop;
     std::array<Node*, 3> m_arrStar{};
     std::array<Button*, 3> m_buttons{}; ///< in the order in which they come up
     Overlay m_status;
