@@ -92,8 +92,9 @@ HubMenu::HubMenu(const Handlers& handlers) : m_buttons(add<Node>(0)) {
     addSprite(addShop(m_buttons, 3, handlers.bank), "mm-bank.png", {.offset = {0, 4}});
 
     if (game().R2B2Sig == 1) {
+        // Between the player-management button and the news strip, clear of both as it bobs.
         Node& robot = addLure(*this, "UI_head13-33-1.png", handlers.challenge,
-                              {.at = onWindow(1, 1), .offset = {-34, -118}, .visible = false}, false);
+                              {.at = onWindow(1, 1), .offset = {-34, -100}, .visible = false}, false);
         robot.run(act::bob(6, 0.3f));
         showOnBeat(robot, 6);
     }
