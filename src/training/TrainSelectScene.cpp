@@ -68,7 +68,7 @@ void fillCard(Node& card, const Session& session) {
 
     if (!isLocked(game(), session)) return;
     setTreeTint(card, kLockedGrey);
-    price.setColor(kGray);
+    price.setColor(kLockedGrey);
     const float lockHeight = pictureSize("ui-lock.png").height / unit();
     addSprite(card, "ui-lock.png", {.offset = {0, badgeHeight / 2 - lockHeight / 3}, .scale = 2});
 }
