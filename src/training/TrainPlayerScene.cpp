@@ -24,11 +24,11 @@ constexpr std::string_view kClick = "skill-get.mp3";
 constexpr Text kNothingToHeal{"넌 건강해!", "YOU STRONG, DUDE!"};
 constexpr Text kNoRedBall{"레드볼이\n부족하다", "NOT ENOUGH\nRED-BALL"};
 
-/// Its buttons swell under the finger. A half-size panel would not hold the question's three rows at their size above
-/// the buttons, so the panel fits the rows.
+/// Its buttons swell under the finger and stand two thirds of a button from the middle. A half-size panel would not
+/// hold the question's three rows at their size above the buttons, so the panel fits the rows.
 MessagePrint redBallPrint() {
     const float text = 25 / uiScale();
-    return {.text = text, .koreanText = text, .buttonPressedScale = 1.1f};
+    return {.text = text, .koreanText = text, .buttonPressedScale = 1.1f, .buttonSpread = 1 / 1.5f};
 }
 
 /// A half-size panel with its OK 35 units under the middle.

@@ -83,7 +83,9 @@ void MessagePopup::say(const Message& message) {
               .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
              {.offset = {0, nextRow(kTextRow)}});
     if (illustrated) addFace(message, nextRow(kIllustrationRow), 0.75f);
-    addButtons(message, nextRow(kButtonRow), 0.22f * kMessageWidth);
+    const float buttonWidth = m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").width;
+    const float spread = m_print.buttonSpread ? *m_print.buttonSpread * buttonWidth : 0.22f * kMessageWidth;
+    addButtons(message, nextRow(kButtonRow), spread);
     open(message.entrance, message.swells);
 }
 

@@ -106,6 +106,9 @@ struct MessagePrint {
     float buttonScale = 1;
     float buttonPressedScale = 0.9f;     ///< of a button's picture under the finger
     std::optional<MessageFrame> frame{}; ///< without one, the panel fits the message's rows
+    /// Where a panel that fits its rows stands each of two buttons from the middle, in button widths, if not at
+    /// its usual place.
+    std::optional<float> buttonSpread{};
 };
 
 /// The small popup that says or asks one thing. One of them serves a whole screen.

@@ -147,6 +147,23 @@ TEST_F(WidgetsTest, AFramedMessageStandsItsPanelAndButtonsWhereItsScreenSays) {
     EXPECT_NEAR(panel.centre().x - ok.centre().x, ok.width, 0.5f);
 }
 
+TEST_F(WidgetsTest, AFittedMessageSpreadsItsButtonsAsItsScreenSays) {
+    for (const float spread : {1 / 1.5f, 2.0f}) {
+        SCOPED_TRACE(spread);
+        director().reset();
+        auto& popup = start<Layer>().add<MessagePopup>(0, PopupLook{}, MessagePrint{.buttonSpread = spread});
+        popup.say({.text = "HI", .buttons = Message::Buttons::OkAndNo});
+        popup.body().stopAllActions();
+        popup.body().setScale(1);
+        const Node* ok = find("ui-mm-bt_6.png");
+        const Node* no = find("ui-mm-bt_5.png");
+        ASSERT_TRUE(ok && no);
+        const Rect panel = popup.panel().worldBox();
+        EXPECT_NEAR(panel.centre().x - ok->worldBox().centre().x, spread * ok->worldBox().width, 0.5f);
+        EXPECT_NEAR(no->worldBox().centre().x - panel.centre().x, spread * ok->worldBox().width, 0.5f);
+    }
+}
+
 TEST_F(WidgetsTest, AResultScreenStandsItsRaysAndButtonsWhereItsScreenSays) {
     struct Verdict : ResultScreen {
         Verdict() : ResultScreen({.rays = {0, -24}, .next = {0, 25}, .status = {-112, 30}, .rank = {112, 35}}) {
