@@ -29,9 +29,11 @@ float direction(BetSide side) {
 }
 
 /// A caption at the top of the plate and its value at the bottom.
-void addFigure(Node& plate, float x, std::string_view caption, const std::string& value, Color color) {
+void addFigure(Node& plate, Size cell, float x, std::string_view caption, const std::string& value, Color color) {
     const float height = pictureUnits(kQuotePlate).height;
-    addLabel(plate, caption, {.size = finePrint(5)}, {.offset = {x, height / 4}});
+    // Set finer, its two lines would be too small to read; they fill the top half of their cell instead.
+    addLabel(plate, caption, {.size = height / 4, .fit = {cell.width - 4, height / 2 - 2}},
+             {.offset = {x, height / 4}});
     addLabel(plate, value, {.size = finePrint(10), .color = color}, {.offset = {x, -height / 4}});
 }
 
@@ -110,8 +112,9 @@ void BetWindow::addQuote(BetSide side) {
     Node& plate = addGroup(body(), {.offset = {x, pictureUnits(kField).height / 2 + 5.5f + plateSize.height / 2}});
     addSprite(plate, kQuotePlate, {.scale = {0.8f, 1}});
     addSprite(plate, "tu-line1.png", {.scale = {1, 0.9f}});
-    addFigure(plate, -plateSize.width / 4, "WIN\nRATE", fmt::format("{:.1f}%", offer.winRate), kWhite);
-    addFigure(plate, plateSize.width / 4, "EARININGS\nRATE", fmt::format("x{:.2f}", offer.odds), kTitleYellow);
+    const Size cell{plateSize.width / 2, plateSize.height};
+    addFigure(plate, cell, -plateSize.width / 4, "WIN\nRATE", fmt::format("{:.1f}%", offer.winRate), kWhite);
+    addFigure(plate, cell, plateSize.width / 4, "EARININGS\nRATE", fmt::format("x{:.2f}", offer.odds), kTitleYellow);
 }
 
 void BetWindow::addBookmaker() {
