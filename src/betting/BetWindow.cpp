@@ -118,11 +118,12 @@ void BetWindow::addQuote(BetSide side) {
 }
 
 void BetWindow::addBookmaker() {
-    // She leans in from the lower left corner, her body at twice the UI scale, and the money stands in the other;
-    // both stay above the stakes.
+    // She leans in from the lower left corner, her body at twice the UI scale, and the money stands in the other,
+    // above the stakes.
     constexpr std::string_view kBody = "body30-4-1.png";
     const Puppet::Cast model{.id = 1, .team = TYPE_MODEL - teamType(0)};
-    Puppet& bookmaker = addPuppet(*this, model, {.z = 3});
+    // Just behind the window: in front, on small windows she would cover the left bet button and rank.
+    Puppet& bookmaker = addPuppet(*this, model, {.z = -1});
     bookmaker.unscheduleAll(); // she holds her pose
     strikeBookmakersPose(bookmaker.hero());
     const Size body = pictureSize(kBody);
