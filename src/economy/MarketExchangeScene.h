@@ -44,7 +44,7 @@ private:
     void plus_Bts() override;
 
     Counter& m_counter;
-    // Its OK button keeps its size: at twice it, it would cover the message in our panel.
+    // Its OK button, at twice its size, stands on the panel's lower edge: the message rises a little to clear it.
     MessagePopup& m_refusal =
         add<MessagePopup>(301, PopupLook{.tint = kWhite, .opacity = 200},
                           MessagePrint{.text = 25 / uiScale(),
