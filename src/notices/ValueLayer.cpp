@@ -101,7 +101,8 @@ ValueLayer::ValueLayer()
 void ValueLayer::show_value() {
     const GameData& data = game();
     m_valueRows.removeAllChildren();
-    addEntry(m_valueRows, 76, bandSize(1),
+    // The total band is full height, so its round ends would run past the panel's frame: it keeps the rows' length.
+    addEntry(m_valueRows, 76, {bandSize(0.7f).width, kBoxHeight},
              {.caption = {"합계", "TOTAL"},
               .figure = Calc_Team_Price(data, data.MyTeam),
               .tint = kTotalTint,
