@@ -58,6 +58,7 @@ void BribePanel::fillBox() {
     // A text too large for the half-size box shrinks to the room between the title and the button.
     addLabel(m_box, text, {.size = sizes.text, .koreanSize = sizes.koreanText, .fit = {170, 56}}, {.offset = {0, 8}});
 
+    // The button keeps its own size in the half-size box: at half, its price and caption could not be read.
     Button& button = addButton(m_box, "ui-mm-bt_5.png", [this] { Start_Judge(); }, {.offset = {0, -42}});
     if (m_refused) {
         button.withCaption({"응", "OK"}, {.size = sizes.caption, .koreanSize = sizes.koreanCaption});

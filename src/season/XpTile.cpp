@@ -11,6 +11,7 @@ namespace mv::season {
 namespace {
 constexpr float kBarLeft = 28;
 constexpr float kBarMiddle = kBarLeft + 16;
+/// The fill grows to 0.4 of the bar picture; its frame is as wide: at full width it runs into the next square.
 constexpr float kBarStretch = 0.4f;
 constexpr float kFillHeight = 0.8f;
 constexpr float kRise = 15; ///< how far a word floats up, in units at the natural size
