@@ -10,7 +10,9 @@ namespace mv::season {
 
 VSScene::VSScene()
     : Screen(SCENE_VS),
-      m_board(add<VersusBoard>(1, game().MyTeam, game().CurrentEnemy, "ui-vs_start.png")),
+      // A little closer and away from the level tabs: our name boxes are wider than the slots and would cover them.
+      m_board(add<VersusBoard>(1, game().MyTeam, game().CurrentEnemy, "ui-vs_start.png", PlayerTile::Look{},
+                               VersusRows{.gap = 13, .shift = 10})),
       m_startButton(addButton(m_board.plate(), "ui-vs_start.png", [this] { Start_Game(); }, {.visible = false})),
       m_offerButton(addButton(m_board.plate(), "ui-vs_offer.png", [this] { Start_Offer(); },
                               {.offset = {178, 0}, .visible = false})),

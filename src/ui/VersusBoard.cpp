@@ -24,7 +24,7 @@ constexpr std::string_view kSquare = "ui-se_green.png";
 // In units; those divided by the UI scale draw closer together on finer windows.
 constexpr float kTopBarHeight = 32;
 constexpr float kLevelStrip = 0.475f; ///< of the bar's width, from its middle
-constexpr Point kSlotGap{15, 25};
+constexpr float kRowGap = 25;
 constexpr float kReach = 30;     ///< of a face, for a finger or a dragged face
 constexpr float kTapSlack = 100; ///< a touch that strays farther is no tap
 
@@ -42,16 +42,17 @@ bool isWithin(float reach, Point a, Point b) {
 
 } // namespace
 
-VersusBoard::VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece, const PlayerTile::Look& faces)
+VersusBoard::VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece, const PlayerTile::Look& faces,
+                         VersusRows rows)
     : m_plate(addGroup(*this, {.at = windowCentre(), .offset = {0, -fine(kTopBarHeight) / 2}, .z = 2})),
       m_centrePiece(centrePiece),
-      m_upper(buildSide(upperTeam, 1, faces)),
-      m_lower(buildSide(lowerTeam, -1, faces)) {
+      m_upper(buildSide(upperTeam, 1, faces, rows)),
+      m_lower(buildSide(lowerTeam, -1, faces, rows)) {
     addSprite(m_plate, kPlate, {.z = -2});
     schedule(&VersusBoard::Ani_Ctrl);
 }
 
-VersusBoard::Side VersusBoard::buildSide(int team, float direction, const PlayerTile::Look& faces) {
+VersusBoard::Side VersusBoard::buildSide(int team, float direction, const PlayerTile::Look& faces, VersusRows rows) {
     const int level = game().TeamData[team].lv;
     // The bars touch the plate, the upper one a little left and overlapping it, the lower a little right and apart.
     const Size barSize = pictureUnits(kBar);
@@ -69,8 +70,9 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction, const Player
         const int column = i % kColumns;
         const int row = i / kColumns;
         const Size square = pictureUnits(kSquare);
-        const Point pitch{fine(kSlotGap.x) + square.width, fine(kSlotGap.y) + square.height};
-        const Point offset{(column - 4.5f) * pitch.x, barSize.height / 2 - 1.1f * square.height - row * pitch.y};
+        const Point pitch{fine(rows.gap) + square.width, fine(kRowGap) + square.height};
+        const Point offset{(column - 4.5f) * pitch.x - direction * rows.shift,
+                           barSize.height / 2 - 1.1f * square.height - row * pitch.y};
         Slot& slot = side.slots[i];
         slot.square =
             &addSlotSquare(*this, i >= side.openSlots, {.at = bar, .offset = offset, .z = 1, .visible = false});

@@ -12,11 +12,19 @@ namespace mv {
 
 /// Two line-ups face to face, above and below a plate. It fills the window under the top bar and plays its own intro:
 /// the slots, the faces, and both logos slamming onto the plate.
+/// How a board's slots stand along a bar, in units: `gap` between two in a row (closer on finer windows), and `shift`
+/// of the whole row away from the bar's level tab.
+struct VersusRows {
+    float gap = 15;
+    float shift = 0;
+};
+
 class VersusBoard : public Node {
 public:
     /// `centrePiece` is the picture of the button in the plate's middle, which the logos flank. `faces` is where the
     /// screen puts the names under the portraits.
-    VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece, const PlayerTile::Look& faces = {});
+    VersusBoard(int upperTeam, int lowerTeam, std::string_view centrePiece, const PlayerTile::Look& faces = {},
+                VersusRows rows = {});
 
     std::function<void()> onRevealed; ///< all faces are there; touches count from now on
     std::function<void()> onIntroEnd; ///< time to show the screen's button
@@ -56,7 +64,7 @@ private:
     enum class Gesture { None, Pressed, Dragging };
 
     /// `direction` is 1 for the upper side and -1 for the lower.
-    Side buildSide(int team, float direction, const PlayerTile::Look& faces);
+    Side buildSide(int team, float direction, const PlayerTile::Look& faces, VersusRows rows);
     void Ani_Ctrl();
     void Snd_Ctrl();
     void Thrd_Ctrl();
