@@ -1,5 +1,7 @@
 #include "ui/Popup.h"
 
+#include <algorithm>
+
 #include "engine/Audio.h"
 #include "ui/Backdrops.h"
 #include "ui/Flourishes.h"
@@ -95,11 +97,14 @@ void MessagePopup::sayInFrame(const Message& message, const MessageFrame& frame)
     const float textY = frame.textRise * panel.height;
     const float buttonsY = -frame.buttonsDrop * panel.height;
     m_contents.removeAllChildren();
+    // A long text shrinks rather than run into the frame or under the title.
+    float roomTop = panel.height / 2 - kMargin;
     if (!message.title.text.empty()) {
-        addLabel(m_contents, message.title, m_print.title, {.offset = {0, 0.41f * panel.height}});
+        const TextLabel& title =
+            addLabel(m_contents, message.title, m_print.title, {.offset = {0, frame.titleRise * panel.height}});
+        roomTop = std::min(roomTop, frame.titleRise * panel.height - title.height() / unit() / 2);
     }
-    // A long text shrinks rather than leave the panel.
-    const Size room{panel.width - 2 * kMargin, 2 * (panel.height / 2 - textY) - kMargin};
+    const Size room{panel.width - 2 * kMargin, 2 * (roomTop - textY)};
     const TextLabel& text = addLabel(
         m_contents, message.text,
         {.size = m_print.text, .koreanSize = m_print.koreanText, .shadowOffset = m_print.textShadowOffset, .fit = room},

@@ -90,6 +90,7 @@ struct Message {
 /// Where a message popup stands its parts on a panel of a fixed size, for a screen that gives them.
 struct MessageFrame {
     float panelScale = 0.5f;       ///< of the panel picture
+    float titleRise = 0.41f;       ///< of the title's middle above the panel's, in panel heights
     float textRise = 0.2f;         ///< of the text's middle above the panel's, in panel heights
     float buttonsDrop = 0.25f;     ///< of the buttons' middles below the panel's, in panel heights
     float buttonSpread = 1 / 1.5f; ///< of each of two buttons from the middle, in button widths

@@ -147,6 +147,31 @@ TEST_F(WidgetsTest, AFramedMessageStandsItsPanelAndButtonsWhereItsScreenSays) {
     EXPECT_NEAR(panel.centre().x - ok.centre().x, ok.width, 0.5f);
 }
 
+TEST_F(WidgetsTest, AFramedMessageKeepsALongTextUnderItsTitleAndOffTheFrame) {
+    const auto boxOf = [](Node& parent, std::string_view text) {
+        Rect box{};
+        parent.walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == text)
+                box = label->worldBox();
+        });
+        return box;
+    };
+    const std::string tall = "ONE\nTWO\nTHREE\nFOUR\nFIVE\nSIX";
+    for (const bool titled : {false, true}) {
+        SCOPED_TRACE(titled);
+        director().reset();
+        auto& popup = start<Layer>().add<MessagePopup>(
+            0, PopupLook{}, MessagePrint{.text = 30, .frame = MessageFrame{.titleRise = 0.36f, .textRise = 0.08f}});
+        popup.say({.title = titled ? "NO" : "", .text = tall});
+        popup.body().stopAllActions();
+        popup.body().setScale(1);
+        const Rect panel = popup.panel().worldBox();
+        const Rect text = boxOf(popup, tall);
+        EXPECT_LE(text.top(), (titled ? boxOf(popup, "NO").y : panel.top() - units(10, 0).x) + 0.5f);
+        EXPECT_GT(text.y, panel.y);
+    }
+}
+
 TEST_F(WidgetsTest, AFittedMessageSpreadsItsButtonsAsItsScreenSays) {
     for (const float spread : {1 / 1.5f, 2.0f}) {
         SCOPED_TRACE(spread);
