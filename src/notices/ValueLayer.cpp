@@ -1,5 +1,7 @@
 #include "notices/ValueLayer.h"
 
+#include <algorithm>
+
 #include "engine/Audio.h"
 #include "notices/Collateral.h"
 #include "notices/Ledger.h"
@@ -17,9 +19,12 @@ constexpr int kBandOpacity = 200;
 constexpr Color kTotalTint{255, 26, 51};
 constexpr Color kDeepBand{112, 191, 255};
 
+// The round ends of a band taller than a value row would run past the panel's frame: no band is longer than a row.
+constexpr float kLongestBand = kBoxLength + 0.7f * kBoxHeight;
+
 constexpr Size bandSize(float heightShare) {
     const float height = heightShare * kBoxHeight;
-    return {kBoxLength + height, height};
+    return {std::min(kBoxLength + height, kLongestBand), height};
 }
 
 constexpr Color rowTint(int row) {
@@ -39,8 +44,9 @@ constexpr float kColumnHalf = 30; ///< of a loan column's room
 CollateralLook listedCollateral(const loanStrt_& loan) {
     CollateralLook look = collateralLook(loanItem(loan), game().MyTeam);
     if (loan.loantype == LOAN_CREDIT) look.name = fmt::format("{} CREDIT", loan.collateral % 100);
-    if (loan.loantype == LOAN_TROPHY) look.name = fmt::format("{}\nCHAMP", loan.collateral);
-    if (loan.loantype == LOAN_CUP) look.name = fmt::format("{}S\nWINNER", loan.collateral % 100);
+    // A title's name stays on one line, at the row's text size: split in two at a smaller size it was unreadable.
+    if (loan.loantype == LOAN_TROPHY) look.name = fmt::format("{} CHAMP", loan.collateral);
+    if (loan.loantype == LOAN_CUP) look.name = fmt::format("{}S WINNER", loan.collateral % 100);
     return look;
 }
 
@@ -69,7 +75,7 @@ void fillLoanRow(Node& row, const loanStrt_& loan) {
     if (!look.picture.empty()) {
         addSprite(row, look.picture, {.offset = {kCollateralX - 32, 0}, .scale = namesTitle(loan) ? 0.075f : 0.25f});
     }
-    TextStyle name = loanStyle(namesTitle(loan) ? 5 : 8);
+    TextStyle name = text;
     name.fit = {66, kLoanPitch + 2};
     addLabel(row, look.name, name, {.offset = {kCollateralX - 19, 0}, .anchor = kLeftMiddle});
 }
@@ -101,8 +107,7 @@ ValueLayer::ValueLayer()
 void ValueLayer::show_value() {
     const GameData& data = game();
     m_valueRows.removeAllChildren();
-    // The total band is full height, so its round ends would run past the panel's frame: it keeps the rows' length.
-    addEntry(m_valueRows, 76, {bandSize(0.7f).width, kBoxHeight},
+    addEntry(m_valueRows, 76, bandSize(1),
              {.caption = {"합계", "TOTAL"},
               .figure = Calc_Team_Price(data, data.MyTeam),
               .tint = kTotalTint,

@@ -108,14 +108,14 @@ TEST_F(Notices, TheLoanListForgetsLoansThatHaveEnded) {
     ValueLayer& value = start<Embedder>().value;
     value.show_value();
     answer("DETAIL");
-    EXPECT_TRUE(find("3\nCHAMP"));
+    EXPECT_TRUE(find("3 CHAMP"));
 
     game().Loan_Array[5] = {};
     value.close_value();
     value.show_value();
     answer("DETAIL");
     EXPECT_TRUE(find("LOANS"));
-    EXPECT_FALSE(find("3\nCHAMP"));
+    EXPECT_FALSE(find("3 CHAMP"));
 }
 
 TEST_F(Notices, NoTouchReachesAButtonUnderTheAdvertOrTheFundReport) {
