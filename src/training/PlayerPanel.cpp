@@ -12,6 +12,7 @@ namespace mv::training {
 namespace {
 
 constexpr float kFigureX = -91;
+// Our figure is placed by its feet and has no drawing shift of its own: here they stand on the stand.
 constexpr Point kFeet{kFigureX, -4};
 constexpr Point kNamePlace{kFigureX, 86};
 constexpr float kBarsX = -21;

@@ -7,6 +7,8 @@
 namespace mv {
 
 namespace {
+// The title plate and its stars stand above our framed ballpark, the stars at 0.72 and 54 units apart: lower and
+// larger, they would cover the score plate and the word.
 constexpr Point kPlateOffset{0, 138};
 constexpr Point kTitleOffset{0, 141};
 constexpr float kStarScale = 0.72f;
