@@ -5,6 +5,7 @@
 #include "state/Levels.h"
 #include "state/Names.h"
 #include "team/Readout.h"
+#include "ui/Metrics.h"
 #include "ui/ScrollList.h"
 #include "ui/Widgets.h"
 
@@ -51,9 +52,9 @@ PlayerList::PlayerList(Point heading) : m_area(areaUnder(heading)), m_pScroll(ad
 void PlayerList::characterOrder(const PlayerStrt_& player) {
     const int id = player.name;
     const float side = portraitSide();
-    // The portrait's middle stands a portrait's width less 15 units left of the frame's, the first two thirds of a row
-    // under the list's top.
-    const float x = pictureUnits("ui-pl_rally.png").width / 2 - side + 15;
+    // The portrait's middle stands a portrait's width left of the frame's, less 15 units that are finer on finer
+    // windows, the first two thirds of a row under the list's top.
+    const float x = pictureUnits("ui-pl_rally.png").width / 2 - side + 15 / uiScale();
     const float y = -rowHeight() / 1.5f - static_cast<float>(m_arrCard.size()) * rowHeight();
     Node& node = addGroup(m_pScroll.rows(), {.at = units(x, y), .scale = kCardScale, .z = 10});
     // The rest counts from the portrait's bottom-left corner.
