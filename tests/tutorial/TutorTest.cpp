@@ -6,6 +6,7 @@
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "engine/Random.h"
+#include "season/SelectScene.h"
 #include "state/GameData.h"
 #include "state/TeamValue.h"
 #include "tutorial/Guide.h"
@@ -264,18 +265,9 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
     for (const std::string& script : scripts) drive::Session().run(kOnTheRoad + script);
 }
 
-TEST(Tutor, TheLineupKeepsItsPlaceWhileHeTeachesAndTakesCardsWhereTheyAreShown) {
-    const auto firstSlot = [] { return drive::lookFor("ui-se_green.png").at(0).box; };
-    Rect untaught;
-    {
-        drive::Session plain;
-        plain.run("new-game 3; set CurrentEnemy 5; open SelectScene; wait 5");
-        untaught = firstSlot();
-    }
+TEST(Tutor, TheLineupStandsLowerWhileHeTeachesAndTakesCardsWhereTheyAreShown) {
     drive::Session session;
     session.run(std::string(kOnTheRoad) + "open SelectScene; wait 5");
-    // The board is laid out half a start button low for everyone: the lesson does not lower it again.
-    EXPECT_EQ(firstSlot().y, untaught.y);
     const auto nearFoot = [](std::string_view frame, size_t index) {
         const Rect box = drive::lookFor(frame).at(index).box;
         return Point{box.centre().x, box.y + 0.1f * box.height};
@@ -284,6 +276,7 @@ TEST(Tutor, TheLineupKeepsItsPlaceWhileHeTeachesAndTakesCardsWhereTheyAreShown) 
     session.drag(nearFoot("ui-box.png", 3), nearFoot("ui-se_green.png", 19));
     session.drag(nearFoot("ui-box.png", 2), nearFoot("ui-se_green.png", 18));
     session.run(R"(wait 2; expect "GAME START")");
+    EXPECT_LT(session.find<season::SelectScene>().position().y, 0);
 }
 
 TEST(Tutor, ABribeThatCannotBePaidIsSkipped) {
