@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "state/Characters.h"
@@ -15,6 +16,29 @@ namespace mv {
 namespace {
 
 using WidgetsTest = ScreenTest;
+
+/// The box of the last shown picture under `parent` whose frame passes `isFrame`; empty when there is none.
+Rect spriteBox(Node& parent, const std::function<bool(std::string_view)>& isFrame) {
+    Rect box{};
+    parent.walk(Node::Walk::Shown, [&](Node& node) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && isFrame(sprite->frameName()))
+            box = sprite->worldBox();
+    });
+    return box;
+}
+
+Rect spriteBox(Node& parent, std::string_view frame) {
+    return spriteBox(parent, [frame](std::string_view shown) { return shown == frame; });
+}
+
+/// The last shown label under `parent` that writes `text`.
+const Label* shownLabel(Node& parent, std::string_view text) {
+    const Label* found = nullptr;
+    parent.walk(Node::Walk::Shown, [&](Node& node) {
+        if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == text) found = label;
+    });
+    return found;
+}
 
 TEST_F(WidgetsTest, MeasuresAreTheSameInUnitsOnEveryWindowAndInsidePictures) {
     struct Window {
@@ -82,21 +106,10 @@ TEST_F(WidgetsTest, APopupDimsAndPlacesItsPanelAsItsScreenSays) {
 
 TEST_F(WidgetsTest, AMessageWritesAndSizesItsButtonsAsItsScreenSays) {
     const auto fontOf = [](Node& parent, std::string_view text) {
-        float size = 0;
-        parent.walk(Node::Walk::Shown, [&](Node& node) {
-            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == text)
-                size = label->fontSize();
-        });
-        return size;
+        const Label* label = shownLabel(parent, text);
+        return label ? label->fontSize() : 0;
     };
-    const auto okWidth = [](Node& parent) {
-        float width = 0;
-        parent.walk(Node::Walk::Shown, [&](Node& node) {
-            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->frameName() == "ui-mm-bt_6.png")
-                width = sprite->worldBox().width;
-        });
-        return width;
-    };
+    const auto okWidth = [](Node& parent) { return spriteBox(parent, "ui-mm-bt_6.png").width; };
     Layer& layer = start<Layer>();
     auto& usual = layer.add<MessagePopup>(0);
     auto& own = layer.add<MessagePopup>(
@@ -123,24 +136,16 @@ TEST_F(WidgetsTest, AMessageWritesAndSizesItsButtonsAsItsScreenSays) {
 }
 
 TEST_F(WidgetsTest, AFramedMessageStandsItsPanelAndButtonsWhereItsScreenSays) {
-    const auto boxOf = [](Node& parent, std::string_view frame) {
-        Rect box{};
-        parent.walk(Node::Walk::Shown, [&](Node& node) {
-            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->frameName() == frame)
-                box = sprite->worldBox();
-        });
-        return box;
-    };
     constexpr MessageFrame kFrame{.panelScale = 0.6f, .textRise = 0.3f, .buttonsDrop = 0.3f, .buttonSpread = 1};
     auto& popup = start<Layer>().add<MessagePopup>(0, PopupLook{}, MessagePrint{.frame = kFrame});
     popup.say({.text = "HI", .buttons = Message::Buttons::OkAndNo});
     popup.body().stopAllActions();
     popup.body().setScale(1);
 
-    const Rect panel = boxOf(popup, "ui-info_back.png");
+    const Rect panel = spriteBox(popup, "ui-info_back.png");
     EXPECT_NEAR(panel.width, 0.6f * pictureSize("ui-info_back.png").width, 0.5f);
-    const Rect ok = boxOf(popup, "ui-mm-bt_6.png");
-    const Rect no = boxOf(popup, "ui-mm-bt_5.png");
+    const Rect ok = spriteBox(popup, "ui-mm-bt_6.png");
+    const Rect no = spriteBox(popup, "ui-mm-bt_5.png");
     EXPECT_NEAR(ok.centre().y - panel.centre().y, -0.3f * panel.height, 0.5f);
     EXPECT_NEAR(no.centre().y, ok.centre().y, 0.01f);
     EXPECT_NEAR(no.centre().x - panel.centre().x, ok.width, 0.5f);
@@ -149,12 +154,8 @@ TEST_F(WidgetsTest, AFramedMessageStandsItsPanelAndButtonsWhereItsScreenSays) {
 
 TEST_F(WidgetsTest, AFramedMessageKeepsALongTextUnderItsTitleAndOffTheFrame) {
     const auto boxOf = [](Node& parent, std::string_view text) {
-        Rect box{};
-        parent.walk(Node::Walk::Shown, [&](Node& node) {
-            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == text)
-                box = label->worldBox();
-        });
-        return box;
+        const Label* label = shownLabel(parent, text);
+        return label ? label->worldBox() : Rect{};
     };
     const std::string tall = "ONE\nTWO\nTHREE\nFOUR\nFIVE\nSIX";
     for (const bool titled : {false, true}) {
@@ -298,13 +299,7 @@ TEST_F(WidgetsTest, ATileOnABoardTakesItsScaleAndDepthsFromTheBoard) {
         auto& tile = layer.add<PlayerTile>(depths.resting, player, PlayerTile::Style::Slot, scale).withDepths(depths);
         EXPECT_EQ(tile.z(), depths.resting);
         const auto portraitWidth = [&tile] {
-            float widest = 0;
-            tile.walk(Node::Walk::Shown, [&](Node& node) {
-                if (const auto* sprite = dynamic_cast<Sprite*>(&node);
-                    sprite && sprite->frameName().starts_with("UI_head"))
-                    widest = sprite->worldBox().width;
-            });
-            return widest;
+            return spriteBox(tile, [](std::string_view frame) { return frame.starts_with("UI_head"); }).width;
         };
         EXPECT_NEAR(portraitWidth(), natural.width * scale, 0.01);
         tile.setLifted(true);
@@ -322,19 +317,11 @@ TEST_F(WidgetsTest, ATileLaysOutItsNameAsItsBoardSays) {
     const PlayerTileLook look{
         .plateOffset = {-30, 6}, .plateAnchor = kLeftMiddle, .slotPlateOffset = {0, -15}, .slotPlateScale = 0.98f};
     auto& tile = layer.add<PlayerTile>(PlayerTile::kRestingZ, Character{2000, 5}, PlayerTile::Style::Slot, 0.7f, look);
-    const auto shownBox = [&tile](std::string_view frame) {
-        Rect box;
-        tile.walk(Node::Walk::Shown, [&](Node& node) {
-            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->frameName() == frame)
-                box = sprite->worldBox();
-        });
-        return box;
-    };
-    const Rect slotPlate = shownBox("ui-se_namebox.png");
+    const Rect slotPlate = spriteBox(tile, "ui-se_namebox.png");
     EXPECT_NEAR(distance(slotPlate.centre(), units(0, -15)), 0, 0.01);
     EXPECT_NEAR(slotPlate.width, 0.98f * pictureSize("ui-se_namebox.png").width, 0.01);
     tile.setStyle(PlayerTile::Style::Row);
-    const Rect rowPlate = shownBox("ui-box.png");
+    const Rect rowPlate = spriteBox(tile, "ui-box.png");
     EXPECT_NEAR(rowPlate.x, unit() * -30, 0.01);
     EXPECT_NEAR(rowPlate.centre().y, unit() * 6, 0.01);
 }
@@ -345,14 +332,8 @@ TEST_F(WidgetsTest, ATappedTileBouncesWithItsName) {
         auto& tile = layer.add<PlayerTile>(PlayerTile::kRestingZ, Character{2000, 5}, style, 0.7f);
         const std::string_view plate = style == PlayerTile::Style::Slot ? "ui-se_namebox.png" : "ui-box.png";
         const auto widths = [&tile, plate] {
-            std::pair<float, float> found{};
-            tile.walk(Node::Walk::Shown, [&](Node& node) {
-                if (const auto* sprite = dynamic_cast<Sprite*>(&node)) {
-                    if (sprite->frameName().starts_with("UI_head")) found.first = sprite->worldBox().width;
-                    if (sprite->frameName() == plate) found.second = sprite->worldBox().width;
-                }
-            });
-            return found;
+            const auto isPortrait = [](std::string_view frame) { return frame.starts_with("UI_head"); };
+            return std::pair(spriteBox(tile, isPortrait).width, spriteBox(tile, plate).width);
         };
         const auto [portrait, name] = widths();
         tile.wobble();
