@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "state/GameData.h"
+#include "state/Text.h"
 #include "ui/Backdrops.h"
 #include "ui/Flourishes.h"
 #include "ui/Metrics.h"
@@ -23,10 +24,11 @@ int pageCount(const Session& session) {
 }
 
 /// A page is a picture of its own, as large as the smallest window, so that only those on screen take memory. It is
-/// drawn at its own size: doubled, as the sheet's small pictures were, it would run off the window.
+/// drawn at its own size: doubled, as the sheet's small pictures were, it would run off the window. Its lettering
+/// is baked in the game's language.
 Name pagePicture(const Session& session, int page) {
     const std::string_view family = session.code == TRAIN_POWER_1 ? "mg1_tu" : "mini_tuto";
-    return Name("{}_{}-{}.png", family, session.page + page, sheetSuffix());
+    return Name("{}_{}-{}-{}.png", family, session.page + page, isKorean() ? "ko" : "en", sheetSuffix());
 }
 
 TextLabel& addPrompt(Node& parent) {

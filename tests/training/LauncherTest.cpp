@@ -25,5 +25,15 @@ TEST_F(Launcher, TheTouchAfterTheLastPictureStartsTheSessionsGame) {
     }
 }
 
+TEST_F(Launcher, ThePageIsLetteredInTheGamesLanguage) {
+    game().NextScene = TRAIN_POWER_2;
+    for (const auto& [language, page] :
+         {std::pair{LANG_KOREAN, "mini_tuto_5-ko-2.png"}, std::pair{LANG_ENGLISH, "mini_tuto_5-en-2.png"}}) {
+        game().textLanguage = language;
+        start<Mini_RunGame_tutorial>();
+        EXPECT_TRUE(find(page)) << page;
+    }
+}
+
 } // namespace
 } // namespace mv::training
