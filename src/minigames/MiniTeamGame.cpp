@@ -68,8 +68,8 @@ Sprite& MiniTeamGame::Seat::kept(const DuelModel::Hand& hand) const {
 MiniTeamGame::MiniTeamGame()
     : MiniGame(Backdrop::None, Booking::AtOnce),
       m_prompts(addGroup(*this, {.z = kPromptZ})),
-      m_pGuideLabel(
-          addLabel(m_prompts, "CHOOSE\nTWO CARDS", {.size = 30, .color = kBlue, .shadow = {}}, {.offset = {0, -20}})),
+      m_pGuideLabel(addLabel(m_prompts, "CHOOSE\nTWO CARDS", {.size = 30, .color = kBlue, .shadow = {}},
+                             {.offset = {0, -20}, .z = 1})), // over the signs
       m_pTimerLabel(addLabel(*this, m_model.secondsLeft(), {.size = 60, .color = kBlack, .shadow = {}},
                              {.at = onWindow(0.5f, 0.75f), .z = kCountdownZ})),
       m_pWinsLabel(addScorePlate()) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/Metrics.h"
+
 namespace mv::team {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr std::string_view kSegment = "ui-bar-y.png";
 // In units from the grid's bottom left corner.
 constexpr float kOrigin = 3.5f;
 constexpr float kLastX = 130;
+// The head room above the highest point is in whole units of the window, not of the scaled grid.
 constexpr float kTopMargin = 2;
 constexpr float kHeadingY = 59;
 constexpr float kTitleScale = 0.8f;
@@ -73,7 +76,7 @@ void GameGraph::addLegend(std::string_view word, Color color, float y, float siz
 void GameGraph::drawLine(const Line& line, const Form& form, float Form::Game::*value) {
     const float unitHere = unitIn(*this);
     const float step = (kLastX - kOrigin) / (kHistoryLength - 1);
-    const float rise = height() / unitHere - kOrigin - kTopMargin;
+    const float rise = height() / unitHere - kOrigin - kTopMargin * uiScale();
 
     std::optional<Point> previous;
     for (int slot = 0; slot < kHistoryLength; ++slot) {
