@@ -128,6 +128,22 @@ Point CardBoardView::slotPosition(int slot) const {
     return m_board.slotPosition(slot) * unit();
 }
 
+std::optional<Point> CardBoardView::cardToDeal() const {
+    const std::vector<int>& column = m_board.column();
+    for (int row = 0; row < std::ssize(column); ++row) {
+        const Point place = m_board.rowPosition(row, scroll());
+        if (m_board.layout().column.contains(place) && !m_tiles[column[row]]->isMarkedOut()) return place * unit();
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> CardBoardView::freeSlot() const {
+    for (int slot = 0; slot < m_board.layout().openSlots; ++slot) {
+        if (!m_board.cardInSlot(slot)) return slotPosition(slot);
+    }
+    return std::nullopt;
+}
+
 Point CardBoardView::buttonRow() const {
     constexpr int kMiddleOfLastRow = 17;
     return slotPosition(kMiddleOfLastRow) - units(0, 1.7f * slotHeight());

@@ -40,6 +40,10 @@ public:
     bool isEmpty() const { return emptySlots() == m_board.layout().openSlots; }
 
     Point slotPosition(int slot) const;
+    /// The portrait of the first card in sight in the column that may be lifted out of it; nothing without one.
+    std::optional<Point> cardToDeal() const;
+    /// The first open slot without a card; nothing when every one is taken.
+    std::optional<Point> freeSlot() const;
     /// The middle of the free strip under the grid.
     Point buttonRow() const;
 

@@ -48,12 +48,15 @@ SelectScene::SelectScene() : BoardScreen(SCENE_MAIN_MENU, openSlots(), boardLook
     m_board.onDrop = [this] { reportLineup(); };
     m_tutor.onDeed = [this](tutorial::Deed) { reportLineup(); };
 
-    // While he teaches, the board and he stand half a start button lower.
-    if (m_tutor.isTeaching()) {
-        const Point lower{0, -m_startButton.boundingBox().size().height / 2};
-        setPosition(lower);
-        m_tutor.setPosition(lower);
-    }
+    m_tutor.places = [this](std::string_view name) -> std::optional<Point> {
+        std::optional<Point> place;
+        if (name == tutorial::lineup::kCardToDeal) place = m_board.cardToDeal();
+        if (name == tutorial::lineup::kFreeSlot) place = m_board.freeSlot();
+        if (!place) return std::nullopt;
+        return m_board.convertToWorld(*place);
+    };
+    // The board is laid out half a start button low already; while he teaches, he stands as low beside it.
+    if (m_tutor.isTeaching()) m_tutor.setPosition({0, -m_startButton.boundingBox().size().height / 2});
 }
 
 void SelectScene::reportLineup() {

@@ -58,6 +58,11 @@ Point Measures::placeOf(std::string_view frame, Pick pick) const {
     return *std::ranges::min_element(places, {}, key);
 }
 
+Point Measures::placeNamed(std::string_view name) const {
+    const std::optional<Point> place = places ? places(name) : std::nullopt;
+    return place.value_or(windowCentre());
+}
+
 Guide::Guide(bool balloonUnder)
     : m_pOwnerBody(addSprite(*this, "tu-body.png")),
       m_pOwnerHead(addSprite(m_pOwnerBody, kFaces.front())),
@@ -93,7 +98,8 @@ Measures Guide::measures() const {
             .hand = m_pOwnerLeftHand.contentSize(),
             .balloon = m_pOwnerBalloon.contentSize(),
             .label = m_pOwnerLabel.boundingBox().size(),
-            .pictures = pictures};
+            .pictures = pictures,
+            .places = places};
 }
 
 void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
@@ -119,7 +125,7 @@ void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
     m_iOwnerMood = line.mood;
     placeHand(m_gesture.opening);
     if (m_gesture.target && m_gesture.opening.at)
-        m_pOwnerLeftHand.moveBy(aim({m_gesture.opening.at, m_gesture.opening.rotation}));
+        m_pOwnerLeftHand.moveBy(aim({m_gesture.opening.at, m_gesture.opening.rotation}, m_gesture.target));
 }
 
 void Guide::fitText(float scale) {
@@ -171,6 +177,7 @@ std::optional<std::pair<Point, Point>> Guide::shownDrag() const {
     const auto& [first, second, third, last] = m_gesture.poses;
     if (!isVisible() || m_gesture.rhythm.motion != Motion::Sweep || !first.at || !last.at) return std::nullopt;
     const Measures m = measures();
+    if (m_gesture.target && m_gesture.goal) return std::pair(m_gesture.target(m), m_gesture.goal(m));
     return std::pair(m_pOwnerBody.convertToWorld(first.at(m)), m_pOwnerBody.convertToWorld(last.at(m)));
 }
 
@@ -183,7 +190,7 @@ void Guide::OwnerAni() {
     if (beat.pose) {
         const Pose& pose = m_gesture.poses.at(*beat.pose);
         placeHand({.frame = Hand::Keep, .at = pose.at, .rotation = pose.rotation});
-        if (m_gesture.target) m_pOwnerLeftHand.moveBy(aim(m_gesture.poses.front()));
+        if (m_gesture.target) m_pOwnerLeftHand.moveBy(shift(*beat.pose));
     }
     if (onBeat) onBeat(beat);
     if (beat.swing != 0) swing(beat.swing);
@@ -204,7 +211,7 @@ void Guide::placeHand(const HandAt& hand) {
     if (hand.rotation) m_pOwnerLeftHand.setRotation(*hand.rotation);
 }
 
-Point Guide::aim(const Pose& pose) {
+Point Guide::aim(const Pose& pose, Formula where) {
     const std::string frame(m_pOwnerLeftHand.frameName());
     const Point place = m_pOwnerLeftHand.position();
     const float rotation = m_pOwnerLeftHand.rotation();
@@ -213,7 +220,14 @@ Point Guide::aim(const Pose& pose) {
     m_pOwnerLeftHand.setFrame(frame);
     m_pOwnerLeftHand.setPosition(place);
     m_pOwnerLeftHand.setRotation(rotation);
-    return m_pOwnerBody.convertToLocal(m_gesture.target(measures())) - tip;
+    return m_pOwnerBody.convertToLocal(where(measures())) - tip;
+}
+
+Point Guide::shift(int pose) {
+    const Point first = aim(m_gesture.poses.front(), m_gesture.target);
+    if (!m_gesture.goal) return first;
+    const int last = std::ssize(m_gesture.poses) - 1;
+    return first + (aim(m_gesture.poses.back(), m_gesture.goal) - first) * (static_cast<float>(pose) / last);
 }
 
 void Guide::swing(int direction) {

@@ -45,6 +45,8 @@ struct Measures {
     Size balloon{};
     Size label{};
     std::function<std::vector<const Sprite*>(std::string_view frame)> pictures{};
+    /// Places that the screen knows by name, in the window, such as where a card waits to be dealt.
+    std::function<std::optional<Point>(std::string_view name)> places{};
 
     /// Before scaling.
     static Size sizeOf(std::string_view frame);
@@ -53,6 +55,8 @@ struct Measures {
     enum class Pick { Highest, Lowest, Leftmost, Middlemost };
     /// The middle of one of the pictures shown with that frame, in the window; the window's middle while there is none.
     Point placeOf(std::string_view frame, Pick pick) const;
+    /// The place that the screen knows by that name; the window's middle while it has none.
+    Point placeNamed(std::string_view name) const;
 };
 
 /// A place worked out from his measures: in the window for figure and balloon, on the body for the hand.
@@ -108,6 +112,9 @@ struct Gesture {
     /// In the window: where the fingertip lands in the opening and the first pose; the other poses keep their
     /// distance from the first.
     Formula target = nullptr;
+    /// For a sweep, in the window: where the fingertip lands in the last pose; the poses between move by their share
+    /// of the way from the first.
+    Formula goal = nullptr;
 };
 
 /// The team's owner, who teaches a new player the game: a figure with a balloon, hidden until his first line.
@@ -120,6 +127,8 @@ public:
 
     /// Tells him where the screen's pictures are.
     std::function<std::vector<const Sprite*>(std::string_view frame)> pictures;
+    /// And the places that the screen knows by name.
+    std::function<std::optional<Point>(std::string_view name)> places;
     /// Each frame of a gesture, such as to flash the button that he points at.
     std::function<void(const Beat& beat)> onBeat;
 
@@ -144,7 +153,8 @@ public:
     Measures measures() const;
     /// In the window.
     Point fingertip() const;
-    /// Where the drag that his hand shows begins and ends, in the window; nothing while he shows no drag.
+    /// Where the drag that his hand shows begins and ends, in the window: where his fingertip lands in the sweep's
+    /// first and last pose when it has its ends, else the hand's places in them; nothing while he shows no drag.
     std::optional<std::pair<Point, Point>> shownDrag() const;
     const GestureClock& clock() const { return m_clock; }
 
@@ -154,8 +164,11 @@ private:
     void fitText(float scale);
     void setFace(Face face);
     void placeHand(const HandAt& hand);
-    /// How far the hand moves on the body so that the pose's fingertip lands on the gesture's target.
-    Point aim(const Pose& pose);
+    /// How far the hand moves on the body so that the pose's fingertip lands there.
+    Point aim(const Pose& pose, Formula where);
+    /// How far the hand moves on the body in that pose of the gesture, so that it keeps to the gesture's target and
+    /// goal.
+    Point shift(int pose);
     void swing(int direction);
 
     Sprite& m_pOwnerBody;

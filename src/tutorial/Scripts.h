@@ -22,6 +22,9 @@ inline constexpr int kMayOpenToday = 2;
 namespace lineup {
 extern const Script kScript;
 inline constexpr int kMayStart = 3;
+/// The places that the screen names for the drag that he shows.
+inline constexpr std::string_view kCardToDeal = "card to deal";
+inline constexpr std::string_view kFreeSlot = "free slot";
 } // namespace lineup
 
 namespace versus {

@@ -34,6 +34,9 @@ void Tutor::start(const Step& step) {
     if (!m_guide) {
         m_guide = &add<Guide>(0, m_script.balloonUnder);
         m_guide->pictures = [this](std::string_view frame) { return pictures(frame); };
+        m_guide->places = [this](std::string_view name) -> std::optional<Point> {
+            return places ? places(name) : std::nullopt;
+        };
         m_guide->standAt(m_script.start, m_script.startsMirrored);
     }
     m_step = &step;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "tutorial/Script.h"
@@ -18,6 +20,8 @@ public:
     Tutor(const Screen& screen, Script script);
 
     std::function<void(Deed)> onDeed;
+    /// The places on the screen that its script names, in the window.
+    std::function<std::optional<Point>(std::string_view name)> places;
 
     /// Starts the step that the script has for this event, if it has one.
     void tell(Event event);

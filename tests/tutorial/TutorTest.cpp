@@ -6,7 +6,7 @@
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "engine/Random.h"
-#include "season/SelectScene.h"
+#include "season/CardBoardView.h"
 #include "state/GameData.h"
 #include "state/TeamValue.h"
 #include "tutorial/Guide.h"
@@ -265,18 +265,51 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
     for (const std::string& script : scripts) drive::Session().run(kOnTheRoad + script);
 }
 
-TEST(Tutor, TheLineupStandsLowerWhileHeTeachesAndTakesCardsWhereTheyAreShown) {
-    drive::Session session;
-    session.run(std::string(kOnTheRoad) + "open SelectScene; wait 5");
-    const auto nearFoot = [](std::string_view frame, size_t index) {
-        const Rect box = drive::lookFor(frame).at(index).box;
-        return Point{box.centre().x, box.y + 0.1f * box.height};
+TEST(Tutor, TheLineupKeepsItsPlaceWhileHeTeachesAndEachSweepHeShowsDealsACard) {
+    const auto firstSlot = [] { return drive::lookFor("ui-se_green.png").at(0).box; };
+    const auto onOneOf = [](std::string_view prefix, Point point) {
+        return std::ranges::any_of(drive::look(), [&](const drive::Sighting& seen) {
+            return seen.name.starts_with(prefix) && seen.box.contains(point);
+        });
     };
-    // Both open slots filled at once brings his call for the start.
-    session.drag(nearFoot("ui-box.png", 3), nearFoot("ui-se_green.png", 19));
-    session.drag(nearFoot("ui-box.png", 2), nearFoot("ui-se_green.png", 18));
-    session.run(R"(wait 2; expect "GAME START")");
-    EXPECT_LT(session.find<season::SelectScene>().position().y, 0);
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        for (const char* language : {"en", "ko"}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width));
+            Rect untaught;
+            {
+                drive::Session plain({.size = size, .language = language});
+                plain.run("new-game 3; set CurrentEnemy 5; open SelectScene; wait 5");
+                untaught = firstSlot();
+            }
+            drive::Session session({.size = size, .language = language});
+            session.run(std::string(kOnTheRoad) + R"(open SelectScene; until "DRAG!!|드래그" 400)");
+            // The board is laid out half a start button low for everyone: the lesson does not lower it again.
+            EXPECT_EQ(firstSlot().y, untaught.y);
+            const auto& board = session.find<season::CardBoardView>();
+            for (int empty = board.emptySlots(); empty > 0; --empty) {
+                // His fingertip goes to both ends within a cycle of the sweep, once he has slid in.
+                bool atCard = false;
+                bool atSlot = false;
+                for (int frame = 0; frame < 60; ++frame) {
+                    session.wait(1);
+                    const auto drag = session.find<Guide>().shownDrag();
+                    ASSERT_TRUE(drag);
+                    const Point tip = session.find<Guide>().fingertip();
+                    atCard = atCard || distance(tip, drag->first) < 1;
+                    atSlot = atSlot || distance(tip, drag->second) < 1;
+                }
+                EXPECT_TRUE(atCard && atSlot);
+                const auto drag = session.find<Guide>().shownDrag();
+                ASSERT_TRUE(drag);
+                EXPECT_TRUE(onOneOf("UI_head", drag->first));
+                EXPECT_TRUE(onOneOf("ui-se_green.png", drag->second));
+                session.drag(drag->first, drag->second);
+                ASSERT_EQ(board.emptySlots(), empty - 1);
+            }
+            // Both open slots filled brings his call for the start.
+            session.run(R"(wait 2; expect "GAME START|게임스타트")");
+        }
+    }
 }
 
 TEST(Tutor, ABribeThatCannotBePaidIsSkipped) {
