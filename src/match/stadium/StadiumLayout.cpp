@@ -36,7 +36,6 @@ enum Frame : int {
     FOAM_FINGER = 21,
     PLACARD = 22,
     MEGAPHONE = 23,
-    CLOCK_BOARD = 24,
     FLASH = 25,
     BANNER = 26,
     STAR = 27,
@@ -145,26 +144,24 @@ void CtrlGround::buildNeonBorder() {
     Group neon{addPiece(BOLT, {348, 540}), addPiece(BOLT, {672, 540})};
     for (const float y : {602.0f, 468.0f}) append(neon, addRow(LONG_TUBE, 4, {405, y}, {70, 0}));
     for (const float x : {364.0f, 648.0f}) append(neon, addRow(SHORT_TUBE, 2, {x, 507}, {0, 64}, 90));
-    for (const float x : {398.0f, 568.0f}) append(neon, addRow(BULB, 4, {x, 609}, {18, 0}));
-    // The tubes lie behind everything else on the board.
-    for (Sprite* tube : std::span(neon).subspan(2, 12)) tube->setZ(0);
+    const Group leftBulbs = addRow(BULB, 3, {407, 609}, {18, 0});
+    append(neon, leftBulbs);
+    append(neon, addRow(BULB, 4, {568, 609}, {18, 0}));
+    // The tubes and the left bulbs lie behind everything else on the board. The pieces hang on the stadium's
+    // picture, so depth 0 is just over it; below 0 they would go behind it.
+    for (Sprite* behind : std::span(neon).subspan(2, 12)) behind->setZ(0);
+    for (Sprite* bulb : leftBulbs) bulb->setZ(0);
     m_shows.emplace_back(kColourCycle, painted(neon, kRed));
     addRow(STAR, 3, {482, 605}, {28, 0});
 }
 
 void CtrlGround::buildClock() {
-    const auto addInFront = [&](Frame frame, Point at) {
-        Sprite* piece = addPiece(frame, at);
-        piece->setZ(2);
-        return piece;
-    };
-
-    addInFront(CLOCK_BOARD, {770, 492});
+    // The board itself is part of the stadium's picture.
     for (int row = 0; row < kClockRows; ++row) {
         for (int column = 0; column < kClockColumns; ++column) {
             const float gap = column < kClockColumns / 2 ? 0 : 4;
             const Point at{742.0f + 11 * column - row + gap, 510.0f + 3 * column + 13 * row};
-            m_clockLamps.push_back(addInFront(CLOCK_LAMP, at));
+            m_clockLamps.push_back(addPiece(CLOCK_LAMP, at));
         }
     }
 }
