@@ -20,6 +20,8 @@ public:
 
     /// Of the boxes and the button, in units.
     static constexpr float kMiddleX = 66;
+    /// Of the button that closes the deal, in units.
+    static constexpr Point kDealPlace{kMiddleX, -123};
 
     Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle);
 

@@ -70,6 +70,7 @@ MarketExchangeScene::MarketExchangeScene()
              {.offset = {Counter::kMiddleX - 16, -46}});
     addLabel(m_counter, fmt::format("{}%", kExchangeFeePercent), {.size = 14, .color = kTitleYellow},
              {.offset = {Counter::kMiddleX + 48, -46}});
+    addSprite(m_counter, "mk-paybox1.png", {.offset = Counter::kDealPlace, .z = -1});
     m_pay = addSum({"필요한 돈", "YOU PAY"}, kLeftX);
     m_get = addSum({"얻는 돈", "YOU GET"}, kRightX);
 

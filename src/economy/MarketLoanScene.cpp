@@ -45,8 +45,14 @@ MarketLoanScene::MarketLoanScene()
 void MarketLoanScene::addTabs() {
     for (int index = 0; index < std::ssize(kTabNames); ++index) {
         const auto tab = static_cast<LoanTab>(LOAN_TAB_PLAYERS + index);
-        m_tabs.push_back(&addButton(*this, kTab, [this, tab] { BigMenuSelect(tab); },
-                                    {.offset = {-195, 70 - 42.0f * index}, .scale = {0.58f, 0.9f}, .z = 1}));
+        Button& button =
+            addButton(*this, kTab, [this, tab] { BigMenuSelect(tab); }, {.offset = {-195, 70 - 42.0f * index}, .z = 1});
+        // The open tab is marked by a cover that fits it exactly.
+        const Size tabSize = pictureSize(kTab);
+        const Size coverSize = pictureSize(kOpenTab);
+        m_openMarks.push_back(&addSprite(
+            button, kOpenTab,
+            {.scale = {tabSize.width / coverSize.width, tabSize.height / coverSize.height}, .z = 1, .visible = false}));
         addLabel(*this, kTabNames[index], {.size = 18, .koreanSize = 13, .fit = {70, 0}},
                  {.offset = {-195, 72 - 42.0f * index}, .z = 2});
     }
@@ -63,7 +69,7 @@ void MarketLoanScene::addCreditDesk() {
 
 void MarketLoanScene::openTab(LoanTab tab) {
     game().LoanTab = tab;
-    for (int index = LOAN_TAB_PLAYERS; Button * button : m_tabs) button->setFrame(index++ == tab ? kOpenTab : kTab);
+    for (int index = LOAN_TAB_PLAYERS; Sprite * mark : m_openMarks) mark->setVisible(index++ == tab);
 
     const bool onCredit = tab == LOAN_TAB_CREDIT;
     m_pledges = pledgesOn(game(), tab);

@@ -46,7 +46,7 @@ private:
     MessagePopup& m_popup = add<MessagePopup>(100, PopupLook{.dim = {200}});
     MessagePopup& m_fullPopup = add<MessagePopup>(100, PopupLook{.dim = {200}}); ///< cannot be dismissed, only left
     Button& m_takeButton;
-    std::vector<Button*> m_tabs;
+    std::vector<Sprite*> m_openMarks; ///< one on each tab, shown on the open one
 
     std::vector<Pledge> m_pledges;
     std::optional<Press> m_press;

@@ -182,6 +182,24 @@ TEST_F(LoanCounter, RefusalsChangeNothing) {
     run(R"(wait 20; tap "OK"; until MarketBankScene)");
 }
 
+TEST_F(LoanCounter, OnlyTheOpenTabIsCovered) {
+    visit(LOAN_TAB_PLAYERS);
+    for (const char* tab : {"PLAYER", "MORTGAGE", "CREDIT"}) {
+        if (tab != std::string_view("PLAYER")) pick(tab);
+        std::vector<Rect> covers;
+        Point label;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                sprite && sprite->frameName() == "mk-recuirt-bt1.png")
+                covers.push_back(sprite->worldBox());
+            if (const auto* text = dynamic_cast<const Label*>(&node); text && text->text() == tab)
+                label = text->worldBox().centre();
+        });
+        ASSERT_EQ(covers.size(), 1u) << tab;
+        EXPECT_TRUE(covers.front().contains(label)) << tab;
+    }
+}
+
 /// On the smallest window and on a wide Korean one, the list shows whole rows only, and scrolls to every one.
 class LoanList : public testing::TestWithParam<drive::Options>, protected drive::Session {
 protected:
