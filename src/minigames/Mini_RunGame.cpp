@@ -128,6 +128,7 @@ void Mini_RunGame::Game_Ctrl() {
     for (const RunModel::Event& event : m_run.takeEvents()) react(event);
 
     m_pPlayer.m_pRoot->setPosition(m_run.position() * unit());
+    m_scenery.Move_Bg();
     m_scenery.follow();
     m_flashes.drift(units(-m_run.course().m_fScrollSpeed / 2, 0));
     setScore(m_run.score());

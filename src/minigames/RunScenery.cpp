@@ -112,7 +112,6 @@ void RunScenery::Set_subway() {
 
 void RunScenery::follow() {
     const RunCourse& course = m_run.course();
-    Move_Bg();
     for (int i = 0; i < RunCourse::kTiles; ++i) place(*m_arrTile[i], course.m_arrTile[i].at, course.sizes.tile.width);
     for (int i = 0; i < RunCourse::kPoolSize; ++i) {
         place(*m_arrBox[i], course.m_arrBox[i].at, 0);

@@ -17,8 +17,10 @@ public:
 
     explicit RunScenery(RunModel& run);
 
-    /// Once a frame. It also tells the model when a thrower lets go.
+    /// Puts the track and everything on it where the model has them. It also tells the model when a thrower lets go.
     void follow();
+    /// Carries the stands along by a frame's scrolling, once a frame.
+    void Move_Bg();
 
 private:
     struct Brawler {
@@ -28,7 +30,6 @@ private:
 
     void SetBg();
     void Set_subway();
-    void Move_Bg();
     void showBrawler(int index);
 
     RunModel& m_run;

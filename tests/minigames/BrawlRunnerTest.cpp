@@ -114,6 +114,28 @@ TEST(BrawlRunner, EachThingOnTheTrackKnocksOutWhoIgnoresIt) {
     }
 }
 
+/// The first picture of that frame in the runner's stadium.
+const Sprite& firstOf(RunScenery& scenery, std::string_view frame) {
+    const Sprite* found = nullptr;
+    scenery.walk(Node::Walk::All, [&](Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (!found && sprite && sprite->frameName() == frame) found = sprite;
+    });
+    return *found;
+}
+
+// The stair beside the first block of seats stands as far from the first tile's left edge as that block is long, from
+// the first frame on.
+TEST(BrawlRunner, TheStandsStartAndScrollWithTheTrack) {
+    TrainingRun run(TRAIN_POWER_1);
+    RunScenery& scenery = run.find<RunScenery>();
+    for (const int frames : {0, 60}) {
+        run.wait(frames);
+        const float tileX = firstOf(scenery, "mg1_mg1_ground.png").worldBox().x;
+        EXPECT_FLOAT_EQ(firstOf(scenery, "mg1_mg1_stair.png").worldBox().x - tileX, (5 * 53 + 30) * unit()) << frames;
+    }
+}
+
 TEST(BrawlRunner, TheTrackNeverHasAHole) {
     for (const float windowWidth : {480.0f, 640.0f}) {
         Random random;
