@@ -59,11 +59,11 @@ constexpr float kWordsX = 72;
 constexpr float kBannerY = 42;
 
 void addWords(Node& page, const Poster& poster) {
-    addLabel(page, poster.headline, {.size = 30, .color = kBlack, .shadow = {}, .fit = {240, 72}},
-             {.offset = {kWordsX, 115}});
+    addLabel(page, poster.headline, {.size = 30, .color = kBlack, .shadow = {}}, {.offset = {kWordsX, 115}});
+    // Narrower than the banner: the Korean loan line, at its full size, would run under her glasses.
     addLabel(
         page, poster.product,
-        {.size = poster.productSize, .koreanSize = poster.koreanProductSize, .color = {255, 255, 0}, .fit = {290, 62}},
+        {.size = poster.productSize, .koreanSize = poster.koreanProductSize, .color = {255, 255, 0}, .fit = {290, 0}},
         {.offset = {kWordsX, kBannerY}});
     addLabel(page, poster.promise, {.size = poster.promiseSize, .color = kBlack, .shadow = {}},
              {.offset = {kWordsX, -28}});
@@ -71,7 +71,7 @@ void addWords(Node& page, const Poster& poster) {
     // Clear of the bank button, which would hide the end of its words.
     Node& badge = addGroup(page, {.offset = {kWordsX - 114, -106}});
     addSprite(badge, "ui-ad-yel.png", {.scale = 1.5f});
-    addLabel(badge, poster.badge, {.size = 25, .color = {255, 0, 0}, .fit = {88, 0}});
+    addLabel(badge, poster.badge, {.size = 25, .color = {255, 0, 0}});
 }
 
 void addBanknotes(Node& page) {
@@ -87,10 +87,14 @@ void addModel(Node& parent, int look, const Place& place) {
     model.unscheduleAll();
     model.hero().reset_Animation();
     model.hero().Play_Animation();
+    // Whatever her outfit, both hands wear the white left glove holding a slip, the right one mirrored, held low
+    // enough that the slips stay clear of the banner's words.
     for (const auto& [slot, outwards] : {std::pair{rig::SLOT_LHAND, 1.0f}, std::pair{rig::SLOT_RHAND, -1.0f}}) {
         Sprite& hand = model.hero().part(slot);
+        hand.setFrame("lhands30-1-2.png");
+        hand.setFlipX(slot == rig::SLOT_RHAND);
         hand.setRotation(-160 * outwards);
-        hand.moveBy(Point{5 + 9 * outwards, -8} * unitIn(*hand.parent()));
+        hand.moveBy(Point{5 + 9 * outwards, -10} * unitIn(*hand.parent()));
     }
     if (look != kFundPoster.modelLook) model.hero().part(rig::SLOT_CAP).hide();
 }

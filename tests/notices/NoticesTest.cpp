@@ -135,6 +135,44 @@ TEST_F(Notices, NoTouchReachesAButtonUnderTheAdvertOrTheFundReport) {
     EXPECT_EQ(screen.presses, 1);
 }
 
+TEST_F(Notices, TheAdvertWritesAtItsFullSizesAndBothHandsHoldASlip) {
+    struct Case {
+        Advert advert;
+        int language;
+        std::string_view text;
+        float size;
+    };
+    static constexpr Case kCases[] = {
+        {Advert::Loan, LANG_ENGLISH, "APPLY NOW!", 25},
+        {Advert::Loan, LANG_KOREAN, "바로신청", 25},
+        {Advert::Fund, LANG_KOREAN, "개갑부가 되고싶니?", 30},
+        {Advert::Fund, LANG_ENGLISH, "VELKOR DEV\nFUND", 30},
+        {Advert::Fund, LANG_KOREAN, "그럼 넌\n벨코르데브펀드야 ^^", 28},
+    };
+    Embedder& screen = start<Embedder>();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        game().textLanguage = c.language;
+        screen.advert.show_ad(c.advert);
+        play(1);
+        float fontSize = 0;
+        int hands = 0;
+        int mirrored = 0;
+        screen.advert.walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* label = dynamic_cast<Label*>(&node); label && label->text() == c.text)
+                fontSize = label->fontSize();
+            if (const auto* sprite = dynamic_cast<Sprite*>(&node);
+                sprite && sprite->frameName() == "lhands30-1-2.png") {
+                ++hands;
+                mirrored += sprite->isFlippedX();
+            }
+        });
+        EXPECT_NEAR(fontSize / unit(), c.size, 0.01);
+        EXPECT_EQ(hands, 2);
+        EXPECT_EQ(mirrored, 1);
+    }
+}
+
 TEST_F(Notices, TheAdvertLeadsToTheBank) {
     static constexpr RouteEntry kRoutes[] = {{route::BridgeScene, buildScene<Layer>}};
     installRoutes(kRoutes);
