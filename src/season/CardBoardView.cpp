@@ -183,7 +183,9 @@ void CardBoardView::release(Point touch) {
     // The list's length changes only with a card that has left it or come back to it.
     if (isInColumn != wasInColumn) Change_ContainerSize(isInColumn);
     align();
-    if (onDrop) onDrop();
+    if (!onDrop) return;
+    if (isInColumn == wasInColumn) return onDrop(Drop::Around);
+    onDrop(isInColumn ? Drop::IntoColumn : Drop::IntoSlot);
 }
 
 void CardBoardView::Change_ContainerSize(bool cameBack) {

@@ -26,8 +26,15 @@ public:
 
     explicit CardBoardView(int openSlots, const Look& look = {});
 
+    /// Where a dropped card has gone.
+    enum class Drop {
+        IntoSlot,   ///< from the column
+        IntoColumn, ///< from a slot
+        Around,     ///< back where it was, or from slot to slot
+    };
+
     std::function<void(Character)> onTap;
-    std::function<void()> onDrop;
+    std::function<void(Drop)> onDrop;
 
     /// Deals a card into a slot, or else to the end of the column.
     void characterOrder(Character character, std::optional<int> slot = std::nullopt);

@@ -68,7 +68,7 @@ EventSelectScene::EventSelectScene(RosterMode mode)
     if (mode != RosterMode::Mercenaries) m_board.reset_injury();
     game().enemy_lv = m_offer.bestLevel;
 
-    m_board.onDrop = [this] {
+    m_board.onDrop = [this](CardBoardView::Drop) {
         if (m_board.isEmpty()) game().eventSkill = SKILL_NONE;
     };
     m_offerButton.withPressedScale(1.1f);

@@ -45,7 +45,12 @@ SelectScene::SelectScene() : BoardScreen(SCENE_MAIN_MENU, openSlots(), boardLook
     }
     m_board.reset_injury();
 
-    m_board.onDrop = [this] { reportLineup(); };
+    // Only a card that comes onto the board or leaves it moves the lesson on.
+    m_board.onDrop = [this](CardBoardView::Drop drop) {
+        if (drop == CardBoardView::Drop::IntoSlot && m_board.emptySlots() == 0)
+            m_tutor.tell(tutorial::Event::LineupFull);
+        if (drop == CardBoardView::Drop::IntoColumn) m_tutor.tell(tutorial::Event::LineupShort);
+    };
     m_tutor.onDeed = [this](tutorial::Deed) { reportLineup(); };
 
     m_tutor.places = [this](std::string_view name) -> std::optional<Point> {
@@ -63,9 +68,14 @@ void SelectScene::reportLineup() {
     m_tutor.tell(m_board.emptySlots() == 0 ? tutorial::Event::LineupFull : tutorial::Event::LineupShort);
 }
 
+void SelectScene::touchesBegan(Touches touches) {
+    // While he introduces the screen, the cards stay where they are.
+    if (m_tutor.allows(tutorial::lineup::kMayDrag)) BoardScreen::touchesBegan(touches);
+}
+
 void SelectScene::infoVisible(Character character) {
     if (!m_tutor.isTeaching()) return BoardScreen::infoVisible(character);
-    if (m_bFillItSaid || m_tutor.subStep() < 2) return;
+    if (m_bFillItSaid || m_tutor.subStep() < tutorial::lineup::kMayDrag) return;
     m_bFillItSaid = true;
     m_tutor.tell(tutorial::Event::CardTapped);
 }

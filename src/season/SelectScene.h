@@ -10,6 +10,8 @@ class SelectScene : public BoardScreen {
 public:
     SelectScene();
 
+    void touchesBegan(Touches touches) override;
+
 private:
     void game_start() override;
     void start_BackBt() override;

@@ -143,7 +143,7 @@ constexpr Step Tut_Ctrl1_2{
 constexpr Step Tut_Ctrl1_1{.line = line("드래그 해서\n선수를 배치해", "DRAG!!\nCHOOSE YOUR\nPLAYER!!"),
                            .act = kDragCard,
                            .spot = &OwnerMove1,
-                           .subStep = 2,
+                           .subStep = kMayDrag,
                            .deed = Deed::CheckLineup};
 constexpr Step kIntroduction{.line = line("너의 선수목록을\n확인해봐", "MAKE YOUR\nPLAYER LIST."),
                              .spot = &OwnerMove,
@@ -153,7 +153,7 @@ constexpr Step kIntroduction{.line = line("너의 선수목록을\n확인해봐"
 // A card tapped instead of dragged: he insists, then takes up the lesson where it stood.
 constexpr Line kFillIt = line("빈칸을 채워!!!!", "FILL IT!!!!");
 constexpr Step kFillWhileShort{
-    .line = kFillIt, .spot = &OwnerMove1, .subStep = 2, .then = &Tut_Ctrl1_1, .deed = Deed::CheckLineup};
+    .line = kFillIt, .spot = &OwnerMove1, .subStep = kMayDrag, .then = &Tut_Ctrl1_1, .deed = Deed::CheckLineup};
 constexpr Step kFillWhileFull{
     .line = kFillIt, .spot = &OwnerMove, .subStep = kMayStart, .then = &Tut_Ctrl1_2, .deed = Deed::CheckLineup};
 // The back button only brings back the lesson's first demand; the start stays open while he nags.
@@ -167,10 +167,10 @@ constexpr Step kDragAgain{.line = Tut_Ctrl1_1.line,
 constexpr Rule kRules[] = {
     {TUTORIAL_FIRST_MATCH, Event::Opened, kIntroduction},
     {TUTORIAL_FIRST_MATCH, Event::LineupFull, Tut_Ctrl1_2},
-    {TUTORIAL_FIRST_MATCH, Event::LineupShort, Tut_Ctrl1_1, kMayStart},
-    {TUTORIAL_FIRST_MATCH, Event::CardTapped, kFillWhileShort, 2},
+    {TUTORIAL_FIRST_MATCH, Event::LineupShort, Tut_Ctrl1_1},
+    {TUTORIAL_FIRST_MATCH, Event::CardTapped, kFillWhileShort, kMayDrag},
     {TUTORIAL_FIRST_MATCH, Event::CardTapped, kFillWhileFull, kMayStart},
-    {TUTORIAL_FIRST_MATCH, Event::BackRefused, Tut_Ctrl1_1, 2},
+    {TUTORIAL_FIRST_MATCH, Event::BackRefused, Tut_Ctrl1_1, kMayDrag},
     {TUTORIAL_FIRST_MATCH, Event::BackRefused, kDragAgain, kMayStart},
 };
 

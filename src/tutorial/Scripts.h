@@ -21,6 +21,7 @@ inline constexpr int kMayOpenToday = 2;
 
 namespace lineup {
 extern const Script kScript;
+inline constexpr int kMayDrag = 2;
 inline constexpr int kMayStart = 3;
 /// The places that the screen names for the drag that he shows.
 inline constexpr std::string_view kCardToDeal = "card to deal";

@@ -17,7 +17,7 @@ namespace mv::tutorial {
 namespace {
 
 constexpr const char* kOnTheRoad = "new-game 3; set seasonStartSig 0; set tutorialStage 2; set CurrentEnemy 5; ";
-constexpr const char* kAtVersus = R"(open SelectScene; wait 5
+constexpr const char* kAtVersus = R"(open SelectScene; until "DRAG!!"
     drag "ui-box.png" #4 "ui-se_green.png" #20; drag "ui-box.png" #3 "ui-se_green.png" #19
     tap "ui-se_start.png"; until VSScene; wait 120; )";
 constexpr const char* kSwapFaces = R"(drag "ui-se_green.png" #40 "ui-se_green.png" #39; wait 2; )";
@@ -192,7 +192,7 @@ TEST(Tutor, HisFingerLandsOnTheControlThatHeAsksFor) {
          "mm-bt1.png", "start"},
         {R"(open ScheduleLayer; until "START GAME!!")", "ui-box1.png", "", 0},
         {R"(open ScheduleLayer; until "START GAME!!"; tap "ui-box1.png" #7; wait 2)", "ui-sc_start.png"},
-        {R"(open SelectScene; wait 5; drag "ui-box.png" #4 "ui-se_green.png" #20
+        {R"(open SelectScene; until "DRAG!!"; drag "ui-box.png" #4 "ui-se_green.png" #20
             drag "ui-box.png" #3 "ui-se_green.png" #19; wait 2)",
          "ui-se_start.png"},
         {std::string(kAtVersus) + kSwapFaces, "ui-vs_offer.png"},
@@ -243,14 +243,15 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
     const std::string scripts[] = {
         R"(open ScheduleLayer; wait 340; tap "ui-box1.png" #7; expect no "ui-sc_start.png"; wait 20
            tap "ui-box1.png" #6; expect no "ui-close.png"; tap "ui-box1.png" #7; expect "ui-sc_start.png")",
-        R"(open SelectScene; wait 5; drag "ui-box.png" #4 "ui-se_green.png" #20; wait 400
+        R"(open SelectScene; wait 5; drag "ui-box.png" #4 "ui-se_green.png" #20; expect no "ui-se_namebox.png"
+           until "DRAG!!"; drag "ui-box.png" #4 "ui-se_green.png" #20; wait 400
            tap "ui-se_start.png"; tap "ui-backbt.png"; wait 5; expect SelectScene
            drag "ui-box.png" #3 "ui-se_green.png" #19; expect "GAME START"
            drag "ui-se_green.png" #19 150 100; expect "DRAG!!"; tap "ui-se_start.png"; wait 5; expect SelectScene)",
         R"(open SelectScene; wait 200; tap "ui-backbt.png"; wait 2; expect "DRAG!!"; expect SelectScene
            tap "ui-box.png"; expect "FILL IT"; expect no "ui-info_back.png"; tap "ui-backbt.png"; expect "FILL IT"
            wait 200; expect "DRAG!!"; tap "ui-box.png"; wait 2; expect no "FILL IT")",
-        R"(open SelectScene; wait 5; drag "ui-box.png" #4 "ui-se_green.png" #20
+        R"(open SelectScene; until "DRAG!!"; drag "ui-box.png" #4 "ui-se_green.png" #20
            drag "ui-box.png" #3 "ui-se_green.png" #19; wait 200; expect "GAME START"; tap "ui-backbt.png"; wait 2
            expect "DRAG!!"; tap "ui-se_start.png"; until VSScene 60)",
         std::string(kAtVersus) + R"(tap "ui-vs_offer.png"; expect no "OFFER"; )" + kSwapFaces +
@@ -309,6 +310,37 @@ TEST(Tutor, TheLineupKeepsItsPlaceWhileHeTeachesAndEachSweepHeShowsDealsACard) {
             // Both open slots filled brings his call for the start.
             session.run(R"(wait 2; expect "GAME START|게임스타트")");
         }
+    }
+}
+
+TEST(Tutor, OnlyACardThatComesOntoTheLineupOrLeavesItMovesTheLessonOn) {
+    struct Move {
+        std::string drags;
+        bool restarts; ///< his line begins again at once
+    };
+    const Move moves[] = {
+        // A card that comes back to the list is asked for again at once, whether the line-up was full or not.
+        {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 60; drag "ui-se_green.png" #20 150 100)", true},
+        // Dealing the last card calls for the start.
+        {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 60; drag "ui-box.png" #3 "ui-se_green.png" #19)", true},
+        {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; drag "ui-box.png" #3 "ui-se_green.png" #19; wait 60
+            drag "ui-se_green.png" #20 150 100)",
+         true},
+        // Neither a card that is not yet the last, nor one moved between slots, nor one dropped where it came from.
+        {R"(wait 60; drag "ui-box.png" #4 "ui-se_green.png" #20)", false},
+        {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; drag "ui-box.png" #3 "ui-se_green.png" #19; wait 60
+            drag "ui-se_green.png" #20 "ui-se_green.png" #19)",
+         false},
+        {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; drag "ui-box.png" #3 "ui-se_green.png" #19; wait 60
+            drag "ui-box.png" #2 "ui-se_green.png" #19)",
+         false},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.drags);
+        drive::Session session;
+        session.run(std::string(kOnTheRoad) + R"(open SelectScene; until "DRAG!!"; )" + move.drags);
+        const GestureClock& clock = session.find<Guide>().clock();
+        EXPECT_EQ(clock.tick() <= 1 && clock.count() == 0, move.restarts);
     }
 }
 
