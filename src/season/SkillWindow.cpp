@@ -56,7 +56,7 @@ void SkillWindow::addSkillButton(int skill) {
     Node& holder = addGroup(body(), {.offset = offset});
     Button& button = addButton(holder, skillIcon(skill), [this, skill, &holder] { selectSkill(skill, holder); });
     if (isUnlocked(skill)) return;
-    button.withPressedScale(1).setColor(kLockedGrey);
+    button.withPressedScale(1);
     addSprite(button, "ui-lock.png", {.z = 1});
 }
 
