@@ -12,7 +12,8 @@ constexpr int kFading = 10;
 
 } // namespace
 
-FlashPool::FlashPool(int count, float largest, Sizing sizing) : m_largest(largest), m_sizing(sizing) {
+FlashPool::FlashPool(int count, float largest, Sizing sizing, float measure)
+    : m_largest(largest), m_sizing(sizing), m_measure(measure) {
     while (std::ssize(m_arrEffect) < count) {
         m_arrEffect.push_back(&addSprite(*this, "mg1_mg2_effect.png", {.visible = false}));
     }
@@ -24,7 +25,7 @@ Sprite& FlashPool::addEffect(Point at) {
     m_iEffectIndex = (m_iEffectIndex + 1) % m_arrEffect.size();
     flash.show();
     flash.setPosition(at);
-    flash.setScale(kFirstScale * (m_sizing == Sizing::Absolute ? 1 : uiScale()));
+    flash.setScale(kFirstScale * (m_sizing == Sizing::Absolute ? 1 : uiScale()) * m_measure);
     flash.setOpacity(255);
     return flash;
 }
@@ -34,17 +35,18 @@ void FlashPool::drift(Point offset) {
 }
 
 void FlashPool::grow(Sprite& flash) const {
-    const float scale = flash.scale();
+    const float scale = flash.scale() / m_measure;
+    const auto setScale = [&](float grown) { flash.setScale(grown * m_measure); };
     switch (m_sizing) {
         case Sizing::WithUi:
-            if (scale < m_largest * uiScale()) flash.setScale(scale + kGrowth * uiScale());
+            if (scale < m_largest * uiScale()) setScale(scale + kGrowth * uiScale());
             return;
         case Sizing::Absolute:
         case Sizing::UiStart:
-            if (scale < m_largest) flash.setScale(scale + kGrowth);
+            if (scale < m_largest) setScale(scale + kGrowth);
             return;
         case Sizing::UiSwell:
-            if (scale < m_largest) flash.setScale((scale + kGrowth) * uiScale());
+            if (scale < m_largest) setScale((scale + kGrowth) * uiScale());
             return;
     }
 }

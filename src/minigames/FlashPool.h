@@ -17,8 +17,9 @@ public:
         UiSwell,  ///< it starts at natural size, and each step grows it and then multiplies it by the UI scale
     };
 
-    /// `largest` is the scale at which a flash stops growing.
-    explicit FlashPool(int count, float largest = 2.3f, Sizing sizing = Sizing::WithUi);
+    /// `largest` is the scale at which a flash stops growing. `measure` multiplies every scale: it brings a picture to
+    /// the size of which the caller means them.
+    explicit FlashPool(int count, float largest = 2.3f, Sizing sizing = Sizing::WithUi, float measure = 1);
 
     /// Starts the next flash at a point of the parent.
     Sprite& addEffect(Point at);
@@ -33,6 +34,7 @@ private:
     size_t m_iEffectIndex = 0;
     float m_largest;
     Sizing m_sizing;
+    float m_measure;
 };
 
 } // namespace mv::minigames

@@ -17,6 +17,8 @@ constexpr float kSwipeLength = 25;
 constexpr int kFlashes = 10;
 constexpr float kLargestFlash = 1.1f;
 constexpr int kBursts = 8;
+constexpr float kBurstCell = 64; ///< units: a flash's scales are of a burst this size
+constexpr float kFlashWordSize = 16;
 constexpr std::string_view kFlashWords[] = {"CRACK!!!", "BOOM!!", "KABOOM!", "SMACK!", "BUMP!!"};
 
 RunSizes measure() {
@@ -30,6 +32,11 @@ RunSizes measure() {
             uiScale()};
 }
 
+/// Brings a burst of our picture, whatever its resolution, to the cell that the flash's scales are of.
+float burstScale(const FrameRef& bursts) {
+    return kBurstCell * unit() / bursts->size.height;
+}
+
 bool isOnTheRight(const Touch& touch) {
     return touch.location.x >= windowCentre().x;
 }
@@ -40,8 +47,8 @@ Mini_RunGame::Mini_RunGame()
     : MiniGame(Backdrop::Plain, Booking::AtBanner),
       m_run(measure(), gameRandom()),
       m_scenery(add<RunScenery>(0, m_run)),
-      m_flashes(add<FlashPool>(1, kFlashes, kLargestFlash, FlashPool::Sizing::Absolute)),
-      m_bursts(FrameCache::picture(Name("mg1_effect-{}.png", sheetSuffix()))) {
+      m_bursts(FrameCache::picture(Name("mg1_effect-{}.png", sheetSuffix()))),
+      m_flashes(add<FlashPool>(1, kFlashes, kLargestFlash, FlashPool::Sizing::Absolute, burstScale(m_bursts))) {
     Set_Player();
     addScorePlate();
     bindKeys();
@@ -164,7 +171,9 @@ void Mini_RunGame::Add_Effect(Point at, std::string_view sound) {
     const float cell = flash.height();
     flash.setTextureRect({cell * random(kBursts), 0, cell, cell});
     flash.removeAllChildren();
-    addLabel(flash, kFlashWords[random(std::ssize(kFlashWords))], {.size = 16, .shadow = {}});
+    // A label on a picture takes the picture's natural scale for granted, and the flash has a scale of its own.
+    const float wordSize = kFlashWordSize * uiScale() / burstScale(m_bursts);
+    addLabel(flash, kFlashWords[random(std::ssize(kFlashWords))], {.size = wordSize, .shadow = {}});
     audio().playEffect(sound);
 }
 

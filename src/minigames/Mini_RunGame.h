@@ -34,8 +34,8 @@ private:
 
     RunModel m_run;
     RunScenery& m_scenery;
-    FlashPool& m_flashes;
     FrameRef m_bursts;
+    FlashPool& m_flashes;
     aniHero m_pPlayer;
     std::optional<float> m_fSwipeStartY;
     size_t m_iPunchIndex = 2;

@@ -136,6 +136,25 @@ TEST(BrawlRunner, TheStandsStartAndScrollWithTheTrack) {
     }
 }
 
+// A flash is a burst of 64 units at 0.65 with a word of 16 units on it, on every window.
+TEST(BrawlRunner, AHitFlashIsInProportionToTheWindow) {
+    float wordHeights[2]{};
+    for (const int large : {0, 1}) {
+        TrainingRun run(TRAIN_POWER_1, {.size = large ? PixelSize{1920, 1080} : PixelSize{}});
+        const Sprite* flash = nullptr;
+        run.until("a hit", 600, [&] {
+            director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                if (sprite && sprite->frameName().starts_with("mg1_effect-")) flash = sprite;
+            });
+            return flash != nullptr;
+        });
+        EXPECT_FLOAT_EQ(flash->worldBox().width / unit(), 64 * (0.65f + 0.05f)) << large; // seen once grown
+        wordHeights[large] = flash->children().front()->worldBox().height / unit();
+    }
+    EXPECT_NEAR(wordHeights[0], wordHeights[1], wordHeights[0] / 20);
+}
+
 TEST(BrawlRunner, TheTrackNeverHasAHole) {
     for (const float windowWidth : {480.0f, 640.0f}) {
         Random random;
