@@ -19,13 +19,12 @@ void shake(Node& part, float degrees) {
 } // namespace
 
 StreakCheer::StreakCheer(int wins)
-    : m_badge(addGroup(*this, {.offset = {-56, 152}, .scale = 0})),
+    : m_badge(addGroup(*this, {.offset = {-56, 152}})),
       // A little under his own size: at it, his hand would lie over the standings button.
       m_owner(addGroup(*this, {.offset = {kSlide - 56, 26}, .scale = {-0.85f, 0.85f}})) {
     setPosition(onWindow(1, 0));
     addSprite(m_badge, "re-win.png");
     addLabel(m_badge, wins, {.size = 34, .fit = {50, 0}}, {.offset = {0, 10}});
-    m_badge.run(act::scaleTo(0.3f, 1));
 
     shake(addSprite(m_owner, "tu-left-hands-4.png", {.offset = {66, 22}}), -10);
     addSprite(m_owner, "tu-body.png");
@@ -36,9 +35,9 @@ StreakCheer::StreakCheer(int wins)
     audio().playEffect("tu-laugh.mp3");
 }
 
+/// The badge goes; he stays, still laughing.
 void StreakCheer::moveBack() {
     m_badge.run(act::scaleTo(0.1f, 0));
-    m_owner.run(act::sequence({act::moveBy(0.3f, units(kSlide, 0)), act::call([this] { removeFromParent(); })}));
 }
 
 } // namespace mv::season
