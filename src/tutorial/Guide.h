@@ -145,8 +145,8 @@ public:
     /// Plays the gesture once more, or keeps it going.
     void repeatGesture() { m_clock.prolong(); }
     void silence() const { audio().stopEffect(m_iOwnerVoiceId); }
-    /// Takes the hand back, until the next beat of the gesture.
-    void lowerHand() { placeHand({}); }
+    /// Takes the hand back, with that picture, until the next beat of the gesture.
+    void lowerHand(Hand frame = Hand::Fist) { placeHand({.frame = frame}); }
     /// Leaves the balloon where it is; `hide` takes both away.
     void hideFigure() { m_pOwnerBody.hide(); }
 

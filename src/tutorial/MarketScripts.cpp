@@ -53,7 +53,8 @@ constexpr Step kGoToMarket{.line = line("플레이어\n마켓으로 가라", "GO
 constexpr Rule kRules[] = {{TUTORIAL_STATUS, Event::Opened, kGoToMarket}};
 
 } // namespace
-const Script kScript{.rules = kRules, .start = kBody, .startsMirrored = true, .balloonUnder = true};
+const Script kScript{
+    .rules = kRules, .start = kBody, .startsMirrored = true, .hand = Hand::Finger, .balloonUnder = true};
 } // namespace lobby
 
 namespace market {
@@ -111,7 +112,7 @@ constexpr Rule kRules[] = {
 };
 
 } // namespace
-const Script kScript{.rules = kRules, .balloonUnder = true};
+const Script kScript{.rules = kRules, .hand = Hand::Finger, .balloonUnder = true};
 } // namespace market
 
 } // namespace mv::tutorial

@@ -81,6 +81,7 @@ struct Script {
     std::span<const Rule> rules;
     Formula start = kAtLeftEdge;
     bool startsMirrored = false;
+    Hand hand = Hand::Fist;    ///< its picture until a line or a beat changes it
     bool balloonUnder = false; ///< the figure hides the balloon where they meet
 };
 

@@ -38,6 +38,7 @@ void Tutor::start(const Step& step) {
             return places ? places(name) : std::nullopt;
         };
         m_guide->standAt(m_script.start, m_script.startsMirrored);
+        m_guide->lowerHand(m_script.hand);
     }
     m_step = &step;
     if (!step.keepsTime || m_framesLeft == 0)

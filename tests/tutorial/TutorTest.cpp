@@ -344,6 +344,13 @@ TEST(Tutor, OnlyACardThatComesOntoTheLineupOrLeavesItMovesTheLessonOn) {
     }
 }
 
+TEST(Tutor, InTheMarketsHeComesInWithHisFingerOut) {
+    for (const char* market : {"MarketScene", "MarketPlayerScene"}) {
+        drive::Session().run(std::string(kOnTheRoad) + "set tutorialStage 3; open " + market +
+                             R"(; wait 2; expect "tu-left-hands-2.png"; expect no "tu-left-hands-1.png")");
+    }
+}
+
 TEST(Tutor, ABribeThatCannotBePaidIsSkipped) {
     drive::Session().run(std::string(kOnTheRoad) + "set MyJewel 0; " + kAtVersus + kSwapFaces + R"(
         tap "ui-vs_offer.png"; tap "ui-mm-bt_5.png"; tap "OK"; expect "hhh"; until "START GAME!!" 181
