@@ -100,8 +100,8 @@ void addEntry(Node& row, const Pledge& pledge) {
     addLabel(row, look.name, {.size = 17, .fit = {84, 40}}, {.offset = {26, 0}});
 }
 
-void addLeftLabel(Node& box, const Words& words, const TextStyle& style, Point offset) {
-    addLabel(box, words, style, {.offset = offset, .anchor = kLeftMiddle});
+TextLabel& addLeftLabel(Node& box, const Words& words, const TextStyle& style, Point offset) {
+    return addLabel(box, words, style, {.offset = offset, .anchor = kLeftMiddle});
 }
 
 /// A coin and a figure that may run to the end of the box.
@@ -206,7 +206,11 @@ void OfferPanel::addPeriod(const LoanTerms& terms) {
     Node& box = addBox(boxY({kCollateralBox, kPayoutBox, kInterestBox}, kPeriodBox), kPeriodBox, kBoxBlue);
     addLeftLabel(box, {fmt::format("대출기간 : {}일", terms.days), fmt::format("loan period : {}D", terms.days)},
                  kGreenCaption, {kTextLeft, 12});
-    addLeftLabel(box, {"대 출 금 :", "Principal :"}, kCaption, {kTextLeft, -12});
+    const Words principal{"대 출 금", "Principal"};
+    const float colonX = kTextLeft + addLeftLabel(box, principal, kCaption, {kTextLeft, -12}).width() / unitIn(box);
+    Words colon(":");
+    colon.font = principal.font;
+    addLeftLabel(box, colon, kCaption, {colonX + 3, -12});
     addGold(box, terms.amount, 16, {-34, -12});
 }
 

@@ -31,15 +31,21 @@ struct BandTints {
 constexpr BandTints kPayoutBands{kTotalBand, kBlueBand, kPaleBand};
 constexpr BandTints kSummaryBands{{255, 81, 106}, {123, 195, 254}, {201, 231, 255}};
 
-/// Both reports list what there is, what was put in and what was gained, and then one thing more.
+/// Both reports list what there is, what was put in and what was gained, and then one thing more. The payout counts
+/// the gain in gold too; the daily summary only writes it.
 void addBalance(Node& page, float width, const fundStrt_& fund, const Words& total, const Entry& last,
-                const BandTints& tints) {
+                const BandTints& tints, bool payout) {
     constexpr float kPitch = 32;
     const Figure gain = fundGain(fund);
     const Entry entries[] = {
-        {.caption = "TOTAL", .figure = total, .tint = tints.total, .isGold = true},
-        {.caption = "PUT", .figure = fund.origin_money, .tint = tints.put, .isGold = true},
-        {.caption = "GET", .figure = gain.text, .tint = tints.gain, .isGold = true, .figureColor = colorOf(gain.trend)},
+        {.caption = "TOTAL", .colon = true, .figure = total, .tint = tints.total, .isGold = true},
+        {.caption = "PUT", .colon = true, .figure = fund.origin_money, .tint = tints.put, .isGold = true},
+        {.caption = "GET",
+         .colon = payout,
+         .figure = gain.text,
+         .tint = tints.gain,
+         .isGold = payout,
+         .figureColor = colorOf(gain.trend)},
         last,
     };
     float y = 1.5f * kPitch;
@@ -125,7 +131,8 @@ void FundReportLayer::show_Dialog() {
 
     for (const Tab& tab : m_tabs) tab.page->removeAllChildren();
     addBalance(*m_tabs[TAB_SUMMARY].page, 300, fund, fund.current_money,
-               {.caption = "DAY", .figure = kFundDays - fund.leftday, .tint = kSummaryBands.gain}, kSummaryBands);
+               {.caption = "DAY", .figure = kFundDays - fund.leftday, .tint = kSummaryBands.gain}, kSummaryBands,
+               false);
     addDetail(*m_tabs[TAB_DETAIL].page, m_lastDay, m_report.panelSize().width);
     addGraph(*m_tabs[TAB_GRAPH].page, fund);
     m_report.open();
@@ -135,8 +142,8 @@ void FundReportLayer::show_Dialog1() {
     const fundStrt_& fund = game().my_Fund[0];
     const PayoutFigures payout = payoutFigures(fund);
     m_payoutRows.removeAllChildren();
-    addBalance(m_payoutRows, 252, fund, payout.total, {.caption = "FEE", .figure = payout.fee, .isGold = true},
-               kPayoutBands);
+    addBalance(m_payoutRows, 252, fund, payout.total,
+               {.caption = "FEE", .colon = true, .figure = payout.fee, .isGold = true}, kPayoutBands, true);
     m_payout.open();
 }
 

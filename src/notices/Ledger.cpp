@@ -37,7 +37,13 @@ Node& addEntry(Node& parent, float y, Size size, const Entry& entry) {
     style.koreanSize = 0.85f * textSize;
     if (entry.style) style = *entry.style;
     const float end = size.width / 2 - kInset;
-    addLabel(band, entry.caption, style, {.offset = {-end, 0}, .anchor = kLeftMiddle});
+    const TextLabel& caption = addLabel(band, entry.caption, style, {.offset = {-end, 0}, .anchor = kLeftMiddle});
+    if (entry.colon) {
+        Words colon(":");
+        colon.font = entry.caption.font;
+        const float captionEnd = -end + caption.width() / unitIn(band);
+        addLabel(band, colon, style, {.offset = {captionEnd + 3, 0}, .anchor = kLeftMiddle});
+    }
 
     if (entry.isGold) addSprite(band, "ui-gold.png", {.offset = {end - 6, 0}, .scale = 0.85f});
     style.color = entry.figureColor.value_or(style.color);

@@ -27,6 +27,7 @@ Node& addBand(Node& parent, float y, Size size, Color tint, int opacity = 255);
 /// A band with a caption at its left end and a figure at its right.
 struct Entry {
     Words caption;
+    bool colon = false; ///< a ":" of its own stands after the caption
     Words figure;
     Color tint = kPaleBand;
     bool isGold = false; ///< puts a coin behind the figure

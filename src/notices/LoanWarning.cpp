@@ -77,17 +77,20 @@ LoanWarning::LoanWarning(Venue venue, std::function<void()> onOk)
 void LoanWarning::show_warning1(const OverdueInterest& interest) {
     begin(Kind::Overdue, {"이자 연체", m_venue == Venue::Hub ? "Interest overdue" : "Interest overdue."},
           {"이자율이 상승한다.", "Interest rates rise."});
-    addEntry(kUpperRow, {.caption = {"이전", "BEFORE"}, .figure = interest.before, .isGold = true});
-    addEntry(kLowerRow, {.caption = {"현재", "NOW"}, .figure = interest.after, .tint = kTotalBand, .isGold = true});
+    addEntry(kUpperRow, {.caption = {"이전", "BEFORE"}, .colon = true, .figure = interest.before, .isGold = true});
+    addEntry(kLowerRow,
+             {.caption = {"현재", "NOW"}, .colon = true, .figure = interest.after, .tint = kTotalBand, .isGold = true});
 }
 
 void LoanWarning::show_warning2(int dailyPayment, int days) {
     begin(Kind::Instalments, {"파산절차", "Bankruptcy procedure"},
           {"이자를 연체하면\n이자율이 상승한다", "If your interest\nis overdue, your\ninterest rate rises."});
-    addEntry(
-        kUpperRow,
-        {.caption = {"분할상환", "Installment payback"}, .figure = dailyPayment, .tint = kTotalBand, .isGold = true});
-    addEntry(kLowerRow, {.caption = {"기간", "Period"}, .figure = fmt::format("{} DAY", days)});
+    addEntry(kUpperRow, {.caption = {"분할상환", "Installment payback"},
+                         .colon = true,
+                         .figure = dailyPayment,
+                         .tint = kTotalBand,
+                         .isGold = true});
+    addEntry(kLowerRow, {.caption = {"기간", "Period"}, .colon = true, .figure = fmt::format("{} DAY", days)});
 }
 
 void LoanWarning::show_warning3(int item, int value) {
@@ -99,7 +102,9 @@ void LoanWarning::show_warning3(int item, int value) {
 
 void LoanWarning::show_warning4(int item, int principal) {
     begin(Kind::Matured, {"대출금 상환", "Loan repayment"}, {"담보기간 만료", "Loan has matured."});
-    addEntry(kUpperRow, {.caption = {"대출금", "Principal"}, .figure = principal, .tint = kTotalBand, .isGold = true});
+    addEntry(
+        kUpperRow,
+        {.caption = {"대출금", "Principal"}, .colon = true, .figure = principal, .tint = kTotalBand, .isGold = true});
     addCollateral(kLowerRow, item);
 }
 
@@ -129,7 +134,7 @@ void LoanWarning::addEntry(float y, Entry entry) {
 
 void LoanWarning::addCollateral(float y, int item) {
     const CollateralLook look = collateralLook(item, game().MyTeam);
-    Entry entry{.caption = {"담보", "COLLATERAL"}, .figure = look.name};
+    Entry entry{.caption = {"담보", "COLLATERAL"}, .colon = true, .figure = look.name};
     entry.figureSize = m_print.itemName;
     Node& band = notices::addEntry(m_contents, y, rowSize(m_venue), entry);
     if (!look.picture.empty()) addSprite(band, look.picture, {.offset = {-4, 0}, .scale = look.scale});
