@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "state/Text.h"
+
 namespace mv::training {
 
 namespace {
@@ -35,7 +37,7 @@ constexpr Session kSessions[] = {
 } // namespace
 
 std::string Session::picture() const {
-    return fmt::format("tr-train-{}-{}.png", index() / kSessionsPerFacility + 1, level());
+    return fmt::format("tr-train-{}-{}-{}.png", index() / kSessionsPerFacility + 1, level(), isKorean() ? "ko" : "en");
 }
 
 const Session& sessionOf(int trainingCode) {

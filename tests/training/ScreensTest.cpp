@@ -81,6 +81,19 @@ TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
         set TrainCnt 0; tap 480 320; wait 15; tap "OK"; until BridgeScene 5; expect NextScene 2063)");
 }
 
+TEST_F(TrainingScreens, TheCardsAreLetteredInTheGamesLanguage) {
+    for (const auto& [language, card, other] :
+         {std::tuple{LANG_KOREAN, "tr-train-3-2-ko.png", "tr-train-3-2-en.png"},
+          std::tuple{LANG_ENGLISH, "tr-train-3-2-en.png", "tr-train-3-2-ko.png"}}) {
+        game().textLanguage = language;
+        m_session.run(fmt::format(R"(set NextScene 2070; open TrainSelectScene; wait 5
+            expect "{0}"; expect no "{1}")",
+                                  card, other));
+        openResult(TRAIN_HEALTH_2, 4);
+        m_session.run(fmt::format(R"(wait 5; expect "{0}"; expect no "{1}")", card, other));
+    }
+}
+
 TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
     // A level gained on the screen is written anew, with a capital.
     for (const auto& [level, shown] : {std::pair(kMaxLevel, "lv.10"), {kMaxLevel - 1, "Lv.10"}}) {
