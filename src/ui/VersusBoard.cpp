@@ -21,7 +21,8 @@ constexpr std::string_view kPlate = "ui-vs_button_back.png";
 constexpr std::string_view kBar = "ui-vs_bar.png";
 constexpr std::string_view kSquare = "ui-se_green.png";
 
-// In units; those divided by the UI scale draw closer together on finer windows.
+// In units. The plate's and bars' offsets are divided by the UI scale, so they draw closer together on finer windows;
+// what lies on a bar grows with it.
 constexpr float kTopBarHeight = 32;
 constexpr float kLevelStrip = 0.475f; ///< of the bar's width, from its middle
 constexpr float kRowGap = 25;
@@ -62,7 +63,7 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction, const Player
     // On the lowest windows the lower bar would hang a few units below the bottom edge.
     bar.y = std::max(bar.y, barSize.height / 2 * unit());
     addSprite(*this, kBar, {.at = bar}).setFlipX(direction < 0);
-    addLabel(*this, Name("LV {}", level).view(), {.size = fine(15)},
+    addLabel(*this, Name("LV {}", level).view(), {.size = 15},
              {.at = bar, .offset = {direction * kLevelStrip * barSize.width, 0}, .rotation = direction * 90});
 
     Side side{.team = team, .openSlots = MAX_SLOT_CNT(level)};
@@ -70,7 +71,7 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction, const Player
         const int column = i % kColumns;
         const int row = i / kColumns;
         const Size square = pictureUnits(kSquare);
-        const Point pitch{fine(rows.gap) + square.width, fine(kRowGap) + square.height};
+        const Point pitch{rows.gap + square.width, kRowGap + square.height};
         const Point offset{(column - 4.5f) * pitch.x - direction * rows.shift,
                            barSize.height / 2 - 1.1f * square.height - row * pitch.y};
         Slot& slot = side.slots[i];

@@ -12,7 +12,7 @@ namespace mv {
 
 /// Two line-ups face to face, above and below a plate. It fills the window under the top bar and plays its own intro:
 /// the slots, the faces, and both logos slamming onto the plate.
-/// How a board's slots stand along a bar, in units: `gap` between two in a row (closer on finer windows), and `shift`
+/// How a board's slots stand along a bar, in units: `gap` between two in a row, and `shift`
 /// of the whole row away from the bar's level tab.
 struct VersusRows {
     float gap = 15;
