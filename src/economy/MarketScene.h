@@ -23,7 +23,7 @@ private:
         100, PopupLook{.opacity = 200},
         MessagePrint{.text = 15,
                      .koreanText = 15,
-                     .caption = 15 / uiScale(),
+                     .caption = 15, // on the button, which carries the UI scale
                      .buttonScale = 1.25f,
                      .frame = MessageFrame{.textRise = 0, .buttonsDrop = 0.5f}}); ///< OK under the panel
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::lobby::kScript);
