@@ -41,13 +41,14 @@ Point panelPlace() {
     return {0, foot + panelHeight / 2 - windowSize().height / unit() / 2};
 }
 
-/// The rays turn 20 units above the panel's middle, and the word stands 12 units under the plate's top. NEXT stands on
-/// the floor, STATUS and RANK a NEXT's width to either side.
+/// The rays turn 20 units above the panel's middle, the word stands 12 units under the plate's top and each star's glow
+/// 5 units under the star's middle. NEXT stands on the floor, STATUS and RANK a NEXT's width to either side.
 ResultScreen::Layout screenLayout() {
     const Size next = pictureUnits("re-next.png");
     const float sideY = pictureUnits("ui-sc_status.png").height / 2 + kNextFoot;
     return {.rays = panelPlace() + Point{0, 20},
             .titleUnderPlateTop = 12,
+            .starGlow = {0, -5},
             .next = {0, next.height / 2 + kNextFoot},
             .status = {-next.width, sideY},
             .rank = {next.width, sideY}};

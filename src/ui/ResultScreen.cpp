@@ -19,7 +19,10 @@ constexpr float kButtonSeconds = 0.2f;
 ResultScreen::ResultScreen() : ResultScreen(Layout{}) {}
 
 ResultScreen::ResultScreen(const Layout& layout)
-    : Screen(BACK_MODE_HOST), m_stage(addGroup(*this, {.z = 1})), m_titleUnderPlateTop(layout.titleUnderPlateTop) {
+    : Screen(BACK_MODE_HOST),
+      m_stage(addGroup(*this, {.z = 1})),
+      m_titleUnderPlateTop(layout.titleUnderPlateTop),
+      m_starGlow(layout.starGlow) {
     closeBannerUnlessTutorial();
     add<ColorLayer>(-3, kResultLime);
     addMirroredBackground(*this, kResultGreen, -2);
@@ -51,7 +54,7 @@ void ResultScreen::addStars() {
         addSprite(m_stage, "ui-star_2.png", {.offset = offset, .scale = kStarScale});
         star = &addGroup(m_stage, {.offset = offset, .scale = 4, .z = 10, .visible = false});
         const float glow = uiScale();
-        addSprite(*star, "re-m_light.png", {.scale = 0.5f})
+        addSprite(*star, "re-m_light.png", {.offset = m_starGlow, .scale = 0.5f})
             .run(act::forever(act::sequence(
                 {act::scaleTo(1, 0.7f * glow), act::scaleTo(0.1f, 0.9f * glow), act::scaleTo(0.5f, 0.5f * glow)})));
         addSprite(*star, "ui-star.png", {.scale = kStarScale});

@@ -13,10 +13,12 @@ namespace mv {
 class ResultScreen : public Screen {
 public:
     /// Where the rays turn, in units from the middle of the window, and where NEXT, STATUS and RANK stand on the floor,
-    /// in units from the middle of the window's bottom edge; how far the title's middle lies under the plate's top.
+    /// in units from the middle of the window's bottom edge; how far the title's middle lies under the plate's top, and
+    /// where each star's glow lies from the star's middle.
     struct Layout {
         Point rays{0, 70};
         float titleUnderPlateTop = 18;
+        Point starGlow{};
         Point next{0, 23};
         Point status{-90, 23};
         Point rank{90, 23};
@@ -71,6 +73,7 @@ private:
 
     Node& m_stage;
     float m_titleUnderPlateTop;
+    Point m_starGlow;
     std::array<Node*, 3> m_arrStar{};
     std::array<Button*, 3> m_buttons{}; ///< in the order in which they come up
     Overlay m_status;
