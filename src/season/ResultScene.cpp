@@ -105,7 +105,7 @@ void ResultScene::addTeamPanel() {
     auto& bar = panel.add<LevelBar>(1, "ui-lv1.png", "ui-Levelicon.png", 1.25f);
     bar.setPosition(units(-56, -49));
     bar.onLevelUp = [this](int level) { start_Get_Fan(level); };
-    bar.countUp(team.lv, team.Xp, team.XpAdd, MAX_XP_TEAM);
+    bar.countUp(team.lv, team.Xp, team.XpAdd, MAX_XP_TEAM, atLeastTwoAFrame);
     if (team.XpAdd > 0) audio().playEffect("ex-up.mp3");
 }
 

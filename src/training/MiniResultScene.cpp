@@ -70,7 +70,8 @@ ScoreBoard::Layout boardLayout() {
             .purseGap = 21,
             .purseSize = 10,
             .bestSign = {-pictureUnits("re-best.png").width * 10 / 11, score.height / 3 - score.height / 2},
-            .bestSignScale = 4};
+            .bestSignScale = 4,
+            .pace = aNinetiethAFrame};
 }
 
 /// The bars hang three bar heights apart from just above the panel's middle, 15 units right of it.
@@ -173,14 +174,15 @@ void MiniResultScene::addBars(Node& panel, const PlayerStrt_& before, const Rewa
     };
     showCondition(before.lv, "lv.");
 
-    level.countUp(before.lv, before.lv_xp, reward.playerXp, MAX_XP_PLAYER);
+    level.countUp(before.lv, before.lv_xp, reward.playerXp, MAX_XP_PLAYER, aNinetiethAFrame);
     level.onLevelUp = [&level, showCondition](int playerLevel) {
         start_Dialog(level);
         showCondition(playerLevel);
     };
 
     const StatProgress trained = trainedProgress(before, m_session);
-    stat.countUp(trained.lv, trained.xp, reward.statXp, [this](int lv) { return Calc_Max_Xp(m_session, lv); });
+    stat.countUp(
+        trained.lv, trained.xp, reward.statXp, [this](int lv) { return Calc_Max_Xp(m_session, lv); }, aNinetiethAFrame);
     stat.onLevelUp = [&stat](int) { start_Dialog(stat); };
 }
 

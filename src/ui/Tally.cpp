@@ -36,9 +36,9 @@ void ScoreBoard::Counter::step() {
 ScoreBoard::ScoreBoard(const Figures& figures, const Layout& layout)
     : m_bestSignPlace(layout.bestSign),
       m_bestSignScale(layout.bestSignScale),
-      m_score{figures.score.from, CountUp(figures.score.gain)},
-      m_gold{figures.gold.from, CountUp(figures.gold.gain)},
-      m_jewels{figures.jewels.from, CountUp(figures.jewels.gain)},
+      m_score{figures.score.from, CountUp(figures.score.gain, layout.pace)},
+      m_gold{figures.gold.from, CountUp(figures.gold.gain, layout.pace)},
+      m_jewels{figures.jewels.from, CountUp(figures.jewels.gain, layout.pace)},
       m_iBest(figures.best) {
     // Only the score and the best grow in; the money stands there from the start.
     Node& money = addGroup(*this, layout.money);
@@ -101,10 +101,10 @@ void LevelBar::setLevel(int level, std::string_view prefix) {
     m_levelLabel.setText(fmt::format("{}{}", prefix, level));
 }
 
-void LevelBar::countUp(int level, int xp, int gain, std::function<int(int)> needed) {
+void LevelBar::countUp(int level, int xp, int gain, std::function<int(int)> needed, CountPace pace) {
     m_level = level;
     m_xp = xp;
-    m_gain = CountUp(gain);
+    m_gain = CountUp(gain, pace);
     m_needed = std::move(needed);
     setAmount(xp, m_needed(level));
     setLevel(level, m_firstPrefix);

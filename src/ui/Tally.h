@@ -40,8 +40,9 @@ public:
         float iconScale = 0.75f;
         float purseGap = 10;
         float purseSize = 13;
-        Point bestSign{158, 38}; ///< from the board's origin
-        float bestSignScale = 1; ///< as it spins in, before it settles at its natural size
+        Point bestSign{158, 38};           ///< from the board's origin
+        float bestSignScale = 1;           ///< as it spins in, before it settles at its natural size
+        CountPace pace = atLeastTwoAFrame; ///< of the score, the gold and the jewels
     };
 
     explicit ScoreBoard(const Figures& figures, const Layout& layout);
@@ -99,7 +100,7 @@ public:
 
     /// Shows the experience and lets the gain flow in, level after level, until it is used up. Reaching the top level,
     /// or filling the bar there, empties it and stops the count.
-    void countUp(int level, int xp, int gain, std::function<int(int level)> needed);
+    void countUp(int level, int xp, int gain, std::function<int(int level)> needed, CountPace pace);
     /// Runs with each level gained.
     std::function<void(int level)> onLevelUp;
 

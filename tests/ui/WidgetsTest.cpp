@@ -238,6 +238,35 @@ TEST_F(WidgetsTest, AScoreBoardAndALevelBarStandTheirFiguresWhereTheirScreenSays
     EXPECT_NEAR(icon->worldBox().centre().x, windowCentre().x + units(1, 0).x, 0.01);
 }
 
+TEST(CountUp, EachPaceHandsOutTheWholeGainAtItsOwnRate) {
+    // Below 90 both paces go by 2; up to 179 only one of them keeps to 2, and above that both take a ninetieth.
+    struct Case {
+        int gain;
+        CountPace pace;
+        int firstShare;
+        int frames;
+    };
+    for (const auto& [gain, pace, firstShare, frames] : {Case{0, aNinetiethAFrame, 0, 0},
+                                                         {89, aNinetiethAFrame, 2, 45},
+                                                         {89, atLeastTwoAFrame, 2, 45},
+                                                         {90, aNinetiethAFrame, 1, 90},
+                                                         {179, aNinetiethAFrame, 1, 179},
+                                                         {179, atLeastTwoAFrame, 2, 90},
+                                                         {1000, aNinetiethAFrame, 11, 91},
+                                                         {1000, atLeastTwoAFrame, 11, 91}}) {
+        SCOPED_TRACE(testing::Message() << gain << (pace == aNinetiethAFrame ? " by a ninetieth" : " at least 2"));
+        CountUp count(gain, pace);
+        const int first = count.take();
+        EXPECT_EQ(first, firstShare);
+        int handedOut = first;
+        int taken = first > 0;
+        for (int share = count.take(); share > 0; share = count.take(), ++taken) handedOut += share;
+        EXPECT_TRUE(count.isDone());
+        EXPECT_EQ(handedOut, gain);
+        EXPECT_EQ(taken, frames);
+    }
+}
+
 TEST_F(WidgetsTest, AMessageBouncesAsFarAsItsCallerSaysAndCarriesItsPriceOnOk) {
     for (const Swells swells : {Swells{}, Swells{1.4f, 1.2f}}) {
         auto& popup = start<Layer>().add<MessagePopup>(0);
