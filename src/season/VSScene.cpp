@@ -26,6 +26,11 @@ VSScene::VSScene()
     m_board.onRevealed = [this] { m_bReady = true; };
     m_board.onIntroEnd = [this] { show_StartBt(); };
     m_board.onSwap = [this] { m_tutor.tell(tutorial::Event::OrderChanged); };
+    m_tutor.places = [this](std::string_view name) -> std::optional<Point> {
+        if (name == tutorial::versus::kFaceToMove) return m_board.upperFace(0);
+        if (name == tutorial::versus::kFaceToSwap) return m_board.upperFace(1);
+        return std::nullopt;
+    };
     m_bribe.onPressed = [this] { m_tutor.tell(tutorial::Event::JudgePressed); };
     m_bribe.onClosed = [this] { afterOffer(); };
     m_bribe.onSceneOver = [this] { m_tutor.tell(tutorial::Event::BribeSceneOver); };

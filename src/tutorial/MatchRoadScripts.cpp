@@ -284,9 +284,18 @@ constexpr Step kOfferReopened{.line = kBuyJudge,
 constexpr Step Tut_Ctrl1_3{
     .line = kBuyJudge, .act = kAtJudge, .spot = &kSide, .subStep = kOffering, .seconds = kPatientSeconds};
 constexpr Step Tut_Ctrl1_2{.line = kClickIt, .act = atOffer<kMiddleOnBody>(), .spot = &kMiddle, .subStep = kMayOffer};
+/// With our pictures the sweep would pass under his faces, so it is stretched to run from his first face to the
+/// second.
+constexpr Gesture kReorder = [] {
+    Gesture gesture = swapFaces<kMiddleOnBody>();
+    gesture.target = [](const Measures& m) { return m.placeNamed(kFaceToMove); };
+    gesture.goal = [](const Measures& m) { return m.placeNamed(kFaceToSwap); };
+    return gesture;
+}();
+
 constexpr Step Tut_Ctrl1_1{
     .line = {.text = {"출전 순서가 별로다\n바꿔라", kChangeOrder}, .size = 12, .koreanSize = kTalkSize},
-    .act = swapFaces<kMiddleOnBody>(),
+    .act = kReorder,
     .spot = &kSide,
     .subStep = 1};
 

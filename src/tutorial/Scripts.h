@@ -32,6 +32,9 @@ namespace versus {
 extern const Script kScript;
 inline constexpr int kMayOffer = 2;
 inline constexpr int kMayStart = 5;
+/// The places that the screen names for the swap that he shows.
+inline constexpr std::string_view kFaceToMove = "face to move";
+inline constexpr std::string_view kFaceToSwap = "face to swap";
 } // namespace versus
 
 namespace bet {

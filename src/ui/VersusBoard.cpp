@@ -143,6 +143,12 @@ std::vector<int> VersusBoard::upperOrder() const {
     return ids;
 }
 
+std::optional<Point> VersusBoard::upperFace(int slot) const {
+    if (slot >= m_upper.openSlots || !m_upper.slots[slot].face) return std::nullopt;
+    const Sprite& square = *m_upper.slots[slot].square;
+    return square.convertToWorld(onNode(square, 0.5f, 0.5f));
+}
+
 namespace {
 
 /// The open slot under a point. Neighbours' reaches overlap, so the nearest one wins.

@@ -44,6 +44,8 @@ public:
     void allowReordering() { m_reorderable = true; }
     /// The ids in the upper team's open slots; CHAR_NONE for an empty one.
     std::vector<int> upperOrder() const;
+    /// The middle of the upper team's face in that open slot, in the window; nothing while it has none.
+    std::optional<Point> upperFace(int slot) const;
 
     // The screen forwards the touches that it does not keep for a popup.
     void press(Point touch);

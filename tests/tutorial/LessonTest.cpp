@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "Sweep.h"
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "engine/Director.h"
@@ -131,6 +132,38 @@ TEST(Lesson, DoingAsAskedLeadsThroughItInEveryWindowAndTheGuideHidesNoFan) {
         }
         for (int pick = 0; pick < 4; ++pick) lesson.tap(lesson.find<SummonsPanel>().cardPlace(pick));
         lesson.untilScreen("MainGameLayer", 240);
+    }
+}
+
+TEST(Lesson, HisSweepsRunFromAFaceToTheBinAndOverTheFansStillToPick) {
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        Lesson lesson(3, {.size = size});
+        lesson.playToPanels();
+        lesson.await(Dismiss);
+        // Faces 2 to 4, one after the other, each followed to the bin.
+        for (int binned = 1; binned <= 3; ++binned) {
+            const std::optional<Sweep> sweep = watchSweep(lesson);
+            ASSERT_TRUE(sweep);
+            EXPECT_TRUE(sweep->reachesBothEnds);
+            EXPECT_EQ(sweep->drag.first, lesson.find<DismissalPanel>().facePlace(1 + binned));
+            EXPECT_EQ(sweep->drag.second, lesson.find<DismissalPanel>().trashCan());
+            lesson.drag(sweep->drag.first, sweep->drag.second);
+            const DismissalPanel& panel = lesson.find<DismissalPanel>();
+            ASSERT_EQ(panel.faceToBin(), binned < 3 ? std::optional(panel.facePlace(2 + binned)) : std::nullopt);
+        }
+        lesson.reach(OpenFans);
+        lesson.doAsAsked();
+        lesson.await(PickFans);
+        // Over the first four cards, and then over the three still to pick.
+        for (const int first : {0, 1}) {
+            const std::optional<Sweep> sweep = watchSweep(lesson);
+            ASSERT_TRUE(sweep);
+            EXPECT_TRUE(sweep->reachesBothEnds);
+            EXPECT_EQ(sweep->drag.first, lesson.find<SummonsPanel>().cardPlace(first));
+            EXPECT_EQ(sweep->drag.second, lesson.find<SummonsPanel>().cardPlace(3));
+            lesson.tap(sweep->drag.first);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Sweep.h"
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "engine/Random.h"
@@ -12,6 +13,7 @@
 #include "tutorial/Guide.h"
 #include "tutorial/Tutor.h"
 #include "ui/Metrics.h"
+#include "ui/VersusBoard.h"
 
 namespace mv::tutorial {
 namespace {
@@ -266,13 +268,25 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
     for (const std::string& script : scripts) drive::Session().run(kOnTheRoad + script);
 }
 
+bool isOnA(std::string_view framePrefix, Point point) {
+    return std::ranges::any_of(drive::look(), [&](const drive::Sighting& seen) {
+        return seen.name.starts_with(framePrefix) && seen.box.contains(point);
+    });
+}
+
+/// Does the drag that his sweep shows, once his fingertip has gone to both its ends, on those pictures.
+void followSweep(drive::Session& session, std::string_view fromPicture, std::string_view toPicture) {
+    const std::optional<Sweep> sweep = watchSweep(session);
+    ASSERT_TRUE(sweep);
+    EXPECT_TRUE(sweep->reachesBothEnds);
+    const auto [from, to] = sweep->drag;
+    EXPECT_TRUE(isOnA(fromPicture, from));
+    EXPECT_TRUE(isOnA(toPicture, to));
+    session.drag(from, to);
+}
+
 TEST(Tutor, TheLineupKeepsItsPlaceWhileHeTeachesAndEachSweepHeShowsDealsACard) {
     const auto firstSlot = [] { return drive::lookFor("ui-se_green.png").at(0).box; };
-    const auto onOneOf = [](std::string_view prefix, Point point) {
-        return std::ranges::any_of(drive::look(), [&](const drive::Sighting& seen) {
-            return seen.name.starts_with(prefix) && seen.box.contains(point);
-        });
-    };
     for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
         for (const char* language : {"en", "ko"}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width));
@@ -288,28 +302,24 @@ TEST(Tutor, TheLineupKeepsItsPlaceWhileHeTeachesAndEachSweepHeShowsDealsACard) {
             EXPECT_EQ(firstSlot().y, untaught.y);
             const auto& board = session.find<season::CardBoardView>();
             for (int empty = board.emptySlots(); empty > 0; --empty) {
-                // His fingertip goes to both ends within a cycle of the sweep, once he has slid in.
-                bool atCard = false;
-                bool atSlot = false;
-                for (int frame = 0; frame < 60; ++frame) {
-                    session.wait(1);
-                    const auto drag = session.find<Guide>().shownDrag();
-                    ASSERT_TRUE(drag);
-                    const Point tip = session.find<Guide>().fingertip();
-                    atCard = atCard || distance(tip, drag->first) < 1;
-                    atSlot = atSlot || distance(tip, drag->second) < 1;
-                }
-                EXPECT_TRUE(atCard && atSlot);
-                const auto drag = session.find<Guide>().shownDrag();
-                ASSERT_TRUE(drag);
-                EXPECT_TRUE(onOneOf("UI_head", drag->first));
-                EXPECT_TRUE(onOneOf("ui-se_green.png", drag->second));
-                session.drag(drag->first, drag->second);
+                followSweep(session, "UI_head", "ui-se_green.png");
                 ASSERT_EQ(board.emptySlots(), empty - 1);
             }
             // Both open slots filled brings his call for the start.
             session.run(R"(wait 2; expect "GAME START|게임스타트")");
         }
+    }
+}
+
+TEST(Tutor, TheSwapHeShowsOnTheVersusScreenChangesTheOrder) {
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        drive::Session session({.size = size});
+        session.run(std::string(kOnTheRoad) + kAtVersus + R"(expect "CHANGE IT")");
+        const std::vector<int> order = session.find<VersusBoard>().upperOrder();
+        followSweep(session, "UI_head", "UI_head");
+        EXPECT_EQ(session.find<VersusBoard>().upperOrder(), (std::vector{order[1], order[0]}));
+        session.run(R"(wait 2; expect "CLICK IT")");
     }
 }
 

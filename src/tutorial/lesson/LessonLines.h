@@ -87,15 +87,28 @@ inline constexpr Gesture kAtUpperButton =
 inline constexpr Gesture kAtBox = pointing({&towardBox<1.7f, 100.0f>, 25}, {&towardBox<1.8f, 100.0f>, 25});
 inline constexpr Gesture kAtSlot =
     pointing({&towardSlot<1.9f, 170.0f, 0.8f>, -45}, {&towardSlot<1.8f, 170.0f, 0.9f>, -45});
-/// Longer than the wait for the reminder, so that it never stops.
+/// The places that the lesson names for his sweeps.
+inline constexpr std::string_view kFaceToBin = "face to bin";
+inline constexpr std::string_view kBin = "bin";
+inline constexpr std::string_view kFirstFan = "first fan";
+inline constexpr std::string_view kLastFan = "last fan";
+
+/// Longer than the wait for the reminder, so that it never stops. With our panel these stations would miss the
+/// faces and the bin, so the sweep is stretched to run from a face still to be binned to the bin.
 inline constexpr Gesture kToTrash{.rhythm = {.motion = Motion::Sweep, .counted = BY_FINGER, .cycle = 40, .limit = 20},
                                   .poses = {Pose{&sweepOnBody<1.5f, 0.5f>, -90}, Pose{&sweepOnBody<1.8f, 0.0f>, -65},
                                             Pose{&sweepOnBody<2.0f, -0.5f>, -35}, Pose{&sweepOnBody<2.4f, -1.5f>, 0}},
-                                  .closing = std::nullopt};
+                                  .closing = std::nullopt,
+                                  .target = [](const Measures& m) { return m.placeNamed(kFaceToBin); },
+                                  .goal = [](const Measures& m) { return m.placeNamed(kBin); }};
+/// From the corner where he stands these stations would lie beside the panel, so they are laid over the cards that
+/// are still to be picked.
 inline constexpr Gesture kOverFans{.rhythm = kSweep,
                                    .poses = {Pose{&sweepByHand<1.0f>, -90}, Pose{&sweepByHand<2.0f>, -90},
                                              Pose{&sweepByHand<3.0f>, -90}, Pose{&sweepByHand<4.0f>, -90}},
-                                   .closing = std::nullopt};
+                                   .closing = std::nullopt,
+                                   .target = [](const Measures& m) { return m.placeNamed(kFirstFan); },
+                                   .goal = [](const Measures& m) { return m.placeNamed(kLastFan); }};
 inline constexpr Gesture kFarewell{
     .closing = HandAt{
         .frame = Hand::Finger,

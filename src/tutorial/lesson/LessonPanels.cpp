@@ -107,6 +107,12 @@ bool DismissalPanel::drop(Point touch) {
     return true;
 }
 
+std::optional<Point> DismissalPanel::faceToBin() const {
+    const auto face = std::ranges::find_if(m_faces, [](const Face& candidate) { return !candidate.mark->isVisible(); });
+    if (face == m_faces.end()) return std::nullopt;
+    return convertToWorld(face->home);
+}
+
 bool DismissalPanel::isOverTrash(Point touch) const {
     return distance(touch, trashCan()) <= kTrashReach * unit();
 }
@@ -141,6 +147,15 @@ bool SummonsPanel::pick(Point touch) {
         card.mark->show();
     }
     return true;
+}
+
+std::vector<Point> SummonsPanel::cardsToPick() const {
+    std::vector<Point> places;
+    for (const Card& card : m_cards) {
+        if (std::ssize(places) + m_iFanCnt >= kFansToPick) break;
+        if (!card.mark->isVisible()) places.push_back(card.plate->worldBox().centre());
+    }
+    return places;
 }
 
 bool SummonsPanel::isDone() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/MatchControls.h"
@@ -25,6 +26,8 @@ public:
 
     Point facePlace(int slot) const { return convertToWorld(m_faces[slot].home); }
     Point trashCan() const { return m_trash.worldBox().centre(); }
+    /// The first face that is still to be binned; nothing once they all are.
+    std::optional<Point> faceToBin() const;
 
 private:
     struct Face {
@@ -51,6 +54,8 @@ public:
     bool isDone() const;
 
     Point cardPlace(int card) const { return m_cards[card].plate->worldBox().centre(); }
+    /// Of the free cards, as many as are still to be picked, in order.
+    std::vector<Point> cardsToPick() const;
 
 private:
     struct Card {

@@ -72,6 +72,15 @@ TutorialGameScene::TutorialGameScene()
       m_fans(add<SummonsPanel>(kPanelZ)),
       m_guide(add<Guide>(kGuideZ)) {
     m_guide.onBeat = [this](const Beat& beat) { tintButton(beat); };
+    m_guide.places = [this](std::string_view name) -> std::optional<Point> {
+        const std::vector<Point> fans = m_fans.cardsToPick();
+        if (name == kFaceToBin) return m_players.faceToBin();
+        if (name == kBin) return m_players.trashCan();
+        if (fans.empty()) return std::nullopt;
+        if (name == kFirstFan) return fans.front();
+        if (name == kLastFan) return fans.back();
+        return std::nullopt;
+    };
     for (int slot = 0; slot < kItemSlots; ++slot) m_slots[slot] = &addSprite(*this, "mg-up_0.png", itemSlotPlace(slot));
     addButtonFor(CornerButton::SwitchPlayer, SwitchPlayer, &TutorialGameScene::menu2);
     addButtonFor(CornerButton::SelectAll, SelectAll, &TutorialGameScene::menu1);
