@@ -136,15 +136,15 @@ void MiniTeamGame::showChoices() {
     m_pGuideLabel.setText("CHOOSE\nONE CARD");
     m_pGuideLabel.setColor(kRed);
 
-    const bool isChoosing = m_model.stage() == Stage::ChooseOne;
-    m_prompts.setVisible(isChoosing);
-    m_pTimerLabel.setVisible(isChoosing);
+    // The countdown stays, stopped, until the cards are turned.
+    m_prompts.setVisible(m_model.stage() == Stage::ChooseOne);
 }
 
 void MiniTeamGame::showDown() {
     Sprite& mine = m_mine.kept(m_model.mine());
     Sprite& computers = m_computers.kept(m_model.computers());
     const Point middle = windowCentre();
+    m_pTimerLabel.hide();
     if (m_model.outcome() == 0) {
         const Point aside{cardSize().width / 2, 0};
         mine.run(act::moveTo(kPlaySeconds, middle - aside));

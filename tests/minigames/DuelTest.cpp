@@ -58,6 +58,18 @@ TEST(Duel, ATouchOnTheVeryEdgeOfACardMissesIt) {
     EXPECT_TRUE(model.mine().picks[0] || model.mine().picks[1]);
 }
 
+TEST(Duel, TheCountdownStandsStillUntilTheCardsAreTurned) {
+    TrainingRun run(TRAIN_DODGE_1);
+    run.key("A");
+    run.key("Right");
+    run.wait(70);
+    run.tap(Point{10, 300});
+    run.wait(20);
+    EXPECT_FALSE(drive::lookFor("2").empty());
+    run.wait(20);
+    EXPECT_TRUE(drive::lookFor("2").empty());
+}
+
 TEST(Duel, TheComputerPeeksOneTimeInTenAndBlundersOneInFour) {
     constexpr int kRounds = 20'000;
     Random random(1);
