@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "engine/Assets.h"
@@ -82,6 +83,8 @@ Size pngSize(const std::string& path) {
     return {bigEndian(16), bigEndian(20)};
 }
 
+constexpr std::string_view kLetterings[] = {"-en.png", "-ko.png"};
+
 } // namespace
 
 void FrameCache::loadSheet(std::string_view file) {
@@ -106,11 +109,13 @@ void FrameCache::unloadSheet(std::string_view file) {
 
     // Two sheets may hold the same name, so the survivors are indexed afresh.
     m_byName.clear();
+    for (auto& lettered : m_lettered) lettered.clear();
     for (const Sheet& sheet : m_sheets) index(sheet);
 }
 
 void FrameCache::unloadAll() {
     m_byName.clear();
+    for (auto& lettered : m_lettered) lettered.clear();
     m_sheets.clear();
 }
 
@@ -119,13 +124,25 @@ bool FrameCache::isLoaded(std::string_view file) const {
 }
 
 void FrameCache::index(const Sheet& sheet) {
-    for (const FrameRef& frame : sheet.frames) m_byName.try_emplace(frame->name, frame);
+    for (const FrameRef& frame : sheet.frames) {
+        m_byName.try_emplace(frame->name, frame);
+        for (size_t language = 0; language < std::size(kLetterings); ++language) {
+            const std::string_view name = frame->name;
+            if (!name.ends_with(kLetterings[language])) continue;
+            auto plain = std::make_shared<SpriteFrame>(*frame);
+            plain->name = fmt::format("{}.png", name.substr(0, name.size() - kLetterings[language].size()));
+            m_lettered[language].try_emplace(plain->name, std::move(plain));
+        }
+    }
 }
 
 const FrameRef& FrameCache::find(std::string_view name) const {
     static const FrameRef none;
-    const auto found = m_byName.find(name);
-    return found == m_byName.end() ? none : found->second;
+    if (const auto found = m_byName.find(name); found != m_byName.end()) return found->second;
+    if (!m_language) return none;
+    const auto& lettered = m_lettered[m_language() == "ko" ? 1 : 0];
+    const auto found = lettered.find(name);
+    return found == lettered.end() ? none : found->second;
 }
 
 Size FrameCache::sizeOf(std::string_view name) const {

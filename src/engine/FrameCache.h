@@ -39,6 +39,12 @@ public:
     /// Null for an unknown name. Does not allocate.
     const FrameRef& find(std::string_view name) const;
 
+    /// A picture with lettering is baked once for each language, "sign-en.png" and "sign-ko.png", and asked for by
+    /// its plain name "sign.png": the frame of the language that the function answers ("en" or "ko") is found, under
+    /// the plain name. Without a function only the names baked are known.
+    using Language = std::function<std::string_view()>;
+    void letterIn(Language language) { m_language = std::move(language); }
+
     /// The size of a frame, for layouts. An unknown name counts as a missing frame and has no size.
     Size sizeOf(std::string_view name) const;
 
@@ -62,7 +68,9 @@ private:
     void index(const Sheet& sheet);
 
     std::vector<Sheet> m_sheets;
-    std::unordered_map<std::string_view, FrameRef> m_byName; // the keys live in the frames
+    std::unordered_map<std::string_view, FrameRef> m_byName;      // the keys live in the frames
+    std::unordered_map<std::string_view, FrameRef> m_lettered[2]; // by plain name: in English, in Korean
+    Language m_language;
     Reader m_reader;
 };
 

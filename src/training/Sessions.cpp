@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "state/Text.h"
-
 namespace mv::training {
 
 namespace {
@@ -37,7 +35,7 @@ constexpr Session kSessions[] = {
 } // namespace
 
 std::string Session::picture() const {
-    return fmt::format("tr-train-{}-{}-{}.png", index() / kSessionsPerFacility + 1, level(), isKorean() ? "ko" : "en");
+    return fmt::format("tr-train-{}-{}.png", index() / kSessionsPerFacility + 1, level());
 }
 
 const Session& sessionOf(int trainingCode) {

@@ -46,7 +46,6 @@ struct Session {
     int index() const { return code - TRAIN_SPEED_1; }
     /// The races score in seconds.
     bool isTimed() const { return facility().code == FACILITY_SPEED; }
-    /// Its card, lettered in the game's language.
     std::string picture() const;
 };
 

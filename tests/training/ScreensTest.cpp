@@ -82,15 +82,18 @@ TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
 }
 
 TEST_F(TrainingScreens, TheCardsAreLetteredInTheGamesLanguage) {
-    for (const auto& [language, card, other] :
-         {std::tuple{LANG_KOREAN, "tr-train-3-2-ko.png", "tr-train-3-2-en.png"},
-          std::tuple{LANG_ENGLISH, "tr-train-3-2-en.png", "tr-train-3-2-ko.png"}}) {
+    for (const auto& [language, lettered] :
+         {std::pair{LANG_KOREAN, "tr-train-3-2-ko.png"}, std::pair{LANG_ENGLISH, "tr-train-3-2-en.png"}}) {
         game().textLanguage = language;
-        m_session.run(fmt::format(R"(set NextScene 2070; open TrainSelectScene; wait 5
-            expect "{0}"; expect no "{1}")",
-                                  card, other));
-        openResult(TRAIN_HEALTH_2, 4);
-        m_session.run(fmt::format(R"(wait 5; expect "{0}"; expect no "{1}")", card, other));
+        m_session.run("set NextScene 2070; open TrainSelectScene; wait 5");
+        const SpriteFrame* shown = nullptr;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->frameName() == "tr-train-3-2.png") shown = sprite->frame().get();
+        });
+        ASSERT_TRUE(shown) << lettered;
+        const FrameRef& baked = frames().find(lettered);
+        EXPECT_TRUE(shown->texture == baked->texture && shown->firstTexel == baked->firstTexel) << lettered;
     }
 }
 

@@ -57,7 +57,7 @@ public:
              {kSwapFaces, R"(tap "ui-vs_offer.png")", R"(tap "ui-mm-bt_5.png")", R"(tap "ui-vs_start.png")"}},
             {"MarketPlayerScene", {R"(tap "mk-button_1.png")", R"(tap "ui-backbt.png")"}},
             {"TrainScene", {R"(tap "tr-helth.png")"}},
-            {"TrainSelectScene", {R"(tap "tr-train-3-1-en.png|tr-train-3-1-ko.png")"}},
+            {"TrainSelectScene", {R"(tap "tr-train-3-1.png")"}},
             {"TrainPlayerScene", {R"(tap "ui-box.png" #4)", R"(tap "ui-pl_startgamebt.png")"}},
         };
         wait(20);
@@ -260,8 +260,8 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
             R"(tap "ui-vs_offer.png"; expect "SO WEEK"; tap "ui-close.png"; expect "CLICK IT"
            tap "ui-vs_start.png"; wait 60; expect VSScene)",
         R"(set tutorialStage 5; open TrainScene; wait 160; tap "tr-helth.png"; wait 20; expect TrainScene
-           tap "tr-helth.png"; until TrainSelectScene; wait 340; tap "tr-train-3-1-en.png|tr-train-3-1-ko.png"; wait 20
-           expect TrainSelectScene; tap "tr-train-3-1-en.png|tr-train-3-1-ko.png"; until TrainPlayerScene; wait 5
+           tap "tr-helth.png"; until TrainSelectScene; wait 340; tap "tr-train-3-1.png"; wait 20
+           expect TrainSelectScene; tap "tr-train-3-1.png"; until TrainPlayerScene; wait 5
            tap "ui-box.png"; wait 340; tap "ui-pl_startgamebt.png"; tap "ui-box.png" #2; wait 20
            expect TrainPlayerScene; expect "START!!")",
     };
