@@ -42,6 +42,7 @@ GameGraph::GameGraph(GraphKind kind, const GraphTextSizes& sizes)
       m_careerAverage(addLabel(*this, "", {.size = sizes.average},
                                {.at = Point{}, .offset = {66, kHeadingY}, .anchor = kLeftMiddle})) {
     const GraphLook& look = kind == GraphKind::Hits ? kHitLook : kKillLook;
+    // The title heads the grid from above, left of the average: on the grid's middle it would lie across the lines.
     addSprite(*this, look.title, {.at = Point{}, .offset = {31, kHeadingY}, .scale = kTitleScale});
     addSprite(*this, look.axis, {.at = onNode(*this, 0, 1), .offset = {13, -7}});
     addSprite(*this, "ui-game.png", {.at = onNode(*this, 1, 0), .offset = {-10, -3}});
