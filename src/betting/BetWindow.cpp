@@ -19,22 +19,17 @@ constexpr std::string_view kBet = "mm-recuirt-bt1.png";
 constexpr std::string_view kField = "ui-sc_game1.png";
 constexpr std::string_view kQuotePlate = "ui-pl_namebox.png";
 
-/// The window's figures are set finer on finer windows.
-float finePrint(float size) {
-    return size / uiScale();
-}
-
 float direction(BetSide side) {
     return side == BET_LEFT ? -1 : 1;
 }
 
-/// A caption at the top of the plate and its value at the bottom.
+/// A caption at the top of the plate and its value at the bottom, both growing with the plate.
 void addFigure(Node& plate, Size cell, float x, std::string_view caption, const std::string& value, Color color) {
     const float height = pictureUnits(kQuotePlate).height;
     // Set finer, its two lines would be too small to read; they fill the top half of their cell instead.
     addLabel(plate, caption, {.size = height / 4, .fit = {cell.width - 4, height / 2 - 2}},
              {.offset = {x, height / 4}});
-    addLabel(plate, value, {.size = finePrint(10), .color = color}, {.offset = {x, -height / 4}});
+    addLabel(plate, value, {.size = 10, .color = color}, {.offset = {x, -height / 4}});
 }
 
 /// Scales and moves a puppet so that one of its parts has this middle and width on the window.
@@ -87,7 +82,7 @@ BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClos
       m_buttons(
           addGroup(body(), {.offset = {0, -pictureUnits(kField).height / 2 - 1.2f * pictureUnits(kStart).height}})),
       m_pStakePopup(addGroup(*this, {.z = 2})) {
-    addTitle("BETTING", titleStyle(finePrint(25), kHoneyTitle));
+    addTitle("BETTING", titleStyle(25 / uiScale(), kHoneyTitle)); // finer on finer windows
     // In the corner: 1.3 button sizes in from 0.4 of the window picture would lay it on the right team's odds.
     addCloseButton([this, onClose = std::move(onClose)] {
         if (!isChoosingStake()) onClose();
