@@ -53,13 +53,14 @@ constexpr Gesture point(std::array<Pose, 4> poses, std::optional<int> tick = std
     return {.rhythm = kPoint, .poses = poses, .tick = tick, .target = target};
 }
 
-// Where the taps would put his finger on another button than the one his line names, they are moved onto it.
+// Where the taps would put his finger beside the button that his line names, or on another, they are moved onto it.
 using Pick = Measures::Pick;
 constexpr Formula kStartButton = [](const Measures& m) { return m.placeOf("mm-bt1.png", Pick::Highest); };
 constexpr Formula kTrainingButton = [](const Measures& m) { return m.placeOf("mm-bt1.png", Pick::Lowest); };
 constexpr Formula kPlayerMarket = [](const Measures& m) { return m.placeOf("mm-bt2-1.png"); };
 constexpr Formula kRefreshButton = [](const Measures& m) { return m.placeOf("mm-recuirt-bt1.png"); };
 constexpr Formula kBank = [](const Measures& m) { return m.placeOf("mm-bt2-3.png"); };
+constexpr Formula kStatusButton = [](const Measures& m) { return m.placeOf("ui-sc_status.png"); };
 
 constexpr auto kAtStart = tapping<2.0f, 1.4f, 1.9f, 1.3f>(-25);
 constexpr auto kAtPlayerMarket = tapping<2.1f, 1.7f, 2.0f, 1.6f>(-25);
@@ -135,7 +136,7 @@ constexpr Step kStatusShown{.line = line("플레이어 정보를\n 볼 수 있�
                             .then = &Tut_Ctrl4_1,
                             .deed = Deed::CloseStatus};
 constexpr Step Tut_Ctrl3_1{.line = line("STATUS\n버튼을 눌러", "CLICK!!\nSTATUS\nBUTTON.", 15),
-                           .act = point(kAtStatus, 0),
+                           .act = point(kAtStatus, 0, kStatusButton),
                            .spot = &OwnerMove};
 
 // After training: the farewell.

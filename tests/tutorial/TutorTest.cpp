@@ -203,6 +203,7 @@ TEST(Tutor, HisFingerLandsOnTheControlThatHeAsksFor) {
         {R"(open MainMenuScene; until "marketG"; tap "mm-bt2-1.png"; wait 20; tap "mm-recuirt-bt1.png"; wait 20
             tap "mm-bt2-1.png"; until MarketPlayerScene; wait 2)",
          "mk-button_1.png"},
+        {"set tutorialStage 3; open MainMenuScene; wait 2", "ui-sc_status.png"},
         {R"(set tutorialStage 3; open MainMenuScene; wait 20; tap "ui-sc_status.png"; until "TRAINING!" 700)",
          "mm-bt1.png", "training"},
         {R"(set tutorialStage 5; open MainMenuScene; until "bank")", "mm-bt2-3.png"},
