@@ -25,10 +25,11 @@ constexpr Text kNothingToHeal{"넌 건강해!", "YOU STRONG, DUDE!"};
 constexpr Text kNoRedBall{"레드볼이\n부족하다", "NOT ENOUGH\nRED-BALL"};
 
 /// Its buttons swell under the finger and stand two thirds of a button from the middle. A half-size panel would not
-/// hold the question's three rows at their size above the buttons, so the panel fits the rows.
+/// hold the question's three rows at their size above the buttons, so the panel grows to fit the rows.
 MessagePrint redBallPrint() {
     const float text = 25 / uiScale();
-    return {.text = text, .koreanText = text, .buttonPressedScale = 1.1f, .buttonSpread = 1 / 1.5f};
+    return {
+        .text = text, .koreanText = text, .buttonPressedScale = 1.1f, .buttonSpread = 1 / 1.5f, .rowHoldsText = true};
 }
 
 /// A half-size panel with its OK 35 units under the middle.

@@ -71,19 +71,20 @@ void MessagePopup::say(const Message& message) {
     if (m_print.frame) return sayInFrame(message, *m_print.frame);
     const bool titled = !message.title.text.empty();
     const bool illustrated = !message.face.empty();
-    const float height = 2 * kMargin + titled * kTitleRow + kTextRow + illustrated * kIllustrationRow + kButtonRow;
+    m_contents.removeAllChildren();
+    TextLabel& text = addLabel(m_contents, message.text,
+                               {.size = m_print.text,
+                                .koreanSize = m_print.koreanText,
+                                .shadowOffset = m_print.textShadowOffset,
+                                .fit = {kMessageWidth - 3 * kMargin, m_print.rowHoldsText ? 0 : kTextRow - 6}});
+    const float textRow = m_print.rowHoldsText ? std::max(kTextRow, text.height() / unit() + 6) : kTextRow;
+    const float height = 2 * kMargin + titled * kTitleRow + textRow + illustrated * kIllustrationRow + kButtonRow;
     panel().setScale(kMessageWidth * unit() / panel().width(), height * unit() / panel().height());
 
     float top = height / 2 - kMargin;
     const auto nextRow = [&top](float rowHeight) { return (top -= rowHeight) + rowHeight / 2; };
-    m_contents.removeAllChildren();
     if (titled) addLabel(m_contents, message.title, m_print.title, {.offset = {0, nextRow(kTitleRow)}});
-    addLabel(m_contents, message.text,
-             {.size = m_print.text,
-              .koreanSize = m_print.koreanText,
-              .shadowOffset = m_print.textShadowOffset,
-              .fit = {kMessageWidth - 3 * kMargin, kTextRow - 6}},
-             {.offset = {0, nextRow(kTextRow)}});
+    text.setPosition(units(0, nextRow(textRow)));
     if (illustrated) addFace(message, nextRow(kIllustrationRow), 0.75f);
     const float buttonWidth = m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").width;
     const float spread = m_print.buttonSpread ? *m_print.buttonSpread * buttonWidth : 0.22f * kMessageWidth;

@@ -110,6 +110,9 @@ struct MessagePrint {
     /// Where a panel that fits its rows stands each of two buttons from the middle, in button widths, if not at
     /// its usual place.
     std::optional<float> buttonSpread{};
+    /// Whether a panel that fits its rows lets the text's row grow to hold the text at its size, rather than shrink
+    /// the text into the row.
+    bool rowHoldsText = false;
 };
 
 /// The small popup that says or asks one thing. One of them serves a whole screen.

@@ -190,6 +190,31 @@ TEST_F(WidgetsTest, AFittedMessageSpreadsItsButtonsAsItsScreenSays) {
     }
 }
 
+TEST_F(WidgetsTest, AFittedMessageGrowsToHoldItsTextOnlyWhenItsScreenSaysSo) {
+    const std::string tall = "ARE YOU SURE\nTO DRINK\nRED-BALL??";
+    for (const bool holds : {false, true}) {
+        SCOPED_TRACE(holds);
+        director().reset();
+        Layer& layer = start<Layer>();
+        const float natural = addLabel(layer, tall, {.size = 30}, {.visible = false}).worldBox().height;
+        auto& popup = layer.add<MessagePopup>(0, PopupLook{}, MessagePrint{.text = 30, .rowHoldsText = holds});
+        popup.say({.text = tall, .buttons = Message::Buttons::OkAndNo});
+        popup.body().stopAllActions();
+        popup.body().setScale(1);
+        const Label* text = shownLabel(popup, tall);
+        const Node* ok = find("ui-mm-bt_6.png");
+        ASSERT_TRUE(text && ok);
+        const Rect box = text->worldBox();
+        if (holds) {
+            EXPECT_NEAR(box.height, natural, 1);
+        } else {
+            EXPECT_LT(box.height, natural - 1);
+        }
+        EXPECT_LE(box.top(), popup.panel().worldBox().top());
+        EXPECT_GE(box.y, ok->worldBox().top());
+    }
+}
+
 TEST_F(WidgetsTest, AResultScreenStandsItsRaysAndButtonsWhereItsScreenSays) {
     struct Verdict : ResultScreen {
         Verdict() : ResultScreen({.rays = {0, -24}, .next = {0, 25}, .status = {-112, 30}, .rank = {112, 35}}) {
