@@ -17,9 +17,14 @@ constexpr Point kFeet{kFigureX, -4};
 constexpr Point kNamePlace{kFigureX, 86};
 constexpr float kBarsX = -21;
 constexpr Scale kBarScale{1.25f, 1.45f};
-constexpr float kTextSize = 7;
 // A little taller than four fifths, to hold the readings and the graphs' labels at their sizes.
 constexpr Scale kPanelScale{0.8f, 0.84f};
+/// The panel's words shrink with it.
+constexpr float onPanel(float size) {
+    return kPanelScale.x * size;
+}
+// The readings and the tendency keep their size: at four fifths of it they could not be read.
+constexpr float kTextSize = 7;
 /// Side by side under the middle, a little narrower than they are.
 constexpr Scale kGraphScale{0.9f, 1};
 constexpr team::GraphTextSizes kGraphText{.average = 12, .legend = 6};
@@ -51,7 +56,7 @@ PlayerPanel::PlayerPanel(const Session& session)
     : m_contents(addGroup(*this, {.z = 1, .visible = false})),
       m_pHero(m_contents.add<team::Portrayal>(1)),
       m_badges(addGroup(m_contents, {.offset = {kFigureX, 0}, .z = 2})),
-      m_name(addLabel(m_contents, "", {.size = 15, .fit = {92, 0}}, {.offset = kNamePlace, .z = 2})),
+      m_name(addLabel(m_contents, "", {.size = onPanel(15), .fit = {92, 0}}, {.offset = kNamePlace, .z = 2})),
       m_level(addRow(0, "ui-lv1.png", "ui-Levelicon.png")),
       m_condition(addRow(1, "ui-Condition.png", "ui-hearticon.png")),
       m_pHitGraph(addGraph(m_contents, team::GraphKind::Hits, graphPlace(-1), kGraphText)),
@@ -61,7 +66,7 @@ PlayerPanel::PlayerPanel(const Session& session)
     addSprite(*this, "ui-pl_box2.png", {.offset = {51, 22}, .scale = {1.07f, 1.26f}});
     addSprite(*this, "ui-pl_box3.png", {.offset = {0, -68}, .scale = {1.01f, 1.1f}});
     addSprite(*this, "ui-base.png", {.offset = kFeet});
-    addLabel(m_contents, sessionTitle(session), {.size = 12}, {.offset = {51, 87}});
+    addLabel(m_contents, sessionTitle(session), {.size = onPanel(12)}, {.offset = {51, 87}});
 
     m_condition.amount->hide(); // it is no experience
     m_pHero.setPosition(kFeet * unit());
