@@ -72,6 +72,8 @@ void LodingScene::addSplash() {
     Sprite& splash = addPicture(*this, file, {.z = 1});
     if (splash.height() > splash.width()) splash.setRotation(-90);
     splash.setScale(1); // pixel for pixel, whatever the interface's scale
+    // The smallest windows have no splash of their own, and the finest would stand eight times their size.
+    if (unit() < 1) splash.setScale(height() / splash.height());
 }
 
 void LodingScene::doStep(int step) {

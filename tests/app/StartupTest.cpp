@@ -35,6 +35,15 @@ TEST_F(StartupTest, AnAssetsFolderWithoutPictureSheetsStopsTheLaunchAndSaysWhy) 
     setAssetFolder(assets);
 }
 
+TEST_F(StartupTest, TheSplashOfTheSmallestWindowsFitsThem) {
+    setWindow({256, 192}, 0.5f, 1);
+    open(route::LodingScene);
+    const Node* splash = find("Default-Landscape@2x~ipad.png");
+    ASSERT_TRUE(splash);
+    EXPECT_NEAR(splash->worldBox().width, 256, 0.5f);
+    EXPECT_NEAR(splash->worldBox().height, 192, 0.5f);
+}
+
 TEST_F(StartupTest, TheStoryRunsItsCourseOrEndsInSilenceAtATouch) {
     open(route::StoryScene);
     EXPECT_NEAR(framesUntil(route::FstLoader), 42.31 * 60, 2);
