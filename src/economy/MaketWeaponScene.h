@@ -32,8 +32,13 @@ private:
     std::vector<Card> m_cards;
     MessagePopup& m_popup = add<MessagePopup>(
         300, PopupLook{.tint = kWhite, .opacity = 200, .dim = kGreyDim},
-        MessagePrint{
-            .text = 26 / uiScale(), .koreanText = 26 / uiScale(), .buttonPressedScale = 1.1f, .frame = MessageFrame{}});
+        // Its OK button is set finer on finer windows, like the message, but its caption keeps its size.
+        MessagePrint{.text = 26 / uiScale(),
+                     .koreanText = 26 / uiScale(),
+                     .caption = 15 * uiScale(),
+                     .buttonScale = 1 / uiScale(),
+                     .buttonPressedScale = 1.1f,
+                     .frame = MessageFrame{}});
     notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
 };
 
