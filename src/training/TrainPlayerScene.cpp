@@ -28,16 +28,23 @@ constexpr Text kNoRedBall{"레드볼이\n부족하다", "NOT ENOUGH\nRED-BALL"};
 /// hold the question's three rows at their size above the buttons, so the panel grows to fit the rows.
 MessagePrint redBallPrint() {
     const float text = 25 / uiScale();
-    return {
-        .text = text, .koreanText = text, .buttonPressedScale = 1.1f, .buttonSpread = 1 / 1.5f, .rowHoldsText = true};
+    // The buttons are set finer on finer windows, like the text, but stand as far apart as full-size ones would.
+    return {.text = text,
+            .koreanText = text,
+            .buttonScale = 1 / uiScale(),
+            .buttonPressedScale = 1.1f,
+            .buttonSpread = uiScale() / 1.5f,
+            .rowHoldsText = true};
 }
 
 /// A half-size panel with its OK 35 units under the middle.
 MessagePrint messagePrint() {
     const float panelHeight = 0.5f * pictureUnits("ui-info_back.png").height;
+    // Its OK is set finer on finer windows; its caption keeps its size.
     return {.text = 15,
             .koreanText = 15,
-            .caption = 8,
+            .caption = 8 * uiScale(),
+            .buttonScale = 1 / uiScale(),
             .frame = MessageFrame{.panelScale = 0.5f, .textRise = 0.1f, .buttonsDrop = 35 / panelHeight}};
 }
 
