@@ -22,6 +22,7 @@ MessagePrint cautionPrint() {
             .text = text,
             .koreanText = text,
             .textShadowOffset = 2,
+            .caption = 15 * uiScale(), // grows with its button, which is drawn at the window's scale
             .frame = MessageFrame{.textRise = 1 / 1.85f - 0.5f, .buttonsDrop = 0.5f}};
 }
 
