@@ -9,6 +9,8 @@ namespace {
 constexpr float kFirstScale = 0.65f;
 constexpr float kGrowth = 0.05f;
 constexpr int kFading = 10;
+// Sums of steps in floats fall a hair short of the size they reach in whole steps.
+constexpr float kSlack = 1e-4f;
 
 } // namespace
 
@@ -39,14 +41,14 @@ void FlashPool::grow(Sprite& flash) const {
     const auto setScale = [&](float grown) { flash.setScale(grown * m_measure); };
     switch (m_sizing) {
         case Sizing::WithUi:
-            if (scale < m_largest * uiScale()) setScale(scale + kGrowth * uiScale());
+            if (scale < m_largest * uiScale() - kSlack) setScale(scale + kGrowth * uiScale());
             return;
         case Sizing::Absolute:
         case Sizing::UiStart:
-            if (scale < m_largest) setScale(scale + kGrowth);
+            if (scale < m_largest - kSlack) setScale(scale + kGrowth);
             return;
         case Sizing::UiSwell:
-            if (scale < m_largest) setScale((scale + kGrowth) * uiScale());
+            if (scale < m_largest - kSlack) setScale((scale + kGrowth) * uiScale());
             return;
     }
 }

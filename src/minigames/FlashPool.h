@@ -25,9 +25,12 @@ public:
     Sprite& addEffect(Point at);
     /// Carries all of them along, by so many points.
     void drift(Point offset);
+    /// For a game that steps its flashes itself, at its own moment in the frame, by calling `Effect_Ctrl`.
+    void stepByHand() { unschedule(&FlashPool::Effect_Ctrl); }
+    /// Grows and fades each shown flash by one frame.
+    void Effect_Ctrl();
 
 private:
-    void Effect_Ctrl();
     void grow(Sprite& flash) const;
 
     std::vector<Sprite*> m_arrEffect;

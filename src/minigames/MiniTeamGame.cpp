@@ -163,7 +163,7 @@ void MiniTeamGame::showDown() {
 
 void MiniTeamGame::announce() {
     constexpr Banner kByOutcome[] = {kLoseBanner, kDrawBanner, kDuelWinBanner};
-    m_prompts.hide();
+    // The instruction and the signs stay on a time-out; only keeping a card takes them away.
     show_Result(kByOutcome[m_model.outcome() + 1]); // the win's bonus is the round's point
     showWins();
 }

@@ -52,6 +52,7 @@ Mini_RunGame::Mini_RunGame()
     Set_Player();
     addScorePlate();
     bindKeys();
+    m_flashes.stepByHand();
     m_scenery.follow();
     schedule(&Mini_RunGame::Game_Ctrl);
 }
@@ -130,6 +131,9 @@ void Mini_RunGame::play(int code) {
 
 void Mini_RunGame::Game_Ctrl() {
     m_pPlayer.Play_Animation();
+    // The flashes move on before this frame's hits, so that a new one shows first where and as large as it starts.
+    m_flashes.drift(units(-m_run.course().m_fScrollSpeed / 2, 0));
+    m_flashes.Effect_Ctrl();
     m_run.step({.isOut = m_pPlayer.m_iPunchPhase == kPunchOut,
                 .lands = m_pPlayer.m_iHitNow == static_cast<int>(rig::Hit::On)});
     for (const RunModel::Event& event : m_run.takeEvents()) react(event);
@@ -137,7 +141,6 @@ void Mini_RunGame::Game_Ctrl() {
     m_pPlayer.m_pRoot->setPosition(m_run.position() * unit());
     m_scenery.Move_Bg();
     m_scenery.follow();
-    m_flashes.drift(units(-m_run.course().m_fScrollSpeed / 2, 0));
     setScore(m_run.score());
     if (!m_run.isOver()) return;
     unscheduleAll();

@@ -149,7 +149,7 @@ TEST(BrawlRunner, AHitFlashIsInProportionToTheWindow) {
             });
             return flash != nullptr;
         });
-        EXPECT_FLOAT_EQ(flash->worldBox().width / unit(), 64 * (0.65f + 0.05f)) << large; // seen once grown
+        EXPECT_NEAR(flash->worldBox().width / unit(), 64 * 0.65f, 0.01f) << large; // first seen as it starts
         wordHeights[large] = flash->children().front()->worldBox().height / unit();
     }
     EXPECT_NEAR(wordHeights[0], wordHeights[1], wordHeights[0] / 20);

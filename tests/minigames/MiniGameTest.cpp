@@ -69,22 +69,21 @@ TEST_F(MiniGameFrame, ABannerSlamsDownToThePlainSizeOrToTheInterfacesScale) {
 }
 
 /// A flash, started on a window whose interface is scaled by 1.5, swells by the rule that its caller gives until it
-/// has faded or stops growing.
+/// has faded or stops growing, and stops at its largest size even where the steps add up a hair short of it.
 TEST_F(MiniGameFrame, FlashesStartAndSwellAsTheirGameSizesThem) {
     using enum FlashPool::Sizing;
     const struct {
         FlashPool::Sizing sizing;
-        float first, second, largest;
+        float stopsAt, first, second, largest;
     } kCases[] = {
-        {WithUi, 0.975f, 1.05f, 2.85f},
-        {Absolute, 0.65f, 0.7f, 1.9f},
-        {UiStart, 0.975f, 1.025f, 2.225f},
-        {UiSwell, 0.975f, 1.5375f, 2.38125f},
+        {WithUi, 2.3f, 0.975f, 1.05f, 2.85f},       {Absolute, 2.3f, 0.65f, 0.7f, 1.9f},
+        {Absolute, 1.1f, 0.65f, 0.7f, 1.1f},        {UiStart, 2.3f, 0.975f, 1.025f, 2.225f},
+        {UiSwell, 2.3f, 0.975f, 1.5375f, 2.38125f},
     };
     setWindow({1920, 1080}, 3, 1.5f);
-    for (const auto& [sizing, first, second, largest] : kCases) {
+    for (const auto& [sizing, stopsAt, first, second, largest] : kCases) {
         Layer& layer = start<Announcing>();
-        FlashPool& pool = layer.add<FlashPool>(1, 1, 2.3f, sizing);
+        FlashPool& pool = layer.add<FlashPool>(1, 1, stopsAt, sizing);
         Sprite& flash = pool.addEffect({});
         EXPECT_FLOAT_EQ(flash.scale(), first);
         play(1);

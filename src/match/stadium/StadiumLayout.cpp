@@ -228,7 +228,6 @@ void CtrlGround::buildSupporters() {
     for (Sprite* supporter : supporters) m_shows.emplace_back(kBob, Group{supporter});
 
     m_flashes = addRow(FLASH, 7, {}, {});
-    for (Sprite* flash : m_flashes) flash->setZ(3);
 }
 
 } // namespace mv::match
