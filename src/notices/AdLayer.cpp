@@ -102,9 +102,10 @@ void addModel(Node& parent, int look, const Place& place) {
 AdLayer::AdLayer(Screen& screen) : m_screen(screen), m_poster(addGroup(*this, {.z = 1})) {
     add<ColorLayer>(0, kWhite);
     addTouchShield(*this, windowSize() * (1 / unit()));
-    const Size closeSize = pictureSize("ui-close.png");
+    // The close button is set finer on finer windows.
+    const Size closeSize = pictureSize("ui-close.png") * (1 / uiScale());
     addButton(*this, "ui-close.png", [this] { close_ad(); },
-              {.at = onWindow(1, 1) - Point{closeSize.width, closeSize.height} * 1.5f, .z = 2});
+              {.at = onWindow(1, 1) - Point{closeSize.width, closeSize.height} * 1.5f, .scale = 1 / uiScale(), .z = 2});
 
     // The full-size button must stay inside the narrowest window.
     const Point bank{kWordsX + 54, -108};
