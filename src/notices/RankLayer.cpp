@@ -132,7 +132,8 @@ void RankLayer::showBracket() {
     Sprite& panel =
         addSprite(m_contents, kPanel, {.at = windowCentre() - Point{0, 0.05f * pictureSize(kPanel).height}, .z = 10});
     addLabel(panel, game().WhichPostSeason == BRACKET_CHAMPION ? "CHAMPIONSHIP" : "LOSERLEAGUE",
-             titleStyle(20, kGoldTitle), {.at = onNode(panel, 0.5f, 0.91f), .z = 50});
+             titleStyle(20 * uiScale(), kGoldTitle),
+             {.at = onNode(panel, 0.5f, 0.91f), .z = 50}); // grows with the panel
     addButton(panel, "ui-close.png", [this] { close_rank(); },
               {.at = onNode(panel, 1, 0.91f), .offset = {-24, 0}, .z = 50});
     Make_Post_Matches_Result(panel, game());
