@@ -19,10 +19,13 @@ constexpr float kRowRoom = 15; ///< the list leaves each row this much room belo
 constexpr TextStyle kHeadingStyle{.size = 8, .shadowOffset = 2};
 
 /// The red ball's question casts a deeper shadow than the dismissal's.
+/// Their buttons are set finer on finer windows, like the message; the captions keep their size.
 MessagePrint questionPrint(float textShadowOffset) {
     return {.text = 20 / uiScale(),
             .koreanText = 25 / uiScale(),
             .textShadowOffset = textShadowOffset,
+            .caption = 15 * uiScale(),
+            .buttonScale = 1 / uiScale(),
             .frame = MessageFrame{.textRise = 0.25f}};
 }
 
