@@ -65,7 +65,7 @@ OfferCard::OfferCard(Node& card, Node& controls, const PlayerStrt_& offer, std::
 
     const bool owned = game().Do_I_Have_This_Shit(team, offer.name);
     m_pBuyMenu = &addPriceButton(controls, "ui-gold.png", owned ? Words(" I HAVE") : Words(Player_Price(offer)), 13,
-                                 std::move(onBuy), {kStatsX, -72});
+                                 std::move(onBuy), {kStatsX, -72}, 1 / uiScale()); // the coin as fine as its button
 }
 
 void OfferCard::resetLabel(const PlayerStrt_& offer) {
