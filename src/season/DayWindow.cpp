@@ -59,14 +59,22 @@ float sideAX(const Pairing& pairing) {
     return pairing.sideA == MATCH_WEAPON_DAY ? kSideX : -kSideX;
 }
 
+/// Whether a title is the poster's centre mark, which is set finer on finer windows; the billings' words are not.
+bool isCentreMark(std::string_view frame) {
+    return frame == "ui-vs.png" || frame == "ui-cancel.png" || frame == "ui-weights.png" ||
+           frame == "ui-trainingday.png";
+}
+
 /// One under the other, around the middle.
 void addTitles(Node& poster, const Titles& titles) {
     std::vector<Sprite*> stack;
     float height = 0;
     for (const std::string_view frame : titles) {
         if (frame.empty()) continue;
-        stack.push_back(&addSprite(poster, frame, {.at = Point{0, -height}, .anchor = kTopMiddle, .z = 1}));
-        height += pictureSize(frame).height;
+        const float scale = isCentreMark(frame) ? 1 / uiScale() : 1;
+        stack.push_back(
+            &addSprite(poster, frame, {.at = Point{0, -height}, .anchor = kTopMiddle, .scale = scale, .z = 1}));
+        height += scale * pictureSize(frame).height;
     }
     for (Sprite* title : stack) title->moveBy({0, height / 2});
 }
@@ -101,9 +109,9 @@ DayWindow::DayWindow(Actions actions)
     m_number = &addLabel(caption, "", {.size = 20}, {.offset = {-8, 0}, .anchor = kRightMiddle});
     addLabel(caption, "DAY", titleStyle(20, kGoldTitle), {.offset = {-2, 0}, .anchor = kLeftMiddle});
     const Size close = pictureUnits("ui-close.png");
-    addCloseButton(m_actions.close)
-        .withPressedScale(1)
-        .setPosition(units(5.25f * close.width, 3.2f * close.height + band()));
+    Button& closeButton = addCloseButton(m_actions.close).withPressedScale(1);
+    closeButton.setPosition(units(5.25f * close.width, 3.2f * close.height + band()));
+    closeButton.setScale(closeButton.scale() / uiScale()); // finer on finer windows
 }
 
 void DayWindow::showDay(Date date) {
