@@ -32,10 +32,12 @@ private:
     FundForm& m_form = add<FundForm>(100);
     FundKeypad& m_keypad = add<FundKeypad>(100);
     Node& m_fundTitle = add<Node>(101); ///< once shown it stays, under the top bar's own title
-    /// Its message stands lower than usual, under the title, which keeps clear of the frame.
+    /// Its message stands lower than usual, under the title, which keeps clear of the frame. Its OK is set finer on
+    /// finer windows.
     MessagePopup& m_message = add<MessagePopup>(
         500, PopupLook{.dim = kGreyDim},
-        MessagePrint{.frame = MessageFrame{.titleRise = 0.36f, .textRise = 0.08f, .buttonsDrop = 0.3f}});
+        MessagePrint{.buttonScale = 1 / uiScale(),
+                     .frame = MessageFrame{.titleRise = 0.36f, .textRise = 0.08f, .buttonsDrop = 0.3f}});
     int m_typedAmount = 0;
     int m_deposit = 0; ///< what the form shows: the typed amount, once it is confirmed
 };
