@@ -101,7 +101,7 @@ void BetWindow::addQuote(BetSide side) {
     // A fifth of the window's picture from the middle, whatever the window's own scale.
     const float x = 0.2f * pictureUnits("ui-info_back.png").width * way;
     addSprite(body(), teamLogo(offer.team), {.offset = {x, 0}});
-    addSprite(body(), Name("ui-rankicon_{}.png", offer.rank), {.offset = {143 * way, 59}, .scale = 0.85f});
+    addSprite(body(), Name("ui-rankicon_{}.png", offer.rank), {.offset = {143 * way, 59}, .scale = 0.85f / uiScale()});
 
     const Size plateSize{0.8f * pictureUnits(kQuotePlate).width, pictureUnits(kQuotePlate).height};
     Node& plate = addGroup(body(), {.offset = {x, pictureUnits(kField).height / 2 + 5.5f + plateSize.height / 2}});
@@ -132,6 +132,8 @@ void BetWindow::addBookmaker() {
                .z = 3});
 }
 
+// The bet buttons and START keep their size on finer windows: set finer, a bet button could not hold its caption
+// over its stake.
 void BetWindow::showButtons() {
     m_buttons.removeAllChildren();
     addBetButton(BET_LEFT);
@@ -176,6 +178,7 @@ void BetWindow::SetCost() {
         const Point offset{(tag % 2 == 1 ? -1 : 1) * (box.width / 2 + 3), (1 - row) * (box.height + 3)};
         Button& button = addButton(m_pStakePopup, "ui-box.png", [this, tag] { Betting_Menu(tag); }, {.offset = offset});
         button.withPressedScale(1).pressedPicture().setColor(kRed);
+        // The amounts keep their size: grown with their boxes, they would stand taller than the boxes.
         button.withCaption(stakeCaption(tag), {.size = 20, .fit = {box.width - 4, 0}});
     }
 }
