@@ -29,11 +29,6 @@ MessagePrint questionPrint(float textShadowOffset) {
             .frame = MessageFrame{.textRise = 0.25f}};
 }
 
-/// In points: the first row's top lies 0.65 of a band and eight units, less a point, under the header.
-float firstRowDepth() {
-    return 0.65f * pictureSize("ui-bar1.png").height + 8 * unit() - 1;
-}
-
 bool inTutorial() {
     return game().tutorialStage >= TUTORIAL_WELCOME;
 }
@@ -67,7 +62,17 @@ StatsLayer::StatsLayer()
 }
 
 void StatsLayer::lift() {
-    m_listRise = 2 * pictureSize("ui-bar1.png").height / uiScale();
+    m_header.lift();
+    m_list->setContentSize({width(), m_header.bottom()});
+    m_layoutFactor = 4;
+    m_listOffset = 2 * pictureSize("ui-bar1.png").height / uiScale();
+}
+
+float StatsLayer::firstRowDepth() const {
+    const float band = pictureSize("ui-bar1.png").height;
+    // The cards hang from where the header was built, so lifting it takes them as far down again.
+    const float top = windowSize().height + 1 - 5 * unit() - m_layoutFactor * band - m_header.y() + m_listOffset;
+    return m_header.bottom() - top;
 }
 
 void StatsLayer::show_stats() {
@@ -102,7 +107,7 @@ void StatsLayer::characterOrder() {
     m_rows.clear();
 
     const int team = game().MyTeam;
-    float depth = firstRowDepth() - m_listRise;
+    float depth = firstRowDepth();
     float listHeight = 0;
     for (const PlayerStrt_& player : game().TeamPlayer[team]) {
         if (!player.exists()) continue;

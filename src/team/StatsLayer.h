@@ -21,7 +21,7 @@ class StatsLayer : public Layer {
 public:
     StatsLayer();
 
-    /// For a screen without a top bar: the list starts higher, by twice a header band's height at its own scale.
+    /// For a screen without a top bar: moves the header up to the window's edge and the list up under it.
     void lift();
 
     void show_stats();
@@ -40,6 +40,8 @@ private:
     void characterOrder();
     void scheduleCtrl();
     bool takesOrders() const;
+    /// In points, under the header.
+    float firstRowDepth() const;
 
     void right_Drink(int id);
     void selectPopOK(int id);
@@ -51,7 +53,8 @@ private:
     MessagePopup& m_dismissPopup; ///< asks about a dismissal
     ScrollList* m_list;
     std::vector<RosterRow*> m_rows;
-    float m_listRise = 0; ///< in points
+    float m_layoutFactor = 19; ///< the cards' top lies so many band heights under the window's top edge
+    float m_listOffset = 0;    ///< in points, how much higher the list starts
 };
 
 } // namespace mv::team

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/Sight.h"
 #include "team/RosterRow.h"
 #include "team/TeamTest.h"
@@ -48,6 +50,22 @@ TEST_F(ManagementTest, ButtonsFollowTheirPlayersAcrossADismissal) {
     session.run(R"(tap "OK"; expect MyHeal 0; expect no "ui-injury_1.png")");
     press(kRecover, CHAR_TEAM_HERO);
     session.run(R"(expect "NOT ENOUGH")");
+}
+
+TEST_F(ManagementTest, LiftedItsHeaderMeetsTheWindowsTopAndTheListHangsUnderIt) {
+    hire(CHAR_TEAM_HERO);
+    management.lift();
+    management.show_stats();
+    session.wait(2);
+    const auto bands = drive::lookFor("ui-bar1.png");
+    ASSERT_EQ(bands.size(), 3u);
+    const auto byHeight = [](const drive::Sighting& band) { return band.box.y; };
+    EXPECT_GE(std::ranges::max(bands, {}, byHeight).box.top(), windowSize().height);
+    // The first row starts under the headings' band, less than a band's height below it.
+    const Rect headings = std::ranges::min(bands, {}, byHeight).box;
+    const float rowTop = session.find<RosterRow>().worldBox().top();
+    EXPECT_LE(rowTop, headings.y);
+    EXPECT_GT(rowTop, headings.y - headings.height);
 }
 
 TEST_F(ManagementTest, TheLastPlayerStays) {
