@@ -90,8 +90,8 @@ LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, int 
 void start_Dialog(Node& bar) {
     Node& box = addGroup(bar, {.offset = {1, 0}, .scale = 0, .z = 3});
     Sprite& picture = addSprite(box, "re-newbox.png", {.anchor = {1, 0}});
-    // Its size is in the box's points, not units: twenty on the finer windows, and it grows with the box.
-    addLabel(picture, "LV+", {.size = (unit() < 2 ? 10 : 20) * uiScale() / unit()}, {.offset = {0, 3}});
+    // Its size is in the box's points, not units: twenty on the finer windows; it and its raise grow with the box.
+    addLabel(picture, "LV+", {.size = (unit() < 2 ? 10 : 20) * uiScale() / unit()}, {.offset = {0, 3 * uiScale()}});
     box.run(act::sequence({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1)}));
 }
 
