@@ -34,6 +34,7 @@ void showOnBeat(Node& node, int beat) {
 void addBigButton(Node& parent, const BigButton& look, std::string_view icon, const HubMenu::Handler& onPress) {
     Button& button = addButton(parent, "mm-bt1.png", onPress, {.at = onWindow(0.255f, look.height)});
     addSprite(button, icon, {.offset = {-66, 3}, .scale = 0.4f});
+    // On finer windows its words keep their size in units: grown by the window's scale as well, they would run off it.
     addLabel(button, look.subtitle, {.size = 14, .color = {255, 228, 0}}, {.offset = {29, -18}});
 
     Node& caption = addGroup(button, {.offset = {27, 12}});
