@@ -26,6 +26,7 @@ Counter::Counter(std::span<const Ware> wares, const Text& dealCaption, const Tex
     // At two and a half times the banker would stand out of the window's top and over the boxes: she is as large as
     // the narrowest window leaves room for.
     notices::addModel(*this, kBankerLook, {.offset = {-168, -118}, .scale = 1.45f, .z = 201});
+    // The deal's button keeps its size on finer windows: set finer, its caption would run over its edges.
     addButton(*this, "mk-recuirt-bt1.png", [this] { onDeal(); }, {.offset = kDealPlace})
         .withCaption(dealCaption, dealStyle);
     stock(wares);

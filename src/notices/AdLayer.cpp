@@ -110,6 +110,7 @@ AdLayer::AdLayer(Screen& screen) : m_screen(screen), m_poster(addGroup(*this, {.
     // The full-size button must stay inside the narrowest window.
     const Point bank{kWordsX + 54, -108};
     addButton(*this, "ui-mm-bt_5.png", [this] { move_bank(); }, {.offset = bank, .scale = {3, 2.5f}, .z = 2});
+    // Over the button, not on it: the button's stretch would stretch its words too.
     addLabel(*this, "BANK OF\nVELKOR DEV", {.size = 20}, {.offset = bank + Point{0, 3}, .z = 2});
     hide();
 }

@@ -16,6 +16,7 @@ Point innerEdge(float side, Door::State state) {
     return onWindow(state == Door::State::Shut ? 0.5f : 0.5f + side, 0.5f);
 }
 
+// Each half is twice its natural size on every screen: at a plain twice, on finer windows it would not cover its half.
 Node& addHalf(Node& door, float side, Door::State state) {
     return addSprite(door, "tu-door.png",
                      {.at = innerEdge(side, state), .anchor = kLeftMiddle, .scale = {2 * side, 2}});
