@@ -103,8 +103,8 @@ struct MessagePrint {
     float text = 19;
     float koreanText = 16;
     float textShadowOffset = 1;
-    float caption = 15;
-    float buttonScale = 1;
+    float caption = 15;    ///< in the units of a button at its natural size, so that it grows and shrinks with it
+    float buttonScale = 1; ///< of the buttons' natural size
     float buttonPressedScale = 0.9f;     ///< of a button's picture under the finger
     std::optional<MessageFrame> frame{}; ///< without one, the panel fits the message's rows
     /// Where a panel that fits its rows stands each of two buttons from the middle, in button widths, if not at
