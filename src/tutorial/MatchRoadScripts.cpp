@@ -22,6 +22,8 @@ constexpr HandAt kFistRaised{.rotation = -20};
 constexpr Rhythm kDrag{.motion = Motion::Sweep, .counted = BY_FINGER, .cycle = 40, .talks = false};
 /// A tap whose clock starts again every second beat.
 constexpr Rhythm kShortTap{.motion = Motion::Point, .counted = BY_FINGER, .cycle = 20, .talks = false};
+/// A silent tap whose clock runs on, so that it ends at its ninth finger.
+constexpr Rhythm kSilentTap{.motion = Motion::Point, .counted = BY_FINGER, .talks = false};
 
 } // namespace
 
@@ -132,7 +134,7 @@ constexpr Point atStart(const Measures& m) {
 }
 /// The hand is raised, and held level from the first frame on. The taps would have the finger on a locked slot, so
 /// they are moved onto the start button.
-constexpr Gesture kAtStart{.rhythm = kShortTap,
+constexpr Gesture kAtStart{.rhythm = kSilentTap,
                            .poses = {Pose{&atStart<0.0f>}, Pose{&atStart<20.0f>}},
                            .opening = {.frame = Hand::Finger, .at = kFingerRaised.at, .rotation = 0},
                            .closing = std::nullopt,
