@@ -13,7 +13,8 @@ inline Button& addPriceButton(Node& parent, std::string_view currencyIcon, const
     Button& button = addButton(parent, "mk-button_1.png", std::move(onPress), {.offset = offset, .scale = fine})
                          .withPressedScale(1.1f);
     addSprite(button, currencyIcon, {.offset = {-38, 1.5f}, .scale = iconScale / fine, .z = 1});
-    addLabel(button, price, {.size = priceSize / fine, .fit = {68, 0}}, {.offset = {9, 1.5f}, .z = 1});
+    addLabel(button, price, {.size = priceSize / fine, .shadowOffset = 1 / fine, .fit = {68, 0}},
+             {.offset = {9, 1.5f}, .z = 1});
     return button;
 }
 

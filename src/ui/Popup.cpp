@@ -151,7 +151,8 @@ void MessagePopup::addButtons(const Message& message, float y, float spread) {
     };
     const bool asks = message.buttons == Message::Buttons::OkAndNo;
     const float x = asks ? spread : 0;
-    const TextStyle caption{.size = m_print.caption};
+    // The caption grows and shrinks with its button, but its twin lies one unit of the window away.
+    const TextStyle caption{.size = m_print.caption, .shadowOffset = 1 / m_print.buttonScale};
     Button& ok = addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk),
                            {.offset = {-x, y}, .scale = m_print.buttonScale});
     ok.withPressedScale(m_print.buttonPressedScale);
