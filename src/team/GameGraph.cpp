@@ -45,7 +45,8 @@ GameGraph::GameGraph(GraphKind kind, const GraphTextSizes& sizes)
     // The title heads the grid from above, left of the average: on the grid's middle it would lie across the lines.
     addSprite(*this, look.title, {.at = Point{}, .offset = {31, kHeadingY}, .scale = kTitleScale});
     addSprite(*this, look.axis, {.at = onNode(*this, 0, 1), .offset = {13, -7}});
-    addSprite(*this, "ui-game.png", {.at = onNode(*this, 1, 0), .offset = {-10, -3}});
+    // Inside the grid's corner, over the axis: below it the word would run into the frame under the graph.
+    addSprite(*this, "ui-game.png", {.at = onNode(*this, 1, 0), .offset = {-10, 9}});
     addLegend("AVG", look.averageColor, kHeadingY + 3.5f, sizes.legend);
     addLegend(look.countWord, look.countColor, kHeadingY - 4.5f, sizes.legend);
     m_averages = addLine(look.averageColor, 2);
