@@ -136,12 +136,12 @@ void MiniResultScene::addScoreBoard(Node& panel, const Reward& reward, int goldB
     const Size money = pictureUnits("re-gold_back.png");
     const Size bar = pictureUnits("ui-lv1.png");
     const float moneyY = score.height + 5 - money.height / 2 + 10;
-    const Size picture = pictureUnits(m_session.picture()) * 0.2f;
+    const Size picture = pictureUnits(m_session.plainPicture()) * 0.2f;
     const float iconTop = bar.height / 2 + 5 + pictureUnits("ui-Levelicon.png").height / 2;
     const Point title{85, std::max(moneyY - 27, iconTop + picture.height / 2)};
     addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), {.size = 10},
              {.offset = title, .z = 6});
-    addSprite(panel, m_session.picture(),
+    addSprite(panel, m_session.plainPicture(),
               {.offset = {title.x - 2.3f * picture.width + 6, title.y}, .scale = 0.2f, .z = 6});
 }
 

@@ -38,6 +38,10 @@ std::string Session::picture() const {
     return fmt::format("tr-train-{}-{}.png", index() / kSessionsPerFacility + 1, level());
 }
 
+std::string Session::plainPicture() const {
+    return fmt::format("tr-train-{}-{}-plain.png", index() / kSessionsPerFacility + 1, level());
+}
+
 const Session& sessionOf(int trainingCode) {
     const Session* found = std::ranges::find(kSessions, trainingCode, &Session::code);
     return found == std::end(kSessions) ? *std::rbegin(kSessions) : *found;

@@ -47,6 +47,8 @@ struct Session {
     /// The races score in seconds.
     bool isTimed() const { return facility().code == FACILITY_SPEED; }
     std::string picture() const;
+    /// The same card without its caption, for copies too small to read it.
+    std::string plainPicture() const;
 };
 
 /// An unknown code gives the last session.

@@ -97,6 +97,18 @@ TEST_F(TrainingScreens, TheCardsAreLetteredInTheGamesLanguage) {
     }
 }
 
+TEST_F(TrainingScreens, TheResultsSmallCardGoesWithoutItsCaption) {
+    openResult(TRAIN_HEALTH_2, 8);
+    m_session.run("wait 5");
+    std::vector<std::string> cards;
+    director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (sprite && sprite->frameName().starts_with("tr-train-")) cards.emplace_back(sprite->frameName());
+    });
+    EXPECT_EQ(cards, std::vector<std::string>{"tr-train-3-2-plain.png"});
+    EXPECT_TRUE(frames().find("tr-train-3-2-plain.png"));
+}
+
 TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
     // A level gained on the screen is written anew, with a capital.
     for (const auto& [level, shown] : {std::pair(kMaxLevel, "lv.10"), {kMaxLevel - 1, "Lv.10"}}) {
