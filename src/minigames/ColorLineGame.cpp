@@ -12,7 +12,7 @@ namespace {
 
 using enum ColorLineModel::Ball;
 
-enum Depth { kLandscapeZ, kBallZ, kFlashZ, kGunnerZ, kButtonZ };
+enum Depth { kLandscapeZ, kFlashZ, kGunnerZ, kButtonZ };
 
 constexpr ColorLineGame::Trigger kTwoTriggers[] = {{Brown, Red, 40, "Left"}, {Blue, Green, -40, "Right"}};
 constexpr ColorLineGame::Trigger kFourTriggers[] = {
@@ -59,11 +59,14 @@ ColorLineGame::ColorLineGame(std::span<const Trigger> triggers, int gunnerLevel,
     // Twelve tiles, and more where a wide window would show the sky under the woods.
     const int tiles =
         std::max(kLineTiles, static_cast<int>(windowSize().width / pictureSize("mg1_mg2_tile.png").width) + 1);
-    Move_Cloud(addLandscape(*this, kLandscapeZ, {.tiles = 3, .mountains = 1, .woods = 2, .clouds = 1}, tiles));
+    const Landscape landscape =
+        addLandscape(*this, kLandscapeZ, {.tiles = 3, .mountains = 1, .woods = 2, .clouds = 1}, tiles);
+    Move_Cloud(landscape);
     addTimeGauge(60);
     addScorePlate();
     for (int slot = 0; slot < ColorLineModel::kLength; ++slot) {
-        m_balls[slot] = &addSprite(*this, ballFrame(m_model.ball(slot)), {.at = placeInLine(slot), .z = kBallZ});
+        // In the scenery: over its mountains and clouds, under its woods and tiles.
+        m_balls[slot] = &addSprite(landscape.group, ballFrame(m_model.ball(slot)), {.at = placeInLine(slot), .z = 1});
     }
     arm(idleCode);
     Bt_Setting(triggers);
