@@ -153,10 +153,10 @@ void BetWindow::addBetButton(BetSide side) {
     addButton(group, kBet, [this, side] { betOn(side); });
 
     const bool staked = game().betSig == side && !m_shownStake.empty();
-    // The amount stands a quarter below the middle; with it there, the caption rises a quarter, or the two would
-    // overlap.
-    const float y = -bet.height / 4;
-    addLabel(group, "BETTING", {.size = 14}, {.offset = {0, staked ? -y : 0}});
+    // With an amount under it, the caption rises a quarter, or the two would overlap.
+    addLabel(group, "BETTING", {.size = 14}, {.offset = {0, staked ? bet.height / 4 : 0}});
+    // A seventh below the middle, not a quarter: there the amount ran onto the button's lip, its bottom seventh.
+    const float y = -bet.height / 7;
     if (!staked) return;
     addSprite(group, "ui-gold.png", {.offset = {-0.3f * bet.width, y}, .scale = 0.5f});
     addLabel(group, m_shownStake, {.size = 12, .fit = {0.5f * bet.width, 0}}, {.offset = {0.05f * bet.width, y}});
