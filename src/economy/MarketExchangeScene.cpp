@@ -54,6 +54,22 @@ Text refusalText(TradeResult result) {
 
 } // namespace
 
+MessagePrint MarketExchangeScene::refusalPrint() {
+    constexpr float kInset = 8;   // of the button's foot above the panel's, clear of its frame
+    constexpr float kMargin = 12; // above the message, as in every framed popup
+    const float panel = 0.5f * pictureUnits("ui-info_back.png").height;
+    const float buttonScale = 2 / uiScale();
+    const float button = buttonScale * pictureUnits("ui-mm-bt_6.png").height;
+    // The button stands inside the panel's foot, the message above it (smaller if it must be): on the panel's edge,
+    // the button hung over the bill on small windows.
+    const float buttonHead = kInset + button - panel / 2;
+    const float textMiddle = (panel / 2 - kMargin + buttonHead) / 2;
+    return {.text = 25 / uiScale(),
+            .koreanText = 25 / uiScale(),
+            .buttonScale = buttonScale,
+            .frame = MessageFrame{.textRise = textMiddle / panel, .buttonsDrop = 0.5f - (kInset + button / 2) / panel}};
+}
+
 MarketExchangeScene::MarketExchangeScene()
     : Screen(SCENE_EXCHANGE),
       m_counter(add<Counter>(1, waresOf(Direction::BuyJewels), Text{"환전", "TRADE"},

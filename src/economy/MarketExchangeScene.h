@@ -44,14 +44,10 @@ private:
     void plus_Bts() override;
 
     Counter& m_counter;
-    // Its OK button, twice as large as on the smallest windows, stands on the panel's lower edge: the message rises a
-    // little to clear it. Like the message, the button is set finer on finer windows.
-    MessagePopup& m_refusal =
-        add<MessagePopup>(301, PopupLook{.tint = kWhite, .opacity = 200},
-                          MessagePrint{.text = 25 / uiScale(),
-                                       .koreanText = 25 / uiScale(),
-                                       .buttonScale = 2 / uiScale(),
-                                       .frame = MessageFrame{.textRise = 0.12f, .buttonsDrop = 0.5f}});
+    /// Its OK button is twice as large as on the smallest windows; like the message, it is set finer on finer windows.
+    static MessagePrint refusalPrint();
+
+    MessagePopup& m_refusal = add<MessagePopup>(301, PopupLook{.tint = kWhite, .opacity = 200}, refusalPrint());
     std::array<Tab, 2> m_tabs; ///< by direction
     Sum m_pay;
     Sum m_get;

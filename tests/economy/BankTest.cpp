@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/Session.h"
+#include "drive/Sight.h"
 #include "economy/Exchange.h"
 #include "economy/FundSale.h"
 #include "notices/NoticeQueue.h"
@@ -40,6 +41,37 @@ TEST_F(Bank, ExchangesBothWaysAndARefusalChangesNothing) {
     run(R"(tap "mk-money1.png"; tap "TRADE"; tap "TRADE"; expect MyGold 19000; expect MyJewel 0)");
     run("back; until MarketBankScene");
 }
+
+/// On the smallest window and on a wide Korean one, a refused trade's OK stands inside its panel, under the message.
+class ExchangeRefusal : public testing::TestWithParam<drive::Options>, protected drive::Session {
+protected:
+    ExchangeRefusal() : drive::Session(GetParam()) {}
+
+    static Rect boxOf(std::string_view frameOrText) {
+        const auto seen = drive::lookFor(frameOrText);
+        if (seen.empty()) throw drive::Failure(std::string(frameOrText) + " is not shown");
+        return seen.front().box;
+    }
+};
+
+TEST_P(ExchangeRefusal, KeepsItsButtonInsideThePanelUnderTheMessage) {
+    newGame(3);
+    run(R"(open MarketExchangeScene; wait 60; tap "mk-jewel6.png"; tap "TRADE|환전"; wait 30)");
+    const Rect panel = boxOf("ui-info_back.png");
+    const Rect button = boxOf("ui-mm-bt_6.png");
+    const Rect message = boxOf("HAVE ENOUGH|너 골드 좀");
+    EXPECT_TRUE(panel.contains(button.origin()) && panel.contains({button.right(), button.top()}));
+    EXPECT_GE(message.y, button.top() - 1);
+    EXPECT_LE(message.top(), panel.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ExchangeRefusal,
+                         testing::Values(drive::Options{.size = {960, 640}},
+                                         drive::Options{.size = {1920, 1080}, .language = "ko"}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}x{}", info.param.language, info.param.size.width,
+                                                info.param.size.height);
+                         });
 
 TEST_F(Bank, OpensOneFundWithNoMoreThanMyGold) {
     game().MyGold = 1234;
