@@ -107,6 +107,7 @@ void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
     m_pOwnerBody.show();
     if (line.cutsVoice) silence();
     m_gesture = gesture;
+    m_pOwnerLeftHand.setZ(m_gesture.handInFront ? 1 : -1);
     m_clock.start(m_gesture.rhythm, std::nullopt);
     m_pOwnerLabel.setSize(isKorean() ? line.koreanSize : line.size);
 

@@ -115,6 +115,7 @@ struct Gesture {
     /// For a sweep, in the window: where the fingertip lands in the last pose; the poses between move by their share
     /// of the way from the first.
     Formula goal = nullptr;
+    bool handInFront = false; ///< the hand is drawn over his body, not behind it
 };
 
 /// The team's owner, who teaches a new player the game: a figure with a balloon, hidden until his first line.

@@ -167,6 +167,36 @@ TEST(Lesson, HisSweepsRunFromAFaceToTheBinAndOverTheFansStillToPick) {
     }
 }
 
+/// The share of the hand's box that his body does not cover.
+float handInSight(Guide& guide) {
+    const Node* body = nullptr;
+    const Node* hand = nullptr;
+    guide.walk(Node::Walk::Shown, [&](const Node& part) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&part);
+        if (sprite && sprite->frameName() == "tu-body.png") body = &part;
+        if (sprite && sprite->frameName().starts_with("tu-left-hands")) hand = &part;
+    });
+    if (!body || !hand) return 0;
+    if (hand->z() >= 0) return 1;
+    const Rect a = hand->worldBox();
+    const Rect b = body->worldBox();
+    const float across = std::max(0.0f, std::min(a.right(), b.right()) - std::max(a.x, b.x));
+    const float up = std::max(0.0f, std::min(a.top(), b.top()) - std::max(a.y, b.y));
+    return 1 - across * up / (a.width * a.height);
+}
+
+TEST(Lesson, HisPointingHandIsNotHiddenBehindHim) {
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        Lesson lesson(3, {.size = size});
+        for (const Task& task : kTasks) {
+            lesson.reach(task.step);
+            EXPECT_GT(handInSight(lesson.find<Guide>()), 0.5f) << "step " << static_cast<int>(task.step);
+            lesson.doAsAsked();
+        }
+    }
+}
+
 /// Plays the lesson frame by frame, noting the frame on which each line is first shown and on which each of my
 /// players' runs begins and ends.
 class Timetable : public Lesson {

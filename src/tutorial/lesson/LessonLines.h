@@ -84,7 +84,11 @@ inline constexpr Gesture kAtLowerButton =
 /// The upper one.
 inline constexpr Gesture kAtUpperButton =
     pointing({&atButton<0.8f, 2.1f, 5.0f>, -35}, {&atButton<0.7f, 2.0f, 5.0f>, -35});
-inline constexpr Gesture kAtBox = pointing({&towardBox<1.7f, 100.0f>, 25}, {&towardBox<1.8f, 100.0f>, 25});
+/// These poses keep most of the hand within his width, where it would hide behind him, so it is drawn over him.
+inline constexpr Gesture kAtBox{.rhythm = kPoint,
+                                .poses = {Pose{&towardBox<1.7f, 100.0f>, 25}, Pose{&towardBox<1.8f, 100.0f>, 25}},
+                                .closing = std::nullopt,
+                                .handInFront = true};
 inline constexpr Gesture kAtSlot =
     pointing({&towardSlot<1.9f, 170.0f, 0.8f>, -45}, {&towardSlot<1.8f, 170.0f, 0.9f>, -45});
 /// The places that the lesson names for his sweeps.
