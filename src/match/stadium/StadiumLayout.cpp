@@ -142,7 +142,7 @@ void CtrlGround::buildScoreBoard() {
 
 void CtrlGround::buildNeonBorder() {
     Group neon{addPiece(BOLT, {348, 540}), addPiece(BOLT, {672, 540})};
-    for (const float y : {602.0f, 468.0f}) append(neon, addRow(LONG_TUBE, 4, {405, y}, {70, 0}));
+    for (const float y : {602.0f, 461.0f}) append(neon, addRow(LONG_TUBE, 4, {405, y}, {70, 0}));
     for (const float x : {364.0f, 648.0f}) append(neon, addRow(SHORT_TUBE, 2, {x, 507}, {0, 64}, 90));
     const Group leftBulbs = addRow(BULB, 3, {407, 609}, {18, 0});
     append(neon, leftBulbs);
