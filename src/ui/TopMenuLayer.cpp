@@ -118,10 +118,9 @@ TextLabel& TopMenuLayer::addBooster() {
     addSprite(*this, "ui-exp2.png", {.at = onMoneyRow(kGoldIconX - 3.3f)});
     const Size icon = pictureSize("ui-exp2.png");
     const float x = box.x + 0.125f * icon.width;
-    // The Korean caption is taller than the Latin one: lower, it stays clear of the days above it.
-    const float captionDrop = isKorean() ? 0.45f : 0.3f;
-    addLabel(*this, {"일 남음", "DAYS LEFT"}, {.size = 6, .koreanSize = 9},
-             {.at = Point{x, box.y - captionDrop * icon.height}});
+    // A little lower than 0.3 icons, the caption stands clear of the days; hangul fill the whole em, so smaller.
+    addLabel(*this, {"일 남음", "DAYS LEFT"}, {.size = 6, .koreanSize = 5},
+             {.at = Point{x, box.y - 0.35f * icon.height}});
     return addLabel(*this, 0, {.size = 15}, {.at = Point{x, box.y + 0.1f * icon.height}});
 }
 

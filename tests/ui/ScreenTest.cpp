@@ -30,6 +30,24 @@ TEST_F(ScreenTest, TopBarShowsWhatTheScreenBookedWhileItWasBuilt) {
     EXPECT_TRUE(find("1 일 남음"));
 }
 
+TEST_F(ScreenTest, TheBoosterCaptionSitsInsideItsBox) {
+    for (const auto& [language, caption] : {std::pair{LANG_ENGLISH, "DAYS LEFT"}, std::pair{LANG_KOREAN, "일 남음"}}) {
+        game().textLanguage = language;
+        start<Shop>();
+        const Point icon = find("ui-exp2.png")->worldBox().centre();
+        Rect box;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->frameName() == "ui-backbox.png" && node.worldBox().contains(icon))
+                box = node.worldBox();
+        });
+        const Node* label = find(caption);
+        ASSERT_TRUE(label && box.height > 0) << caption;
+        EXPECT_GE(label->worldBox().y, box.y) << caption;
+        EXPECT_LE(label->worldBox().top(), box.top()) << caption;
+    }
+}
+
 TEST_F(ScreenTest, BackKeyAndButtonWaitUntilTheScreenIsReady) {
     installRoutes(kRoutes);
     Shop& shop = start<Shop>();
