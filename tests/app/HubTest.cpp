@@ -122,6 +122,45 @@ TEST_F(Hub, RecruitingCostsJewelsAndBringsTheSpecialCharacter) {
     EXPECT_TRUE(find(kMarketStillOpen.english));
 }
 
+TEST_F(Hub, TheNewsRunsInsideTheWindowClearOfEveryButton) {
+    struct Case {
+        Size window;
+        float resolutionFactor, uiScale;
+    };
+    constexpr Case kCases[] = {{{960, 640}, 2, 1}, {{1920, 1080}, 3, 1.5f}};
+    for (const Case& sized : kCases) {
+        setWindow(sized.window, sized.resolutionFactor, sized.uiScale);
+        loadSheet("mm-sheet-");
+        game().TodaySpecial = CHAR_MERCENARY_4;
+        game().R2B2Sig = 1;
+        visit();
+        const Node* strip = nullptr;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* label = dynamic_cast<Label*>(&node);
+            if (!label || !label->text().starts_with("BREAKING NEWS")) return;
+            for (const Node* up = node.parent(); up && !strip; up = up->parent()) {
+                for (const auto& child : up->children()) {
+                    const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+                    if (sprite && sprite->frameName() == "ui-bar1.png") strip = sprite;
+                }
+            }
+        });
+        ASSERT_NE(strip, nullptr);
+        const Rect news = strip->worldBox();
+        EXPECT_GE(news.y, 0);
+        EXPECT_LE(news.top(), sized.window.height);
+        // The robot bobs: follow it through a whole bob.
+        for (int frame = 0; frame < 40; ++frame, play(1)) {
+            director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+                if (!dynamic_cast<Button*>(&node)) return;
+                const Rect button = node.worldBox(); // touching edges cover nothing
+                EXPECT_TRUE(news.y >= button.top() || news.top() <= button.y)
+                    << sized.window.width << " frame " << frame << " button at " << button.x << ", " << button.y;
+            });
+        }
+    }
+}
+
 TEST(HubRules, EachButtonHasItsOwnGuards) {
     struct Case {
         HubButton button;

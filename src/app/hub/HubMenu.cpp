@@ -31,7 +31,7 @@ void showOnBeat(Node& node, int beat) {
     node.run(act::sequence({act::delay(beat * kBeat), act::call([&node] { node.show(); })}));
 }
 
-void addBigButton(Node& parent, const BigButton& look, std::string_view icon, const HubMenu::Handler& onPress) {
+Button& addBigButton(Node& parent, const BigButton& look, std::string_view icon, const HubMenu::Handler& onPress) {
     Button& button = addButton(parent, "mm-bt1.png", onPress, {.at = onWindow(0.255f, look.height)});
     addSprite(button, icon, {.offset = {-66, 3}, .scale = 0.4f});
     // On finer windows its words keep their size in units: grown by the window's scale as well, they would run off it.
@@ -45,6 +45,7 @@ void addBigButton(Node& parent, const BigButton& look, std::string_view icon, co
     caption.setX(-windowSize().width);
     caption.run(act::sequence(
         {act::delay(kBeat), act::moveTo(0.2f, rest + Point{button.width() / 10, 0}), act::moveTo(0.05f, rest)}));
+    return button;
 }
 
 Button& addShop(Node& parent, int number, const HubMenu::Handler& onPress) {
@@ -85,7 +86,7 @@ HubMenu::HubMenu(const Handlers& handlers) : m_buttons(add<Node>(0)) {
     gems.run(act::bob(10, 0.37f));
     showOnBeat(gems, 6);
 
-    addBigButton(m_buttons, kStart, teamLogo(game().MyTeam), handlers.start);
+    m_newsFloor = addBigButton(m_buttons, kStart, teamLogo(game().MyTeam), handlers.start).boundingBox().top();
     addBigButton(m_buttons, kTraining, "ui-weights.png", handlers.training);
 
     m_pClerk = &addClerk(addShop(m_buttons, 1, handlers.playerMarket));
@@ -93,10 +94,14 @@ HubMenu::HubMenu(const Handlers& handlers) : m_buttons(add<Node>(0)) {
     addSprite(addShop(m_buttons, 3, handlers.bank), "mm-bank.png", {.offset = {0, 4}});
 
     if (game().R2B2Sig == 1) {
-        // Between the player-management button and the news strip, clear of both as it bobs.
-        Node& robot = addLure(*this, "UI_head13-33-1.png", handlers.challenge,
-                              {.at = onWindow(1, 1), .offset = {-34, -100}, .visible = false}, false);
-        robot.run(act::bob(6, 0.3f));
+        constexpr std::string_view kRobot = "UI_head13-33-1.png";
+        constexpr float kBob = 6;
+        // Under the news strip, clear of it as it bobs.
+        const float below = -(pictureUnits(kRobot).height / 2 + kBob + 2);
+        Node& robot =
+            addLure(*this, kRobot, handlers.challenge,
+                    {.at = Point{windowSize().width, m_newsFloor}, .offset = {-34, below}, .visible = false}, false);
+        robot.run(act::bob(kBob, 0.3f));
         showOnBeat(robot, 6);
     }
 }

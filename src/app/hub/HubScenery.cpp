@@ -46,15 +46,16 @@ void TeamPhoto::followRoster() {
     }
 }
 
-Node& addNewsTicker(Node& parent, int z, int character) {
-    constexpr float kRise = 30; ///< of the strip's middle above the window's
+Node& addNewsTicker(Node& parent, float lowerEdge, int z, int character) {
+    constexpr float kThickness = 3.2f; ///< of the grown strip, times its picture's
     constexpr float kCrossingSeconds = 10;
 
-    Node& ticker = addGroup(parent, {.at = Point{0, windowCentre().y}, .offset = {0, kRise}, .z = z});
+    const float middle = lowerEdge + pictureSize("ui-bar1.png").height * kThickness / 2;
+    Node& ticker = addGroup(parent, {.at = Point{0, middle}, .z = z});
     // The strip is a white bar: black, the white news on it can be read over any part of the hub.
     addSprite(ticker, "ui-bar1.png", {.at = onWindow(0.5f, 0), .scale = {0, 0.05f}, .tint = kBlack, .opacity = 150})
         .run(act::sequence({act::scaleTo(0.1f, 8 * uiScale(), 0.2f * uiScale()),
-                            act::scaleTo(0.1f, 8 * uiScale(), 3.2f * uiScale())}));
+                            act::scaleTo(0.1f, 8 * uiScale(), kThickness * uiScale())}));
 
     const std::string_view name = Get_Player_String_Name(1, character);
     const Words news{fmt::format("뉴스속보: {}가 일자리를 찾고 있어. 만약 갖고싶으면, "

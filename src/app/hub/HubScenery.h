@@ -17,7 +17,8 @@ private:
     std::array<int, 3> m_shown{};
 };
 
-/// The strip across the middle of the hub that announces a character who is looking for a team.
-Node& addNewsTicker(Node& parent, int z, int character);
+/// The strip across the hub that announces a character who is looking for a team. Its lower edge rests at the
+/// height `lowerEdge` of the parent.
+Node& addNewsTicker(Node& parent, float lowerEdge, int z, int character);
 
 } // namespace mv::app

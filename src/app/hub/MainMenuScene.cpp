@@ -69,7 +69,10 @@ void MainMenuScene::start_Player_On() {
         data.seasonStartSig = 0;
         m_notices.seasonNotice().show_Dialog(notices::phaseNotice(data));
     }
-    if (isMercenary(data.TodaySpecial)) m_ticker = &addNewsTicker(*this, kTickerZ, data.TodaySpecial);
+    // Across the window's middle the news would run over the start button's words, so it runs just above it.
+    if (isMercenary(data.TodaySpecial)) {
+        m_ticker = &addNewsTicker(*this, m_menu.newsFloor(), kTickerZ, data.TodaySpecial);
+    }
     for (const AchievementId achievement : standingAchievements(data)) host().showmyachi(achievement);
 }
 
