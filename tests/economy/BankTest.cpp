@@ -5,6 +5,7 @@
 #include "drive/Sight.h"
 #include "economy/Exchange.h"
 #include "economy/FundSale.h"
+#include "economy/WindowSizes.h"
 #include "notices/NoticeQueue.h"
 #include "state/Booking.h"
 #include "state/Wallet.h"
@@ -65,13 +66,7 @@ TEST_P(ExchangeRefusal, KeepsItsButtonInsideThePanelUnderTheMessage) {
     EXPECT_LE(message.top(), panel.top());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ExchangeRefusal,
-                         testing::Values(drive::Options{.size = {960, 640}},
-                                         drive::Options{.size = {1920, 1080}, .language = "ko"}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}x{}", info.param.language, info.param.size.width,
-                                                info.param.size.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, ExchangeRefusal, smallAndWideWindows(), windowName);
 
 TEST_F(Bank, OpensOneFundWithNoMoreThanMyGold) {
     game().MyGold = 1234;

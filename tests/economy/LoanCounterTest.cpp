@@ -3,6 +3,7 @@
 
 #include "drive/Session.h"
 #include "economy/Borrowing.h"
+#include "economy/WindowSizes.h"
 #include "notices/NoticeQueue.h"
 #include "state/Booking.h"
 #include "state/Loans.h"
@@ -233,13 +234,7 @@ TEST_P(LoanList, ShowsWholeRowsAndScrollsToTheLast) {
     run(R"(tap "TOTAL Lv 3"; wait 2; expect "TOTAL LV3")");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LoanList,
-                         testing::Values(drive::Options{.size = {960, 640}},
-                                         drive::Options{.size = {1920, 1080}, .language = "ko"}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}x{}", info.param.language, info.param.size.width,
-                                                info.param.size.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, LoanList, smallAndWideWindows(), windowName);
 
 } // namespace
 } // namespace mv::economy
