@@ -56,5 +56,17 @@ TEST(Stadium, TheRibbonLightsUpFromDark) {
     EXPECT_EQ(piece.color(), kRed);
 }
 
+TEST(Stadium, TheBoardsNameStaysInSightUnderTheStatusBar) {
+    for (const PixelSize size : {PixelSize{960, 640}, PixelSize{1136, 640}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        Ballpark park(MATCH_LEAGUE, 5, {.size = size});
+        park.start();
+        const Rect bar = piecesOf(*director().runningScene(), "mg-mainbar.png").at(0)->worldBox();
+        for (const Sprite* letter : piecesOf(park.layer(), "ground_1_33.png")) {
+            EXPECT_LT(letter->worldBox().top(), bar.y);
+        }
+    }
+}
+
 } // namespace
 } // namespace mv::match

@@ -62,6 +62,11 @@ constexpr Letter kName[] = {
     {39, {533, 570}}, {36, {552, 570}},    {40, {573, 570}}, {41, {588, 570}}, {42, {605, 570}}, {43, {628, 570}},
 };
 
+/// How much of the stadium's height the window must show for the name to clear the status bar, and how far it
+/// comes down where it does not.
+constexpr float kNameClearHeight = 650;
+constexpr float kNameDrop = -76;
+
 constexpr float kEqualiserX[kEqualiserColumns] = {411, 455, 487, 536.5f, 568.5f, 609};
 constexpr float kArchY[] = {605, 615, 624, 631, 637, 641, 644, 646, 646, 645, 643};
 constexpr int kWallLights = 13;
@@ -115,14 +120,21 @@ CtrlGround::Group CtrlGround::addRow(int frame, int count, Point first, Point pi
 }
 
 void CtrlGround::buildScoreBoard() {
+    // The whole stadium spans the window's width, so on windows wider than 3:2 the board's name would sit above the
+    // top edge or behind the status bar: there it comes down into the equaliser's place, and the equaliser stays dark.
+    const bool nameHidden = kStadiumSize.width * windowSize().height / windowSize().width < kNameClearHeight;
+    const Point nameShift{0, nameHidden ? kNameDrop : 0.0f};
+
     Group letters;
-    for (const Letter& letter : kName) letters.emplace_back(addPiece(letter.frame, letter.at))->setScale(0.8f);
+    for (const Letter& letter : kName) {
+        letters.emplace_back(addPiece(letter.frame, letter.at + nameShift))->setScale(0.8f);
+    }
     m_shows.emplace_back(kNameRow, letters);
 
     Group bars;
     for (const float x : kEqualiserX) append(bars, addRow(EQUALISER_BAR, kEqualiserLevels, {x, 486}, {0, 4.5f}));
     switchedOff(bars);
-    m_shows.emplace_back(kEqualiser, bars);
+    if (!nameHidden) m_shows.emplace_back(kEqualiser, bars);
 
     Group spotlights;
     for (const auto& [x, angle] : {std::pair{416.0f, 80.0f}, {498.0f, 90.0f}, {580.0f, 100.0f}}) {
