@@ -74,21 +74,22 @@ ScoreBoard::Layout boardLayout() {
             .pace = aNinetiethAFrame};
 }
 
+constexpr float kBarX = 15 - 1; ///< the bar's own origin is its frame's left end, a unit left of the fill
+
 /// The bars hang three bar heights apart from just above the panel's middle, 15 units right of it.
 LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, int row) {
     const Size bar = pictureUnits("ui-lv1.png");
     LevelBar& level = panel.add<LevelBar>(
         7, fill, icon, 1,
         LevelBar::Marks{.amount = 6, .level = 8, .amountRight = bar.width - 2, .levelLeft = bar.width + 4, .iconX = 1});
-    // The bar's own origin is its frame's left end, a unit left of the fill.
-    level.setPosition(units(15 - 1, bar.height / 2 + 5 - 3 * bar.height * static_cast<float>(row)));
+    level.setPosition(units(kBarX, bar.height / 2 + 5 - 3 * bar.height * static_cast<float>(row)));
     level.setFirstLevelPrefix("lv.");
     return level;
 }
 
-/// A box that points at the bar and stays.
-void start_Dialog(Node& bar) {
-    Node& box = addGroup(bar, {.offset = {1, 0}, .scale = 0, .z = 3});
+/// A box that points at the bar and stays; `right` is where it ends, from the bar's origin.
+void start_Dialog(Node& bar, float right) {
+    Node& box = addGroup(bar, {.offset = {right, 0}, .scale = 0, .z = 3});
     Sprite& picture = addSprite(box, "re-newbox.png", {.anchor = {1, 0}});
     // Its size is in the box's points, not units: twenty on the finer windows; it and its raise grow with the box.
     addLabel(picture, "LV+", {.size = (unit() < 2 ? 10 : 20) * uiScale() / unit()}, {.offset = {0, 3 * uiScale()}});
@@ -141,8 +142,9 @@ void MiniResultScene::addScoreBoard(Node& panel, const Reward& reward, int goldB
     const Point title{85, std::max(moneyY - 27, iconTop + picture.height / 2)};
     addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), {.size = 10},
              {.offset = title, .z = 6});
-    addSprite(panel, m_session.plainPicture(),
-              {.offset = {title.x - 2.3f * picture.width + 6, title.y}, .scale = 0.2f, .z = 6});
+    const float pictureX = title.x - 2.3f * picture.width + 6;
+    addSprite(panel, m_session.plainPicture(), {.offset = {pictureX, title.y}, .scale = 0.2f, .z = 6});
+    m_pictureLeft = pictureX - picture.width / 2;
 }
 
 void MiniResultScene::addPlayer(Node& panel, int grade) {
@@ -165,6 +167,9 @@ void MiniResultScene::addPlayer(Node& panel, int grade) {
 }
 
 void MiniResultScene::addBars(Node& panel, const PlayerStrt_& before, const Reward& reward) {
+    // Cornered on a bar's end, a level-up box would lie on the icons and the training's picture; it stops left of them.
+    const float iconLeft = 1 - pictureUnits("ui-Levelicon.png").width / 2;
+    const float boxRight = std::min(iconLeft, m_pictureLeft - kBarX);
     LevelBar& level = addBar(panel, "ui-lv1.png", "ui-Levelicon.png", 0);
     LevelBar& stat = addBar(panel, m_session.facility().bar, m_session.facility().icon, 1);
     LevelBar& condition = addBar(panel, "ui-Condition.png", "ui-hearticon.png", 2);
@@ -176,15 +181,15 @@ void MiniResultScene::addBars(Node& panel, const PlayerStrt_& before, const Rewa
     showCondition(before.lv, "lv.");
 
     level.countUp(before.lv, before.lv_xp, reward.playerXp, MAX_XP_PLAYER, aNinetiethAFrame);
-    level.onLevelUp = [&level, showCondition](int playerLevel) {
-        start_Dialog(level);
+    level.onLevelUp = [&level, showCondition, boxRight](int playerLevel) {
+        start_Dialog(level, boxRight);
         showCondition(playerLevel);
     };
 
     const StatProgress trained = trainedProgress(before, m_session);
     stat.countUp(
         trained.lv, trained.xp, reward.statXp, [this](int lv) { return Calc_Max_Xp(m_session, lv); }, aNinetiethAFrame);
-    stat.onLevelUp = [&stat](int) { start_Dialog(stat); };
+    stat.onLevelUp = [&stat, boxRight](int) { start_Dialog(stat, boxRight); };
 }
 
 void MiniResultScene::start_Next() {

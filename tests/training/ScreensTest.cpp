@@ -1,3 +1,6 @@
+#include <map>
+#include <ranges>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -107,6 +110,34 @@ TEST_F(TrainingScreens, TheResultsSmallCardGoesWithoutItsCaption) {
     });
     EXPECT_EQ(cards, std::vector<std::string>{"tr-train-3-2-plain.png"});
     EXPECT_TRUE(frames().find("tr-train-3-2-plain.png"));
+}
+
+TEST_F(TrainingScreens, TheResultsMarksLieBesideWhatTheyWouldHide) {
+    // A total training levels both bars up at once; the first score is a new best.
+    openResult(TRAIN_TOTAL_1, 20);
+    m_session.run(R"(wait 200; expect "re-best.png")");
+    std::multimap<std::string, Rect> shown;
+    director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node)) shown.emplace(sprite->frameName(), node.worldBox());
+    });
+    const auto boxes = [&shown](const std::string& frame) {
+        const auto [first, last] = shown.equal_range(frame);
+        return std::ranges::subrange(first, last) | std::views::values;
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const float width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+        const float height = std::min(a.top(), b.top()) - std::max(a.y, b.y);
+        return width > 0.5f && height > 0.5f;
+    };
+    const auto expectClear = [&](const std::string& mark, const std::string& under) {
+        for (const Rect& a : boxes(mark)) {
+            for (const Rect& b : boxes(under)) EXPECT_FALSE(overlap(a, b)) << mark << " over " << under;
+        }
+    };
+
+    ASSERT_EQ(std::ranges::distance(boxes("re-newbox.png")), 2);
+    for (const char* under : {"ui-Levelicon.png", "ui-hearticon.png", "tr-train-6-1-plain.png"})
+        expectClear("re-newbox.png", under);
 }
 
 TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
