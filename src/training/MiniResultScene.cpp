@@ -57,10 +57,16 @@ ResultScreen::Layout screenLayout() {
 /// The money, score and best plates in a row, with the figures' own sizes. Leaning on one another as a deeper panel
 /// would let them, our plates would cover the best plate's caption and the money would lie over the bars.
 ScoreBoard::Layout boardLayout() {
-    const float money = pictureUnits("re-gold_back.png").width;
+    const Size moneyPlate = pictureUnits("re-gold_back.png");
+    const float money = moneyPlate.width;
     const Size score = pictureUnits("re-score.png");
     const Size best = pictureUnits("re-yourbest.png");
-    // The score keeps right of the caption on our plate; the new-best sign stamps the plate's left end.
+    const Size sign = pictureUnits("re-best.png");
+    // Stamped on our score plate's left end, the sign would hide its caption: it keeps that distance from the plate's
+    // end instead of its middle, standing on the money plate.
+    const Point bestSign{-score.width / 2 - sign.width * 10 / 11,
+                         ScoreBoard::Layout{}.money.offset.y + moneyPlate.height / 2 + sign.height / 2};
+    // The score keeps right of the caption on our plate.
     return {.scoreFigure = {19, score.height * 2 / 3 - 3 - score.height / 2},
             .bestFigure = {best.width / 2 - 11, best.height * 2 / 3 - 1 - best.height / 2},
             .bestSize = 10,
@@ -69,7 +75,7 @@ ScoreBoard::Layout boardLayout() {
             .iconScale = 0.5f,
             .purseGap = 21,
             .purseSize = 10,
-            .bestSign = {-pictureUnits("re-best.png").width * 10 / 11, score.height / 3 - score.height / 2},
+            .bestSign = bestSign,
             .bestSignScale = 4,
             .pace = aNinetiethAFrame};
 }

@@ -138,6 +138,7 @@ TEST_F(TrainingScreens, TheResultsMarksLieBesideWhatTheyWouldHide) {
     ASSERT_EQ(std::ranges::distance(boxes("re-newbox.png")), 2);
     for (const char* under : {"ui-Levelicon.png", "ui-hearticon.png", "tr-train-6-1-plain.png"})
         expectClear("re-newbox.png", under);
+    for (const char* under : {"re-score.png", "ui-jewel.png", "ui-star.png"}) expectClear("re-best.png", under);
 }
 
 TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
