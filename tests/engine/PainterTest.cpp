@@ -106,4 +106,37 @@ TEST(Painter, PutsAPreparedSheetOnTheCardABandAtATimeSoThatItsFirstDrawingReadsN
     std::filesystem::remove_all(folder);
 }
 
+TEST(Painter, DrawsAnUprightPictureAtItsOwnSizeTexelForPixelWithoutAGraphicsDriver) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvantle-upright-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "stripes.png";
+    constexpr int kWidth = 16;
+    const auto striped = [](int x) { return x % 3 == 1; };
+    const sdl::Handle<SDL_Surface> stripes(SDL_CreateRGBSurfaceWithFormat(0, kWidth, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int x = 0; x < kWidth; ++x) {
+        const SDL_Rect column{x, 0, 1, 4};
+        const uint8_t grey = striped(x) ? 255 : 0;
+        SDL_FillRect(stripes.get(), &column, SDL_MapRGBA(stripes->format, grey, grey, grey, 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(stripes.get(), file.c_str()), 0);
+
+    constexpr int kLeft = 4;
+    const sdl::Handle<SDL_Surface> screen(SDL_CreateRGBSurfaceWithFormat(0, 24, 4, 24, SDL_PIXELFORMAT_RGB24));
+    const sdl::Handle<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    sdl::Typefaces typefaces;
+    sdl::Painter painter(*renderer, typefaces);
+    const auto texture = std::make_shared<Texture>(file.string());
+    painter.begin({24, 4});
+    painter.drawPolygon(texture.get(), quad({kLeft, 0}, {kWidth, 4}, {0, 0}, {kWidth, 4}), {});
+    painter.end();
+
+    for (int x = 0; x < screen->w; ++x) {
+        const auto* pixel = static_cast<const uint8_t*>(screen->pixels) + 2 * screen->pitch + x * 3;
+        const bool shown = x >= kLeft && x < kLeft + kWidth && striped(x - kLeft);
+        EXPECT_EQ((Color{pixel[0], pixel[1], pixel[2]}), shown ? kWhite : kBlack) << "pixel " << x;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace mv

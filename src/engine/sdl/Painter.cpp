@@ -329,8 +329,18 @@ void Painter::append(SDL_Texture* texture, Size textureSize, std::span<const Ver
                               color,
                               {texel.x / textureSize.width, texel.y / textureSize.height}});
     }
-    for (int i = 2; i < static_cast<int>(corners.size()); ++i)
-        m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});
+    // Without a graphics driver SDL copies an upright rectangle whole and filtered only when its two triangles meet
+    // along the diagonal from its top left; split along the other one, each triangle is sampled unfiltered and a
+    // pixel too wide, which makes small text blocky and runs its words together.
+    const int count = static_cast<int>(corners.size());
+    int hub = 0;
+    if (count == 4) {
+        const SDL_FPoint& from = m_vertices[m_vertices.size() - 4].position;
+        const SDL_FPoint& to = m_vertices[m_vertices.size() - 2].position;
+        if ((to.x - from.x) * (to.y - from.y) < 0) hub = 1;
+    }
+    for (int i = 2; i < count; ++i)
+        m_indices.insert(m_indices.end(), {first + hub, first + (hub + i - 1) % count, first + (hub + i) % count});
 }
 
 void Painter::flush() {
