@@ -92,7 +92,7 @@ void Mini_DropGame::Setting() {
     for (int lane = 0; lane < DropModel::kLaneCount; ++lane) {
         const Place onTile{.at = m_model.boxAt(lane) * unit(), .anchor = {0.5f, 0.2f}, .z = kBoxZ};
         m_lanes[lane] = {.bottle = &addSprite(*this, "mg1_mg2_bottle.png", {.z = kBottleZ}),
-                         .box = &addSprite(*this, "mg1_mg2_spikes.png", onTile),
+                         .box = &addSprite(*this, "mg1_mg1_box.png", onTile),
                          .arrow = &addSprite(*this, "mg1_mg2_arrow.png", {.z = kArrowZ})};
     }
 }
