@@ -36,6 +36,11 @@ public:
     /// One letter. `emToWorld` maps a square of the font size, with the pen at its origin on the base line.
     virtual void drawLetter(Font font, char32_t letter, const Transform& emToWorld, Tint tint) = 0;
 
+    /// What is drawn between these two shows only inside that upright rectangle of the world, and inside any clip
+    /// around it.
+    virtual void beginClip(const Rect& world) = 0;
+    virtual void endClip() = 0;
+
     /// What is drawn between these two goes onto a black sheet, which is then laid over the picture so far.
     virtual void beginVeil() = 0;
     virtual void endVeil(uint8_t opacity) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/Canvas.h"
 #include "engine/Director.h"
 
 namespace mv {
@@ -106,10 +107,12 @@ Scheduler& Node::scheduler() {
 void Node::render(Canvas& canvas, const Transform& parentToWorld) const {
     if (!m_visible) return;
     const Transform map = parentToWorld * toParent();
+    if (m_clipsChildren) canvas.beginClip(map.apply(contentBox()));
     auto child = children().begin();
     for (; child != m_children.end() && (*child)->m_z < 0; ++child) (*child)->render(canvas, map);
     if (m_opacity > 0) draw(canvas, map);
     for (; child != m_children.end(); ++child) (*child)->render(canvas, map);
+    if (m_clipsChildren) canvas.endClip();
 }
 
 } // namespace mv

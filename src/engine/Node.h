@@ -116,6 +116,8 @@ public:
     /// The node's own flag; `isShown` also asks its ancestors.
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
+    /// Whether its children show only inside its content box (upright around it, if it is turned).
+    void setClipsChildren(bool clips) { m_clipsChildren = clips; }
     void show() { m_visible = true; }
     void hide() { m_visible = false; }
     bool isShown() const;
@@ -205,6 +207,7 @@ private:
 
     int m_actionCount = 0;
     bool m_visible = true;
+    bool m_clipsChildren = false;
     bool m_running = false;
     bool m_placedByCorner = false;
     bool m_hasScheduled = false;

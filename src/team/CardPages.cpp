@@ -12,6 +12,9 @@ namespace mv::team {
 namespace {
 
 constexpr float kNameY = 88;
+constexpr Point kFramePlace{0, -15};
+/// A knocked-out player's shoes or a lifted tyre would reach over it.
+constexpr float kFrameBorder = 2;
 constexpr float kInjuryY = -91;
 constexpr Color kUnlitMark{80, 80, 80};
 constexpr int kFadedOpacity = 100;
@@ -33,11 +36,17 @@ Point trainingButtonPlace(int index) {
 } // namespace
 
 ProfilePanel::ProfilePanel(Point feet)
-    : m_figure(add<Portrayal>(2)), m_identity(add<Node>(1)), m_injuries(add<Node>(1)) {
+    : m_stage(add<Node>(2)), m_figure(m_stage.add<Portrayal>(2)), m_identity(add<Node>(1)), m_injuries(add<Node>(1)) {
     addSprite(*this, "ui-info_l_box2.png", {.offset = {0, kNameY}});
-    addSprite(*this, "ui-info_l_box.png", {.offset = {0, -15}});
-    addSprite(*this, "ui-base.png", {.offset = {feet.x + 2, feet.y - 4}});
-    applyPlace(m_figure, {.offset = feet, .z = 2});
+    addSprite(*this, "ui-info_l_box.png", {.offset = kFramePlace});
+
+    const Size frame = pictureUnits("ui-info_l_box.png");
+    m_stage.setContentSize(Size{frame.width - 2 * kFrameBorder, frame.height - 2 * kFrameBorder} * unitIn(*this));
+    applyPlace(m_stage, {.offset = kFramePlace, .z = 2});
+    m_stage.setClipsChildren(true);
+    const Point standing = feet - kFramePlace;
+    addSprite(m_stage, "ui-base.png", {.offset = {standing.x + 2, standing.y - 4}});
+    applyPlace(m_figure, {.offset = standing, .z = 2});
 }
 
 void ProfilePanel::introduce(const PlayerStrt_& player, int team) {

@@ -20,6 +20,7 @@ public:
     Portrayal& figure() const { return m_figure; }
 
 private:
+    Node& m_stage; ///< the inside of the frame, which the figure does not leave
     Portrayal& m_figure;
     Node& m_identity;
     Node& m_injuries;

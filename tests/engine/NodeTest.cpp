@@ -32,6 +32,8 @@ struct Recorder : Canvas {
         }
     }
     void drawLetter(Font, char32_t, const Transform&, Tint) override {}
+    void beginClip(const Rect&) override {}
+    void endClip() override {}
     void beginVeil() override {}
     void endVeil(uint8_t) override {}
 };

@@ -67,6 +67,30 @@ TEST(Painter, DrawsASheetShownSmallFromItsHalfUnderAVeilAndBesideTheWholeOne) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(Painter, ClipsToTheInnermostRectangleUntilEachClipEnds) {
+    Platform platform;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvantle-clip-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shot = folder / "shot.png";
+    // Two pixels a unit, and the world counts upwards: units (8, 40) to (24, 56) are pixels (16, 16) to (48, 48).
+    platform.savePicture(shot, {128, 128}, {64, 64}, [](Canvas& canvas) {
+        canvas.beginClip({8, 40, 16, 16});
+        canvas.beginClip({16, 0, 48, 64});
+        canvas.drawPolygon(nullptr, quad({0, 0}, {64, 64}, {}, {1, 1}), Tint{kRed});
+        canvas.endClip();
+        canvas.drawPolygon(nullptr, quad({0, 0}, {16, 64}, {}, {1, 1}), Tint{kGreen});
+        canvas.endClip();
+        canvas.drawPolygon(nullptr, quad({40, 0}, {24, 24}, {}, {1, 1}), Tint{kBlue});
+    });
+    EXPECT_EQ(colourAt(shot, 40, 32), kRed) << "inside both";
+    EXPECT_EQ(colourAt(shot, 56, 32), kBlack) << "inside the inner one only";
+    EXPECT_EQ(colourAt(shot, 20, 32), kGreen) << "inside the outer one, after the inner ended";
+    EXPECT_EQ(colourAt(shot, 20, 100), kBlack) << "below the outer one";
+    EXPECT_EQ(colourAt(shot, 100, 100), kBlue) << "after both ended";
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Painter, PutsAPreparedSheetOnTheCardABandAtATimeSoThatItsFirstDrawingReadsNothing) {
     using namespace std::chrono_literals;
     const std::filesystem::path folder =

@@ -37,6 +37,8 @@ private:
 
     void drawPolygon(const Texture* texture, std::span<const Vertex> corners, Tint tint) override;
     void drawLetter(Font, char32_t, const Transform&, Tint) override {}
+    void beginClip(const Rect&) override {}
+    void endClip() override {}
     void beginVeil() override {}
     void endVeil(uint8_t) override {}
 

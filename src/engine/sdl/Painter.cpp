@@ -65,6 +65,8 @@ void Painter::begin(Size design) {
     m_design = design;
     m_pixelsPerUnit = {m_output.x / design.width, m_output.y / design.height};
     m_drawCalls = 0;
+    m_clips.clear();
+    SDL_RenderSetClipRect(&m_renderer, nullptr);
     clearToBlack();
 }
 
@@ -238,6 +240,24 @@ void Painter::drawLetter(Font font, char32_t letter, const Transform& emToWorld,
                              Vertex{map.apply(Point{em.right(), em.top()}), {texels.right(), texels.y}},
                              Vertex{map.apply(Point{em.x, em.top()}), {texels.x, texels.y}}};
     append(m_letters.texture(), {LetterAtlas::kSide, LetterAtlas::kSide}, corners, tint);
+}
+
+void Painter::beginClip(const Rect& world) {
+    flush();
+    const auto pixel = [](float at) { return static_cast<int>(std::lround(at)); };
+    const int left = pixel(world.x * m_pixelsPerUnit.x);
+    const int top = pixel((m_design.height - world.top()) * m_pixelsPerUnit.y);
+    SDL_Rect clip{left, top, std::max(0, pixel(world.right() * m_pixelsPerUnit.x) - left),
+                  std::max(0, pixel((m_design.height - world.y) * m_pixelsPerUnit.y) - top)};
+    if (!m_clips.empty() && !SDL_IntersectRect(&clip, &m_clips.back(), &clip)) clip = {0, 0, 0, 0};
+    m_clips.push_back(clip);
+    SDL_RenderSetClipRect(&m_renderer, &clip);
+}
+
+void Painter::endClip() {
+    flush();
+    if (!m_clips.empty()) m_clips.pop_back();
+    SDL_RenderSetClipRect(&m_renderer, m_clips.empty() ? nullptr : &m_clips.back());
 }
 
 void Painter::beginVeil() {

@@ -25,6 +25,8 @@ public:
 
     void drawPolygon(const Texture* texture, std::span<const Vertex> corners, Tint tint) override;
     void drawLetter(Font font, char32_t letter, const Transform& emToWorld, Tint tint) override;
+    void beginClip(const Rect& world) override;
+    void endClip() override;
     void beginVeil() override;
     void endVeil(uint8_t opacity) override;
 
@@ -102,6 +104,8 @@ private:
     Size m_design;
     SDL_Point m_output{};
     Point m_pixelsPerUnit;
+
+    std::vector<SDL_Rect> m_clips; ///< in pixels, each inside the one before
 
     Handle<SDL_Texture> m_veil;
     SDL_Texture* m_underVeil = nullptr;
