@@ -96,7 +96,8 @@ void MiniGame::show_Result(const Banner& banner) {
     if (m_banner) m_banner->removeFromParent();
     m_banner = &addGroup(*this, {.z = kDashboardZ + 1});
     addSprite(*m_banner, "ui-bar1.png", {.scale = 8, .opacity = 150});
-    addLabel(*m_banner, banner.text, {.size = banner.textSize, .color = banner.color, .shadow = {}});
+    addLabel(*m_banner, banner.text,
+             {.size = banner.textSize, .color = banner.color, .shadow = banner.shadow, .shadowOffset = 2});
     bringIn(*m_banner, banner);
     audio().playEffect(banner.sound);
 

@@ -31,7 +31,8 @@ struct Banner {
     std::string_view sound;
     int bonus = 0; ///< added to the record's `miniScore`
     float textSize = 40;
-    bool slamsToUiScale = false; ///< rather than to the plain size
+    bool slamsToUiScale = false;   ///< rather than to the plain size
+    std::optional<Color> shadow{}; ///< a twin under the text, where the strip alone would leave it too faint
 };
 
 inline constexpr Banner kTimeOutBanner{"TIME OUT!!", {211, 25, 150}, Banner::Entrance::Slam, "new-season.mp3", 1};
