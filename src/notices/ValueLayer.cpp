@@ -36,7 +36,7 @@ constexpr float kAmountX = -122;
 constexpr float kExpirationX = -42;
 constexpr float kInterestX = 28;
 constexpr float kCollateralX = 114;
-constexpr float kLoanPitch = 18.5f;
+constexpr float kLoanPitch = 17.5f; ///< ten rows end above the panel's rounded foot
 constexpr float kLoanTextScale = 1.2f;
 constexpr float kColumnHalf = 30; ///< of a loan column's room
 
