@@ -167,15 +167,20 @@ TEST(Lesson, HisSweepsRunFromAFaceToTheBinAndOverTheFansStillToPick) {
     }
 }
 
-/// The share of the hand's box that his body does not cover.
-float handInSight(Guide& guide) {
-    const Node* body = nullptr;
-    const Node* hand = nullptr;
+/// The first part of him on show whose picture's name starts so.
+const Node* shownPart(Guide& guide, std::string_view frame) {
+    const Node* found = nullptr;
     guide.walk(Node::Walk::Shown, [&](const Node& part) {
         const auto* sprite = dynamic_cast<const Sprite*>(&part);
-        if (sprite && sprite->frameName() == "tu-body.png") body = &part;
-        if (sprite && sprite->frameName().starts_with("tu-left-hands")) hand = &part;
+        if (!found && sprite && sprite->frameName().starts_with(frame)) found = &part;
     });
+    return found;
+}
+
+/// The share of the hand's box that his body does not cover.
+float handInSight(Guide& guide) {
+    const Node* body = shownPart(guide, "tu-body.png");
+    const Node* hand = shownPart(guide, "tu-left-hands");
     if (!body || !hand) return 0;
     if (hand->z() >= 0) return 1;
     const Rect a = hand->worldBox();
@@ -194,6 +199,24 @@ TEST(Lesson, HisPointingHandIsNotHiddenBehindHim) {
             EXPECT_GT(handInSight(lesson.find<Guide>()), 0.5f) << "step " << static_cast<int>(task.step);
             lesson.doAsAsked();
         }
+    }
+}
+
+TEST(Lesson, HisFingerReachesTheSlotThatHoldsTheSkill) {
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        Lesson lesson(3, {.size = size});
+        for (const Task& task : kTasks) {
+            lesson.reach(task.step);
+            if (task.step == UseSkill) break;
+            lesson.doAsAsked();
+        }
+        const Node* hand = shownPart(lesson.find<Guide>(), "tu-left-hands");
+        ASSERT_TRUE(hand);
+        const Rect box = hand->worldBox();
+        const Point slot = *lesson.find<TutorialGameScene>().awaitedPlace();
+        const Point nearest{std::clamp(slot.x, box.x, box.right()), std::clamp(slot.y, box.y, box.top())};
+        EXPECT_LT(distance(slot, nearest), box.width);
     }
 }
 

@@ -57,6 +57,15 @@ constexpr Spot OwnerMoveBesideFans{
     .mirrored = true,
     .scale = kBesideFans};
 
+/// The five item slots stand in a row along the middle of the top edge, the first one where he points for the skill.
+Place lessonSlotPlace(int slot) {
+    const Size size = pictureSize("mg-up_0.png");
+    const float r = unit();
+    const float s = uiScale();
+    const Point first = onWindow(0.5f, 1) - Point{2 * (size.width + 10 * r), size.height / 2 + 5 * r / s};
+    return {.at = first + Point{slot * (size.width + 10 * r / s), 0}};
+}
+
 /// Where he comes in from: the bottom corners.
 constexpr Formula kLeftEdge = [](const Measures& m) { return Point{0, m.body.height / 2}; };
 constexpr Formula kRightEdge = [](const Measures& m) { return Point{m.W, m.body.height / 2}; };
@@ -81,7 +90,8 @@ TutorialGameScene::TutorialGameScene()
         if (name == kLastFan) return fans.back();
         return std::nullopt;
     };
-    for (int slot = 0; slot < kItemSlots; ++slot) m_slots[slot] = &addSprite(*this, "mg-up_0.png", itemSlotPlace(slot));
+    for (int slot = 0; slot < kItemSlots; ++slot)
+        m_slots[slot] = &addSprite(*this, "mg-up_0.png", lessonSlotPlace(slot));
     addButtonFor(CornerButton::SwitchPlayer, SwitchPlayer, &TutorialGameScene::menu2);
     addButtonFor(CornerButton::SelectAll, SelectAll, &TutorialGameScene::menu1);
     addButtonFor(CornerButton::Players, OpenPlayers, &TutorialGameScene::menu4);
