@@ -167,9 +167,9 @@ void MiniResultScene::addPlayer(Node& panel, int grade) {
     const Size icon = pictureUnits(positionBadge(id));
     const Point badge{-size.width / 2 + icon.width, size.height / 2 - icon.height - 6};
     addSprite(panel, positionBadge(id), {.offset = badge, .z = 6});
-    // Level with the badge's middle, the name lies where the cheering gloves reach; it stands level with its top.
+    // Level with the badge's middle, the name lies where the cheering gloves reach; it stands above the badge's top.
     addLabel(panel, Get_Player_String_Name(game().MyTeam, id), {.size = 10},
-             {.offset = {badge.x + 2.5f * icon.width, badge.y + icon.height / 2}, .z = 6});
+             {.offset = {badge.x + 2.5f * icon.width, badge.y + icon.height / 2 + 4}, .z = 6});
 }
 
 void MiniResultScene::addBars(Node& panel, const PlayerStrt_& before, const Reward& reward) {

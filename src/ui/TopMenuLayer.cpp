@@ -119,7 +119,7 @@ TextLabel& TopMenuLayer::addBooster() {
     const Size icon = pictureSize("ui-exp2.png");
     const float x = box.x + 0.125f * icon.width;
     // A little lower than 0.3 icons, the caption stands clear of the days; hangul fill the whole em, so smaller.
-    addLabel(*this, {"일 남음", "DAYS LEFT"}, {.size = 6, .koreanSize = 5},
+    addLabel(*this, {"일 남음", "DAYS LEFT"}, {.size = 6, .koreanSize = 6},
              {.at = Point{x, box.y - 0.35f * icon.height}});
     return addLabel(*this, 0, {.size = 15}, {.at = Point{x, box.y + 0.1f * icon.height}});
 }
