@@ -21,6 +21,9 @@ constexpr int kNotoriousLosingStreak = 10;
 constexpr int kFirstGloat = 100; ///< only a winner of mine says this one
 constexpr int kGloatCount = 7;
 constexpr float kPanelsY = -41;
+/// The ballpark picture's inside, within its frame, and that inside's middle from the picture's.
+constexpr Size kParkInside{224, 125};
+constexpr Point kParkInsideMiddle{0, 1.5f};
 
 struct FanLook {
     int type;
@@ -112,14 +115,22 @@ void ResultScene::addTeamPanel() {
 void ResultScene::addDuel() {
     Node& park = addGroup(stage(), {.offset = {82, kPanelsY}});
     addSprite(park, "re-ballpark.png");
+    // The beaten one's shoes would reach over the frame.
+    Node& field = park.add<Node>(10);
+    field.setContentSize(kParkInside * unitIn(park));
+    applyPlace(field, {.offset = kParkInsideMiddle, .z = 10});
+    field.setClipsChildren(true);
 
     Puppet::Cast winner = heroOf(game().MyTeam, 1);
     Puppet::Cast loser = opponent();
     if (game().StrghtWin < 1) std::swap(winner, loser);
-    aniHero& beaten = addPuppet(park, loser, {.offset = {76, -52}, .scale = 0.9f, .z = 10}).hero();
+    aniHero& beaten =
+        addPuppet(field, loser, {.offset = Point{76, -52} - kParkInsideMiddle, .scale = 0.9f, .z = 10}).hero();
     beaten.m_iAniCode = ACT_RESULT_HIT;
     beaten.m_fFacing = -1;
-    addPuppet(park, winner, {.offset = {-8, -54}, .scale = 0.95f, .z = 10}).hero().m_iAniCode = ACT_RESULT_ATT;
+    addPuppet(field, winner, {.offset = Point{-8, -54} - kParkInsideMiddle, .scale = 0.95f, .z = 10})
+        .hero()
+        .m_iAniCode = ACT_RESULT_ATT;
 
     constexpr int kBalloonZ = 100; ///< over both figures
     addSprite(park, "tu-Balloon.png", {.offset = {-68, 32}, .scale = {-0.75f, 0.75f}, .z = kBalloonZ});
