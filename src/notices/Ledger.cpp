@@ -15,15 +15,28 @@ void addStretched(Node& parent, std::string_view frame, Size size, float x, Colo
     addSprite(parent, frame, {.offset = {x, 0}, .scale = scaleToFill(frame, size), .tint = tint, .opacity = opacity});
 }
 
+/// A part of a band that shows only what lies inside it.
+Node& addPiece(Node& band, float x, Size size) {
+    Node& piece = addGroup(band, {.offset = {x, 0}});
+    piece.setContentSize(size * unitIn(band));
+    piece.setClipsChildren(true);
+    return piece;
+}
+
 } // namespace
 
+// The middle and the two round ends meet edge to edge, each cut to its own part: where they overlapped, a see-through
+// band showed a darker disc at either end.
 Node& addBand(Node& parent, float y, Size size, Color tint, int opacity) {
     Node& band = addGroup(parent, {.offset = {0, y}});
-    const float straight = size.width - size.height;
-    for (const float end : {-straight / 2, straight / 2}) {
-        addStretched(band, "mm-circle.png", {size.height, size.height}, end, tint, opacity);
+    const float round = size.height;
+    const float straight = size.width - round;
+    for (const float side : {-1.0f, 1.0f}) {
+        Node& end = addPiece(band, side * (straight + round / 2) / 2, {round / 2, round});
+        addStretched(end, "mm-circle.png", {round, round}, -side * round / 4, tint, opacity);
     }
-    addStretched(band, "mm-main-box.png", {straight, size.height}, 0, tint, opacity);
+    Node& middle = addPiece(band, 0, {straight, round});
+    addStretched(middle, "mm-main-box.png", {straight + round / 2, round}, 0, tint, opacity);
     return band;
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -88,6 +89,26 @@ TEST(Painter, ClipsToTheInnermostRectangleUntilEachClipEnds) {
     EXPECT_EQ(colourAt(shot, 20, 32), kGreen) << "inside the outer one, after the inner ended";
     EXPECT_EQ(colourAt(shot, 20, 100), kBlack) << "below the outer one";
     EXPECT_EQ(colourAt(shot, 100, 100), kBlue) << "after both ended";
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Painter, ClipsThatMeetAtAHalfPixelLeaveNoGapBetweenThem) {
+    Platform platform;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morvantle-seam-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shot = folder / "shot.png";
+    // At two pixels a unit they meet at pixel 16.5; the left one's edge falls a hair short of it.
+    platform.savePicture(shot, {128, 128}, {64, 64}, [](Canvas& canvas) {
+        canvas.beginClip({0, 0, std::nextafter(8.25f, 0.0f), 64});
+        canvas.drawPolygon(nullptr, quad({0, 0}, {64, 64}, {}, {1, 1}), Tint{kRed});
+        canvas.endClip();
+        canvas.beginClip({8.25f, 0, 23.75f, 64});
+        canvas.drawPolygon(nullptr, quad({0, 0}, {64, 64}, {}, {1, 1}), Tint{kGreen});
+        canvas.endClip();
+    });
+    EXPECT_EQ(colourAt(shot, 15, 32), kRed);
+    EXPECT_EQ(colourAt(shot, 16, 32), kGreen) << "the seam";
     std::filesystem::remove_all(folder);
 }
 

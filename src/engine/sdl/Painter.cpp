@@ -244,7 +244,9 @@ void Painter::drawLetter(Font font, char32_t letter, const Transform& emToWorld,
 
 void Painter::beginClip(const Rect& world) {
     flush();
-    const auto pixel = [](float at) { return static_cast<int>(std::lround(at)); };
+    // A half, or within a hair of one, rounds down, as a polygon's edge does: two clips that meet there, their edges
+    // reached by different sums, share one pixel line and leave none between them.
+    const auto pixel = [](float at) { return static_cast<int>(std::lround(at - 1.0f / 256)); };
     const int left = pixel(world.x * m_pixelsPerUnit.x);
     const int top = pixel((m_design.height - world.top()) * m_pixelsPerUnit.y);
     SDL_Rect clip{left, top, std::max(0, pixel(world.right() * m_pixelsPerUnit.x) - left),
