@@ -1,4 +1,5 @@
 #include "MatchTest.h"
+#include "ui/Metrics.h"
 
 namespace mv::match {
 namespace {
@@ -56,14 +57,24 @@ TEST(Stadium, TheRibbonLightsUpFromDark) {
     EXPECT_EQ(piece.color(), kRed);
 }
 
-TEST(Stadium, TheBoardsNameStaysInSightUnderTheStatusBar) {
-    for (const PixelSize size : {PixelSize{960, 640}, PixelSize{1136, 640}, PixelSize{1920, 1080}}) {
+TEST(Stadium, TheBoardsNameAndTheClockStayInSightUnderTheStatusBar) {
+    for (const PixelSize size :
+         {PixelSize{960, 640}, PixelSize{1136, 640}, PixelSize{1920, 1080}, PixelSize{2160, 1080}}) {
         SCOPED_TRACE(size.width);
         Ballpark park(MATCH_LEAGUE, 5, {.size = size});
         park.start();
-        const Rect bar = piecesOf(*director().runningScene(), "mg-mainbar.png").at(0)->worldBox();
+        Node& scene = *director().runningScene();
+        const Rect bar = piecesOf(scene, "mg-mainbar.png").at(0)->worldBox();
         for (const Sprite* letter : piecesOf(park.layer(), "ground_1_33.png")) {
             EXPECT_LT(letter->worldBox().top(), bar.y);
+        }
+
+        const std::vector<Sprite*> slots = piecesOf(scene, "mg-up_0.png");
+        ASSERT_FALSE(slots.empty());
+        for (const Sprite* lamp : piecesOf(park.layer(), "ground_1_32.png")) {
+            const Rect box = lamp->worldBox();
+            EXPECT_LE(box.top(), windowSize().height);
+            for (const Sprite* slot : slots) EXPECT_FALSE(box.intersects(slot->worldBox()));
         }
     }
 }

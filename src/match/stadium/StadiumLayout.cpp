@@ -1,5 +1,6 @@
 // Where the stadium's moving pieces stand on its picture (assets/art/MyGround_1), and what each group of them plays.
 
+#include <algorithm>
 #include <span>
 
 #include "match/brawl/Brawl.h"
@@ -67,6 +68,11 @@ constexpr Letter kName[] = {
 constexpr float kNameClearHeight = 650;
 constexpr float kNameDrop = -76;
 
+/// The top edge of the clock's highest lamp, with a little room under the window's top, and how far the clock moves
+/// left where it must come down, to clear the status bar's item slots.
+constexpr float kClockTop = 594;
+constexpr float kClockSidestep = -48;
+
 constexpr float kEqualiserX[kEqualiserColumns] = {411, 455, 487, 536.5f, 568.5f, 609};
 constexpr float kArchY[] = {605, 615, 624, 631, 637, 641, 644, 646, 646, 645, 643};
 constexpr int kWallLights = 13;
@@ -106,6 +112,11 @@ Sprite* asBeam(Sprite* beam) {
     return beam;
 }
 
+/// How much of the stadium's height the window shows, the whole stadium spanning its width.
+float shownHeight() {
+    return kStadiumSize.width * windowSize().height / windowSize().width;
+}
+
 } // namespace
 
 Sprite* CtrlGround::addPiece(int frame, Point at, float angle) {
@@ -122,7 +133,7 @@ CtrlGround::Group CtrlGround::addRow(int frame, int count, Point first, Point pi
 void CtrlGround::buildScoreBoard() {
     // The whole stadium spans the window's width, so on windows wider than 3:2 the board's name would sit above the
     // top edge or behind the status bar: there it comes down into the equaliser's place, and the equaliser stays dark.
-    const bool nameHidden = kStadiumSize.width * windowSize().height / windowSize().width < kNameClearHeight;
+    const bool nameHidden = shownHeight() < kNameClearHeight;
     const Point nameShift{0, nameHidden ? kNameDrop : 0.0f};
 
     Group letters;
@@ -168,12 +179,16 @@ void CtrlGround::buildNeonBorder() {
 }
 
 void CtrlGround::buildClock() {
-    // The board itself is part of the stadium's picture.
+    // The board itself is part of the stadium's picture. On windows as wide as 16:9 the clock's top row would be cut
+    // off by the window's top and its units digit would sit behind the first item slot: there the lamps come down into
+    // the window and step left, clear of the slots.
+    const float drop = std::min(shownHeight() - kClockTop, 0.0f);
+    const Point shift{drop < 0 ? kClockSidestep : 0.0f, drop};
     for (int row = 0; row < kClockRows; ++row) {
         for (int column = 0; column < kClockColumns; ++column) {
             const float gap = column < kClockColumns / 2 ? 0 : 4;
             const Point at{742.0f + 11 * column - row + gap, 510.0f + 3 * column + 13 * row};
-            m_clockLamps.push_back(addPiece(CLOCK_LAMP, at));
+            m_clockLamps.push_back(addPiece(CLOCK_LAMP, at + shift));
         }
     }
 }
