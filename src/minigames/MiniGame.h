@@ -37,9 +37,22 @@ struct Banner {
 
 inline constexpr Banner kTimeOutBanner{"TIME OUT!!", {211, 25, 150}, Banner::Entrance::Slam, "new-season.mp3", 1};
 inline constexpr Banner kWinBanner{"WIN!!", {211, 25, 150}, Banner::Entrance::Slam, "new-season.mp3", 1};
-inline constexpr Banner kOutBanner{"OUT!!", {25, 221, 137}, Banner::Entrance::Still, "buy-fail.mp3"};
-inline constexpr Banner kDrawBanner{"DRAW!", {112, 141, 145}, Banner::Entrance::FromBelow, "recover.mp3"};
-inline constexpr Banner kLoseBanner{"LOSE!!", {25, 221, 137}, Banner::Entrance::FromAbove, "buy-fail.mp3"};
+// The pale words of a lost or drawn game would hardly read on the pale strip without a dark twin.
+inline constexpr Banner kOutBanner{.text = "OUT!!",
+                                   .color = {25, 221, 137},
+                                   .entrance = Banner::Entrance::Still,
+                                   .sound = "buy-fail.mp3",
+                                   .shadow = kBlack};
+inline constexpr Banner kDrawBanner{.text = "DRAW!",
+                                    .color = {112, 141, 145},
+                                    .entrance = Banner::Entrance::FromBelow,
+                                    .sound = "recover.mp3",
+                                    .shadow = kBlack};
+inline constexpr Banner kLoseBanner{.text = "LOSE!!",
+                                    .color = {25, 221, 137},
+                                    .entrance = Banner::Entrance::FromAbove,
+                                    .sound = "buy-fail.mp3",
+                                    .shadow = kBlack};
 
 /// Stretches that picture over so many points.
 Scale scaleToFill(std::string_view frame, Size area);

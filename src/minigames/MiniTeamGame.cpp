@@ -21,12 +21,6 @@ constexpr float kDiscardSeconds = 0.1f;
 constexpr int kCountdownZ = 9;
 constexpr Banner kDuelWinBanner{
     "WIN!!", kWinBanner.color, Banner::Entrance::Slam, kWinBanner.sound, kWinBanner.bonus, kWinBanner.textSize, true};
-// Its pale green would not read on the strip over the pale table without a dark twin.
-constexpr Banner kDuelLoseBanner = [] {
-    Banner banner = kLoseBanner;
-    banner.shadow = kBlack;
-    return banner;
-}();
 
 // Each group is dealt as a triangle, and its keys lie the same way.
 constexpr float kKindX[] = {0.125f, 0.375f, 0.25f};
@@ -168,7 +162,7 @@ void MiniTeamGame::showDown() {
 }
 
 void MiniTeamGame::announce() {
-    constexpr Banner kByOutcome[] = {kDuelLoseBanner, kDrawBanner, kDuelWinBanner};
+    constexpr Banner kByOutcome[] = {kLoseBanner, kDrawBanner, kDuelWinBanner};
     // The instruction and the signs stay on a time-out; only keeping a card takes them away.
     show_Result(kByOutcome[m_model.outcome() + 1]); // the win's bonus is the round's point
     showWins();
