@@ -48,7 +48,8 @@ constexpr Poster kFundPoster{
     .promiseSize = 16,
     .badge = {"가입행", "JOIN NOW!!"},
     .banner = "ui-bar1.png",
-    .bannerScale = {8, 12},
+    // Higher than twelve bars: at their full sizes, its two lines of words would run over its edges.
+    .bannerScale = {8, 14.5f},
     .bannerTint = {0, 0, 255},
     .modelLook = 1,
 };

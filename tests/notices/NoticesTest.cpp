@@ -173,6 +173,21 @@ TEST_F(Notices, TheAdvertWritesAtItsFullSizesAndBothHandsHoldASlip) {
     }
 }
 
+TEST_F(Notices, TheFundAdvertsWordsStayOnItsBanner) {
+    Embedder& screen = start<Embedder>();
+    for (const auto& [language, words] :
+         {std::pair{LANG_KOREAN, "그럼 넌\n벨코르데브펀드야 ^^"}, std::pair{LANG_ENGLISH, "VELKOR DEV\nFUND"}}) {
+        SCOPED_TRACE(words);
+        game().textLanguage = language;
+        screen.advert.show_ad(Advert::Fund);
+        play(1);
+        const Rect banner = find("ui-bar1.png")->worldBox();
+        const Rect text = find(words)->worldBox();
+        EXPECT_GE(text.y, banner.y);
+        EXPECT_LE(text.top(), banner.top());
+    }
+}
+
 TEST_F(Notices, TheAdvertLeadsToTheBank) {
     static constexpr RouteEntry kRoutes[] = {{route::BridgeScene, buildScene<Layer>}};
     installRoutes(kRoutes);
