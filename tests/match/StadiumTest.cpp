@@ -71,10 +71,18 @@ TEST(Stadium, TheBoardsNameAndTheClockStayInSightUnderTheStatusBar) {
 
         const std::vector<Sprite*> slots = piecesOf(scene, "mg-up_0.png");
         ASSERT_FALSE(slots.empty());
+        // Only the 3:2 window keeps the lamps on the board; elsewhere they stand on a plate of their own.
+        const std::vector<Sprite*> plates = piecesOf(park.layer(), Name("ground-clock-plate-{}.png", sheetSuffix()));
+        ASSERT_EQ(plates.size(), size.width == 960 ? 0u : 1u);
         for (const Sprite* lamp : piecesOf(park.layer(), "ground_1_32.png")) {
             const Rect box = lamp->worldBox();
             EXPECT_LE(box.top(), windowSize().height);
             for (const Sprite* slot : slots) EXPECT_FALSE(box.intersects(slot->worldBox()));
+            for (const Sprite* plate : plates) {
+                const Rect area = plate->worldBox();
+                EXPECT_TRUE(area.contains(box.origin()) && area.contains({box.right(), box.top()}));
+                EXPECT_LT(plate->z(), lamp->z());
+            }
         }
     }
 }

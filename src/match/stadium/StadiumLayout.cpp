@@ -184,6 +184,11 @@ void CtrlGround::buildClock() {
     // the window and step left, clear of the slots.
     const float drop = std::min(shownHeight() - kClockTop, 0.0f);
     const Point shift{drop < 0 ? kClockSidestep : 0.0f, drop};
+    // Off the board the lamps would hang loose over the crowd: they take a plate of their own, under them.
+    if (drop < 0) {
+        addPicture(m_pBatch, Name("ground-clock-plate-{}.png", sheetSuffix()),
+                   {.at = Point{}, .offset = Point{769, 496} + shift, .anchor = kBottomMiddle});
+    }
     for (int row = 0; row < kClockRows; ++row) {
         for (int column = 0; column < kClockColumns; ++column) {
             const float gap = column < kClockColumns / 2 ? 0 : 4;
