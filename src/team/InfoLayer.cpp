@@ -18,6 +18,9 @@ namespace {
 constexpr Point kProfilePlace{-111, -11};
 constexpr Point kPagePlace{70, -11};
 constexpr float kDividerX = -40.5f;
+/// The right-hand panel is squeezed to this height: at its full height it ran onto the card's rim below, and it
+/// cannot move up under the close button. Its foot now lines up with the profile's frame.
+constexpr float kPageHeight = 204;
 
 /// The figure stands a little less than a third of the card's width left of its middle, and as far below it.
 /// Our figures are drawn from their feet, so none is shifted to bring its feet to that point: a shift would sink
@@ -57,7 +60,8 @@ InfoLayer::InfoLayer()
     m_profile = &body.add<ProfilePanel>(1, figurePlace());
     applyPlace(*m_profile, {.offset = kProfilePlace, .z = 1});
     addSprite(body, "ui-info_Dotted_line.png", {.offset = {kDividerX, kPagePlace.y}});
-    addSprite(body, "ui-info_R_back.png", {.offset = kPagePlace});
+    addSprite(body, "ui-info_R_back.png",
+              {.offset = kPagePlace, .scale = {1, kPageHeight / pictureUnits("ui-info_R_back.png").height}});
 
     m_pages = &addGroup(body, {.offset = kPagePlace});
     m_infoPage = &m_pages->add<InfoPage>(0);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "team/CardPages.h"
@@ -118,6 +120,19 @@ TEST_F(CardTest, NothingIsDrawnOverTheTitle) {
         EXPECT_TRUE(over.empty()) << language << ": " << (over.empty() ? "" : over.front());
         card.colse_window();
     }
+}
+
+TEST_F(CardTest, TheRightPanelStaysOffTheRimAndTheCloseButton) {
+    card.show_window(kMyTeam, hire(CHAR_ROSTER_05).name);
+    session.wait(2);
+    std::map<std::string, Rect, std::less<>> boxes;
+    stage.parent()->walk(Node::Walk::Shown, [&](Node& node) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node)) boxes.emplace(sprite->frameName(), node.worldBox());
+    });
+    const Rect panel = boxes.at("ui-info_R_back.png");
+    // The profile's frame keeps within the card's inner border; the panel reaches no lower.
+    EXPECT_GE(panel.y, boxes.at("ui-info_l_box.png").y);
+    EXPECT_FALSE(panel.intersects(boxes.at("ui-close.png")));
 }
 
 } // namespace
