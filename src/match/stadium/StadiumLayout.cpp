@@ -68,9 +68,9 @@ constexpr Letter kName[] = {
 constexpr float kNameClearHeight = 650;
 constexpr float kNameDrop = -76;
 
-/// The top edge of the clock's highest lamp, with a little room under the window's top, and how far the clock moves
+/// The top edge of the clock's plate, a little under the window's top, and how far the clock moves
 /// left where it must come down, to clear the status bar's item slots.
-constexpr float kClockTop = 594;
+constexpr float kClockTop = 604;
 constexpr float kClockSidestep = -48;
 
 constexpr float kEqualiserX[kEqualiserColumns] = {411, 455, 487, 536.5f, 568.5f, 609};
