@@ -62,12 +62,13 @@ void addSlots(Node& panel, SquadRow row, int places) {
 
 } // namespace
 
-Button& addCornerButton(Node& layer, CornerButton which, std::function<void()> onPress) {
+Button& addCornerButton(Node& layer, CornerButton which, std::function<void()> onPress, CornerMargins margins) {
     const auto& [frame, side, row] = kCorners[static_cast<int>(which)];
-    // The upper one 30 units under the top edge, the lower 5 units under the upper.
-    const float drop = 30 + row * (pictureUnits(frame).height + 5);
+    // The lower one lies a gap under the upper.
+    const float drop = margins.top + row * (pictureUnits(frame).height + margins.gap);
+    const float in = margins.side * (1 - 2 * side);
     return addButton(layer, frame, std::move(onPress),
-                     {.at = onWindow(side, 1), .offset = {3 - 6 * side, -drop}, .anchor = {side, 1}});
+                     {.at = onWindow(side, 1), .offset = {in, -drop}, .anchor = {side, 1}});
 }
 
 Place itemSlotPlace(int slot) {

@@ -11,7 +11,14 @@ namespace mv {
 
 enum class CornerButton { SelectAll, SwitchPlayer, Fans, Players };
 
-Button& addCornerButton(Node& layer, CornerButton which, std::function<void()> onPress);
+/// How far, in units, the corner buttons keep from the window's edges and from each other.
+struct CornerMargins {
+    float top = 30;
+    float side = 3;
+    float gap = 5;
+};
+
+Button& addCornerButton(Node& layer, CornerButton which, std::function<void()> onPress, CornerMargins margins = {});
 
 inline constexpr int kItemSlots = 5;
 inline constexpr float kItemSlotScale = 0.65f;

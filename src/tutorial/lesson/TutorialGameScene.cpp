@@ -25,6 +25,8 @@ constexpr int kPowerUpFrames = 40;
 constexpr int kPunches = 3;
 constexpr int kTellingPunch = 2;
 constexpr float kRunSeconds = 1;
+/// The lesson's corner buttons sit snug in the corners, five units in.
+constexpr CornerMargins kLessonCorners{.top = 5, .side = 5, .gap = 5};
 
 /// How far beside his victim a fighter stops, in units.
 constexpr float kStrikingDistance = 100;
@@ -107,12 +109,15 @@ TutorialGameScene::TutorialGameScene()
 // --- What ends a step
 
 void TutorialGameScene::addButtonFor(CornerButton which, LessonStep step, void (TutorialGameScene::*onPress)()) {
-    m_buttons[static_cast<int>(which)] = &addCornerButton(*this, which, [this, step, onPress] {
-        audio().playEffect("button.mp3");
-        if (m_iStep != step) return;
-        m_iStepTicks = 0;
-        (this->*onPress)();
-    });
+    m_buttons[static_cast<int>(which)] = &addCornerButton(
+        *this, which,
+        [this, step, onPress] {
+            audio().playEffect("button.mp3");
+            if (m_iStep != step) return;
+            m_iStepTicks = 0;
+            (this->*onPress)();
+        },
+        kLessonCorners);
 }
 
 std::optional<TutorialGameScene::Target> TutorialGameScene::awaitedTarget() const {
