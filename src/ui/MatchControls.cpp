@@ -78,19 +78,12 @@ Place itemSlotPlace(int slot) {
             .opacity = 150};
 }
 
-MatchPanel::MatchPanel(const Text& title, std::function<void()> onClose) : Sprite("ui-info_back.png") {
+MatchPanel::MatchPanel(const Text& title, std::function<void()> onClose, const TextStyle& titleStyle)
+    : Sprite("ui-info_back.png") {
     setPosition(windowCentre());
     setScale(uiScale());
     hide();
-    // The orange twin lies one unit straight below.
-    addLabel(*this, title,
-             {.size = 26,
-              .koreanSize = 20,
-              .color = {250, 209, 73},
-              .shadow = kTitleOrange,
-              .shadowOffset = 0,
-              .shadowDrop = 1},
-             {.offset = {0, 107}});
+    addLabel(*this, title, titleStyle, {.offset = {0, 107}});
     addButton(*this, "ui-close.png", std::move(onClose), {.offset = {166, 109}});
 }
 

@@ -28,10 +28,14 @@ inline constexpr float kItemIconScale = 0.85f;
 /// The slots for skill items lie in the top right corner, from left to right.
 Place itemSlotPlace(int slot);
 
+/// The match's panels: the orange twin of the title lies one unit straight below.
+inline constexpr TextStyle kPanelTitleStyle{
+    .size = 26, .koreanSize = 20, .color = {250, 209, 73}, .shadow = kTitleOrange, .shadowOffset = 0, .shadowDrop = 1};
+
 /// A panel in the middle of the screen, with a title and a close button. It starts hidden.
 class MatchPanel : public Sprite {
 public:
-    MatchPanel(const Text& title, std::function<void()> onClose);
+    MatchPanel(const Text& title, std::function<void()> onClose, const TextStyle& titleStyle = kPanelTitleStyle);
 };
 
 // --- The players' panel. Offsets are in units from its middle.

@@ -19,6 +19,9 @@ constexpr float kTrashReach = 30;
 constexpr int kFaces = 5;
 constexpr int kOnTheField = 2;
 
+/// The panels' titles, one size in both languages, with the orange twin a unit right and down.
+constexpr TextStyle kTitleStyle = titleStyle(20, {{250, 209, 73}, kTitleOrange});
+
 constexpr int kFansToPick = 4;
 constexpr int kShownPrice = 12000;
 
@@ -44,6 +47,9 @@ std::vector<std::string> lessonFaces(int myTeam) {
     return faces;
 }
 
+/// The lesson closes its panels itself.
+void stayOpen() {}
+
 /// Buttons become mere pictures, so that every touch reaches the lesson.
 void disableButtons(Node& panel) {
     panel.walk(Node::Walk::All, [](Node& node) {
@@ -58,7 +64,8 @@ bool isNear(Point touch, Point target) {
 }
 
 DismissalPanel::DismissalPanel(int myTeam)
-    : MatchPanel(kPlayersTitle, [] {}), m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kTrashOffset})) {
+    : MatchPanel(kPlayersTitle, stayOpen, kTitleStyle),
+      m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kTrashOffset})) {
     addSquadSlots(*this, kFaces, kFaces);
     addLabel(addSprite(*this, "mg-all_button.png", kAllInPlace), {"올인", "ALL-IN"}, {.size = 11}, {.offset = {0, -8}});
     const std::vector<std::string> faces = lessonFaces(myTeam);
@@ -121,7 +128,7 @@ bool DismissalPanel::isDone() const {
     return m_iTrashedCnt == kFaces - kOnTheField;
 }
 
-SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, [] {}) {
+SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, stayOpen, kTitleStyle) {
     for (int slot = 0; const ShownFan& fan : kShownFans) {
         Button& card = addFanCard(*this, slot++, Get_Player_String_Name(kFirstLookName, fan.name), true, [] {});
         addFanHead(card, Name("head{}-1.png", fan.head));
