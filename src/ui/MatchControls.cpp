@@ -28,10 +28,6 @@ constexpr Point kSlotPitch{29.5f, 37};
 constexpr int kSlotsInRow = 10;
 
 constexpr int kCardsInRow = 5;
-constexpr Point kCardPitch{70, 92}; ///< a card's size: the cards touch
-// Eleven units in from the window's left edge. The top row keeps clear of the title and the close button, which a
-// card forty-five units under the top edge would cover.
-constexpr Point kFirstCard{-142, 38};
 constexpr Size kPortraitRoom{54, 48};
 constexpr Color kPressedTint{100, 100, 100};
 
@@ -101,27 +97,34 @@ Sprite& addFaceMark(Node& face, std::string_view frame) {
     return addSprite(face, frame, {.offset = {10, -12}});
 }
 
-Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std::function<void()> onPress) {
-    const Point offset = kFirstCard + Point{kCardPitch.x * (slot % kCardsInRow), -kCardPitch.y * (slot / kCardsInRow)};
+Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std::function<void()> onPress,
+                   const FanCardLayout& layout) {
+    const Point offset =
+        layout.first + Point{layout.pitch.x * (slot % kCardsInRow), -layout.pitch.y * (slot / kCardsInRow)};
     Button& card = addButton(panel, "mg-1box.png", std::move(onPress), {.offset = offset, .opacity = open ? 255 : 150});
     card.withPressedScale(1).pressedPicture().setColor(kPressedTint);
     addSprite(card, open ? "mg-box.png" : "mg-box2.png", {.offset = {0, -7}, .z = 1});
     if (!open) addSprite(card, "ui-lock.png", {.offset = kFanPortrait, .z = 1});
-    addSprite(card, "ui-se_namebox.png", {.offset = {0, 36}, .scale = {1.75f, 1.3f}, .z = 2});
-    addLabel(card, name, {.size = 11, .fit = {54, 0}}, {.offset = {0, 36}, .z = 2});
+    Sprite& box =
+        addSprite(card, layout.nameBox, {.offset = {0, layout.nameBoxY}, .scale = layout.nameBoxScale, .z = 2});
+    if (layout.nameOnBox) {
+        addLabel(box, name, layout.name);
+    } else {
+        addLabel(card, name, layout.name, {.offset = {0, layout.nameBoxY}, .z = 2});
+    }
     return card;
 }
 
-Sprite& addFanHead(Node& card, std::string_view frame) {
+Sprite& addFanHead(Node& card, std::string_view frame, std::optional<float> scale) {
     const Size size = pictureSize(frame) * (1 / unit());
     const float fit = std::min({kPortraitRoom.width / size.width, kPortraitRoom.height / size.height, 0.75f});
-    return addSprite(card, frame, {.offset = kFanPortrait, .scale = fit, .z = 1});
+    return addSprite(card, frame, {.offset = kFanPortrait, .scale = scale.value_or(fit), .z = 1});
 }
 
-void addFanPrice(Node& card, int gold) {
-    Sprite& plate = addSprite(card, "mg-Price.png", {.offset = {0, -33}, .z = 1});
-    addSprite(plate, "ui-gold.png", {.offset = {-18, 0}, .scale = 0.5f});
-    addLabel(plate, gold, {.size = 12, .fit = {36, 0}}, {.offset = {6, 0}});
+void addFanPrice(Node& card, int gold, const FanPriceLayout& layout) {
+    Sprite& plate = addSprite(card, layout.plate, {.offset = {0, layout.plateY}, .z = 1});
+    addSprite(plate, "ui-gold.png", {.offset = {layout.coinX, 0}, .scale = 0.5f});
+    addLabel(plate, gold, layout.price, {.offset = {layout.priceX, 0}});
 }
 
 Sprite& addFanMark(Node& card) {

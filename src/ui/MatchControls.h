@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ui/Widgets.h"
 
@@ -64,11 +65,33 @@ inline constexpr Text kFansTitle{"광팬소환", "SUMMONS"};
 /// Where a card has its portrait, its mark or its lock.
 inline constexpr Point kFanPortrait{0, 5};
 
+/// Where the cards lie on their panel and how they show a name, in units. The defaults are the match's.
+struct FanCardLayout {
+    Point first{-142, 38}; ///< the middle of the top row's first card
+    Point pitch{70, 92};   ///< the next card to the right, the next row down
+    std::string_view nameBox = "ui-se_namebox.png";
+    Scale nameBoxScale{1.75f, 1.3f};
+    float nameBoxY = 36; ///< from the card's middle
+    /// The name is written on the name box, and scaled with it, rather than on the card.
+    bool nameOnBox = false;
+    TextStyle name{.size = 11, .fit = {54, 0}};
+};
+
+/// The plate under a card's head that shows his price, in units. The defaults are the match's.
+struct FanPriceLayout {
+    std::string_view plate = "mg-Price.png";
+    float plateY = -33; ///< from the card's middle
+    float coinX = -18;  ///< from the plate's middle
+    float priceX = 6;
+    TextStyle price{.size = 12, .fit = {36, 0}};
+};
+
 /// One of the ten cards, with its name. One that is not `open` is pale and wears a lock.
-Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std::function<void()> onPress);
-/// The head is shrunk to fit.
-Sprite& addFanHead(Node& card, std::string_view frame);
-void addFanPrice(Node& card, int gold);
+Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std::function<void()> onPress,
+                   const FanCardLayout& layout = {});
+/// Without a scale, the head is shrunk to fit.
+Sprite& addFanHead(Node& card, std::string_view frame, std::optional<float> scale = {});
+void addFanPrice(Node& card, int gold, const FanPriceLayout& layout = {});
 Sprite& addFanMark(Node& card);
 
 } // namespace mv

@@ -488,7 +488,7 @@ TEST(Lesson, TheFanCardsLieOverTheirPanel) {
         if (const auto* sprite = dynamic_cast<Sprite*>(&node)) backToFront.push_back(sprite->frameName());
     });
     EXPECT_EQ(backToFront.front(), "ui-info_back.png");
-    EXPECT_EQ(std::ranges::count(backToFront, "mg-Price.png"), 10);
+    EXPECT_EQ(std::ranges::count(backToFront, "ui-goldbox.png"), 10);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ constexpr TextStyle kTitleStyle = titleStyle(20, {{250, 209, 73}, kTitleOrange})
 
 constexpr int kFansToPick = 4;
 constexpr int kShownPrice = 12000;
+constexpr float kShownHeadScale = 0.7f;
 
 struct ShownFan {
     int head;
@@ -129,10 +130,27 @@ bool DismissalPanel::isDone() const {
 }
 
 SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, stayOpen, kTitleStyle) {
+    const Size card = pictureUnits("mg-1box.png");
+    const Size nameBox = pictureUnits("ui-pl_namebox.png");
+    const Size plate = pictureUnits("ui-goldbox.png");
+    // The cards overlap by a twentieth; the top row stands higher above the middle than the bottom one below it.
+    const FanCardLayout cards{.first = {-2.1f * card.width, 0.305f * card.height},
+                              .pitch = {1.05f * card.width, 0.995f * card.height},
+                              .nameBox = "ui-pl_namebox.png",
+                              .nameBoxScale = 0.6f,
+                              .nameBoxY = card.height / 2 - nameBox.height / 3.25f,
+                              .nameOnBox = true,
+                              .name = {.size = 20, .fit = {nameBox.width, 0}}};
+    const FanPriceLayout price{.plate = "ui-goldbox.png",
+                               .plateY = -0.3f * card.height,
+                               .coinX = pictureUnits("ui-gold.png").width / 3 - plate.width / 2,
+                               .priceX = 5,
+                               .price = {.size = 8}};
     for (int slot = 0; const ShownFan& fan : kShownFans) {
-        Button& card = addFanCard(*this, slot++, Get_Player_String_Name(kFirstLookName, fan.name), true, [] {});
-        addFanHead(card, Name("head{}-1.png", fan.head));
-        addFanPrice(card, kShownPrice);
+        Button& card = addFanCard(
+            *this, slot++, Get_Player_String_Name(kFirstLookName, fan.name), true, [] {}, cards);
+        addFanHead(card, Name("head{}-1.png", fan.head), kShownHeadScale);
+        addFanPrice(card, kShownPrice, price);
         m_cards.push_back({&card, &addFanMark(card)});
         m_cards.back().mark->hide();
     }
