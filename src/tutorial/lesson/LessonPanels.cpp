@@ -31,6 +31,7 @@ struct ShownFan {
     int name;
 };
 
+// Head 22 is the masked one's face and head 23 the old master's: each card names the face it shows.
 constexpr ShownFan kShownFans[] = {
     {18, FAN_BUTCHER},      {19, FAN_CHEERLEADER},  {20, CHAR_MERCENARY_7}, {21, CHAR_MERCENARY_9},
     {22, CHAR_MERCENARY_1}, {23, CHAR_MERCENARY_2}, {24, CHAR_MERCENARY_3}, {28, FAN_CLEANING},
