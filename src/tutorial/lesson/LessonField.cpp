@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::string_view kGroundSheet = "MyGround_1_";
 
-/// Units of the ground that fill the window's height: up to just under the scoreboard.
-constexpr float kGroundShown = 466;
 /// The lowest that a fighter's feet may stand, in units over the window's bottom edge: on a short window the lowest
 /// row would put its feet, and the rampage's end, below it.
 constexpr float kLowestFeet = 10;
@@ -66,9 +64,7 @@ LessonField::LessonField(int myTeam)
       m_bat(addSprite(*this, "weapon13-2-1.png",
                       {.at = m_itemBox.position() + Point{0, m_itemBox.boundingBox().height}})) {
     loadSheet(kGroundSheet);
-    const float groundScale = windowSize().height / (kGroundShown * unit());
-    addSprite(*this, "ground_1_0.png",
-              {.at = onWindow(0.5f, 0), .anchor = kBottomMiddle, .scale = groundScale, .z = -1});
+    addSprite(*this, "ground_1_0.png", {.at = windowCentre(), .z = -1});
 
     for (int role = 0; role < RoleCount; ++role) {
         const Casting& casting = kCast[role];
