@@ -74,13 +74,13 @@ Place itemSlotPlace(int slot) {
             .opacity = 150};
 }
 
-MatchPanel::MatchPanel(const Text& title, std::function<void()> onClose, const TextStyle& titleStyle)
+MatchPanel::MatchPanel(const Text& title, std::function<void()> onClose, const TextStyle& titleStyle, Point closeOffset)
     : Sprite("ui-info_back.png") {
     setPosition(windowCentre());
     setScale(uiScale());
     hide();
     addLabel(*this, title, titleStyle, {.offset = {0, 107}});
-    addButton(*this, "ui-close.png", std::move(onClose), {.offset = {166, 109}});
+    addButton(*this, "ui-close.png", std::move(onClose), {.offset = closeOffset});
 }
 
 void addSquadSlots(Node& panel, int myPlaces, int theirPlaces) {

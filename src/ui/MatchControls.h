@@ -33,10 +33,14 @@ Place itemSlotPlace(int slot);
 inline constexpr TextStyle kPanelTitleStyle{
     .size = 26, .koreanSize = 20, .color = {250, 209, 73}, .shadow = kTitleOrange, .shadowOffset = 0, .shadowDrop = 1};
 
+/// Where the match's panels have their close button, in units from the middle.
+inline constexpr Point kPanelCloseOffset{166, 109};
+
 /// A panel in the middle of the screen, with a title and a close button. It starts hidden.
 class MatchPanel : public Sprite {
 public:
-    MatchPanel(const Text& title, std::function<void()> onClose, const TextStyle& titleStyle = kPanelTitleStyle);
+    MatchPanel(const Text& title, std::function<void()> onClose, const TextStyle& titleStyle = kPanelTitleStyle,
+               Point closeOffset = kPanelCloseOffset);
 };
 
 // --- The players' panel. Offsets are in units from its middle.

@@ -21,6 +21,8 @@ constexpr int kOnTheField = 2;
 
 /// The panels' titles, one size in both languages, with the orange twin a unit right and down.
 constexpr TextStyle kTitleStyle = titleStyle(20, {{250, 209, 73}, kTitleOrange});
+/// The lesson's close mark sits a little further into the panel's corner.
+constexpr Point kCloseOffset{164, 106};
 
 constexpr int kFansToPick = 4;
 constexpr int kShownPrice = 12000;
@@ -66,7 +68,7 @@ bool isNear(Point touch, Point target) {
 }
 
 DismissalPanel::DismissalPanel(int myTeam)
-    : MatchPanel(kPlayersTitle, stayOpen, kTitleStyle),
+    : MatchPanel(kPlayersTitle, stayOpen, kTitleStyle, kCloseOffset),
       m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kTrashOffset})) {
     addSquadSlots(*this, kFaces, kFaces);
     addLabel(addSprite(*this, "mg-all_button.png", kAllInPlace), {"올인", "ALL-IN"}, {.size = 11}, {.offset = {0, -8}});
@@ -130,7 +132,7 @@ bool DismissalPanel::isDone() const {
     return m_iTrashedCnt == kFaces - kOnTheField;
 }
 
-SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, stayOpen, kTitleStyle) {
+SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, stayOpen, kTitleStyle, kCloseOffset) {
     const Size card = pictureUnits("mg-1box.png");
     const Size nameBox = pictureUnits("ui-pl_namebox.png");
     const Size plate = pictureUnits("ui-goldbox.png");
