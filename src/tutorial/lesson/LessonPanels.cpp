@@ -15,6 +15,8 @@ namespace {
 // In units.
 constexpr float kTouchReach = 50;
 constexpr float kTrashReach = 30;
+/// The lesson's bin stands a little lower beside the squads than the match's.
+constexpr Point kLessonTrashOffset{160, -60};
 
 constexpr int kFaces = 5;
 constexpr int kOnTheField = 2;
@@ -69,7 +71,7 @@ bool isNear(Point touch, Point target) {
 
 DismissalPanel::DismissalPanel(int myTeam)
     : MatchPanel(kPlayersTitle, stayOpen, kTitleStyle, kCloseOffset),
-      m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kTrashOffset})) {
+      m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kLessonTrashOffset})) {
     addSquadSlots(*this, kFaces, kFaces);
     addLabel(addSprite(*this, "mg-all_button.png", kAllInPlace), {"올인", "ALL-IN"}, {.size = 11}, {.offset = {0, -8}});
     const std::vector<std::string> faces = lessonFaces(myTeam);
