@@ -17,6 +17,8 @@ constexpr float kTouchReach = 50;
 constexpr float kTrashReach = 30;
 /// The lesson's bin stands a little lower beside the squads than the match's.
 constexpr Point kLessonTrashOffset{160, -60};
+/// The lesson's all-players mark, at its natural size, stands over the end of my squad's rows.
+constexpr Place kLessonAllInPlace{.offset = {141, 25.5f}};
 
 constexpr int kFaces = 5;
 constexpr int kOnTheField = 2;
@@ -73,7 +75,8 @@ DismissalPanel::DismissalPanel(int myTeam)
     : MatchPanel(kPlayersTitle, stayOpen, kTitleStyle, kCloseOffset),
       m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kLessonTrashOffset})) {
     addSquadSlots(*this, kFaces, kFaces);
-    addLabel(addSprite(*this, "mg-all_button.png", kAllInPlace), {"올인", "ALL-IN"}, {.size = 11}, {.offset = {0, -8}});
+    addLabel(addSprite(*this, "mg-all_button.png", kLessonAllInPlace), {"올인", "ALL-IN"}, {.size = 11},
+             {.offset = {0, -8}});
     const std::vector<std::string> faces = lessonFaces(myTeam);
     for (int slot = 0; slot < kFaces; ++slot) {
         Sprite& head = addSquadFace(*this, SquadRow::Mine, slot, faces[slot]);
