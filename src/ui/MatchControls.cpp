@@ -115,10 +115,10 @@ Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std:
     return card;
 }
 
-Sprite& addFanHead(Node& card, std::string_view frame, std::optional<float> scale) {
+Sprite& addFanHead(Node& card, std::string_view frame, std::optional<float> scale, Point offset) {
     const Size size = pictureSize(frame) * (1 / unit());
     const float fit = std::min({kPortraitRoom.width / size.width, kPortraitRoom.height / size.height, 0.75f});
-    return addSprite(card, frame, {.offset = kFanPortrait, .scale = scale.value_or(fit), .z = 1});
+    return addSprite(card, frame, {.offset = offset, .scale = scale.value_or(fit), .z = 1});
 }
 
 void addFanPrice(Node& card, int gold, const FanPriceLayout& layout) {
@@ -127,8 +127,8 @@ void addFanPrice(Node& card, int gold, const FanPriceLayout& layout) {
     addLabel(plate, gold, layout.price, {.offset = {layout.priceX, 0}});
 }
 
-Sprite& addFanMark(Node& card) {
-    return addSprite(card, "mg-check.png", {.offset = kFanPortrait, .scale = 1.4f, .z = 2});
+Sprite& addFanMark(Node& card, const Place& place) {
+    return addSprite(card, "mg-check.png", place);
 }
 
 } // namespace mv

@@ -93,9 +93,12 @@ struct FanPriceLayout {
 /// One of the ten cards, with its name. One that is not `open` is pale and wears a lock.
 Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std::function<void()> onPress,
                    const FanCardLayout& layout = {});
+/// The match's check mark, a little larger than the card's head.
+inline constexpr Place kFanMarkPlace{.offset = kFanPortrait, .scale = 1.4f, .z = 2};
+
 /// Without a scale, the head is shrunk to fit.
-Sprite& addFanHead(Node& card, std::string_view frame, std::optional<float> scale = {});
+Sprite& addFanHead(Node& card, std::string_view frame, std::optional<float> scale = {}, Point offset = kFanPortrait);
 void addFanPrice(Node& card, int gold, const FanPriceLayout& layout = {});
-Sprite& addFanMark(Node& card);
+Sprite& addFanMark(Node& card, const Place& place = kFanMarkPlace);
 
 } // namespace mv

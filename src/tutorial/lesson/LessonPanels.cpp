@@ -31,6 +31,9 @@ constexpr Point kCloseOffset{164, 106};
 constexpr int kFansToPick = 4;
 constexpr int kShownPrice = 12000;
 constexpr float kShownHeadScale = 0.7f;
+/// The heads sit a unit lower on their cards than the match's, the check mark on the head at its natural size.
+constexpr Point kShownHead{0, 4};
+constexpr Place kShownMark{.offset = kShownHead, .z = 2};
 
 struct ShownFan {
     int head;
@@ -152,14 +155,15 @@ SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, stayOpen, kTitleStyle, kCl
     const FanPriceLayout price{.plate = "ui-goldbox.png",
                                .plateY = -0.3f * card.height,
                                .coinX = pictureUnits("ui-gold.png").width / 3 - plate.width / 2,
-                               .priceX = 5,
+                               // On finer windows the price stands further from the coin, as the plate grows.
+                               .priceX = 5 * uiScale(),
                                .price = {.size = 8}};
     for (int slot = 0; const ShownFan& fan : kShownFans) {
         Button& card = addFanCard(
             *this, slot++, Get_Player_String_Name(kFirstLookName, fan.name), true, [] {}, cards);
-        addFanHead(card, Name("head{}-1.png", fan.head), kShownHeadScale);
+        addFanHead(card, Name("head{}-1.png", fan.head), kShownHeadScale, kShownHead);
         addFanPrice(card, kShownPrice, price);
-        m_cards.push_back({&card, &addFanMark(card)});
+        m_cards.push_back({&card, &addFanMark(card, kShownMark)});
         m_cards.back().mark->hide();
     }
     disableButtons(*this);
