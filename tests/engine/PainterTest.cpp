@@ -34,15 +34,27 @@ Color colourAt(const std::filesystem::path& file, int x, int y) {
     return {texel[0], texel[1], texel[2]};
 }
 
+/// A folder of its own for one test's files, gone when the test ends, however it ends.
+struct ScratchFolder {
+    explicit ScratchFolder(std::string_view name)
+        : path(std::filesystem::temp_directory_path() /
+               ("morvantle-" + std::string(name) + "-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path path;
+};
+
 } // namespace
 
 TEST(Painter, DrawsASheetShownSmallFromItsHalfUnderAVeilAndBesideTheWholeOne) {
     Platform platform;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("morvantle-painter-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path sheet = folder / "sheet.png";
-    const std::filesystem::path shot = folder / "shot.png";
+    const ScratchFolder scratch("painter");
+    const std::filesystem::path sheet = scratch.path / "sheet.png";
+    const std::filesystem::path shot = scratch.path / "shot.png";
     platform.savePicture(sheet, {64, 64}, {64, 64}, [](Canvas& canvas) {
         canvas.drawPolygon(nullptr, quad({0, 0}, {32, 64}, {}, {1, 1}), Tint{kRed});
         canvas.drawPolygon(nullptr, quad({32, 0}, {32, 64}, {}, {1, 1}), Tint{kBlue});
@@ -65,15 +77,12 @@ TEST(Painter, DrawsASheetShownSmallFromItsHalfUnderAVeilAndBesideTheWholeOne) {
         EXPECT_EQ(colourAt(shot, 24, 40), kBlack);
     }
     EXPECT_EQ(platform.drawCalls(), 3) << "the small pictures come from the half, the large one from the whole";
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Painter, ClipsToTheInnermostRectangleUntilEachClipEnds) {
     Platform platform;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("morvantle-clip-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path shot = folder / "shot.png";
+    const ScratchFolder scratch("clip");
+    const std::filesystem::path shot = scratch.path / "shot.png";
     // Two pixels a unit, and the world counts upwards: units (8, 40) to (24, 56) are pixels (16, 16) to (48, 48).
     platform.savePicture(shot, {128, 128}, {64, 64}, [](Canvas& canvas) {
         canvas.beginClip({8, 40, 16, 16});
@@ -89,15 +98,12 @@ TEST(Painter, ClipsToTheInnermostRectangleUntilEachClipEnds) {
     EXPECT_EQ(colourAt(shot, 20, 32), kGreen) << "inside the outer one, after the inner ended";
     EXPECT_EQ(colourAt(shot, 20, 100), kBlack) << "below the outer one";
     EXPECT_EQ(colourAt(shot, 100, 100), kBlue) << "after both ended";
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Painter, ClipsThatMeetAtAHalfPixelLeaveNoGapBetweenThem) {
     Platform platform;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("morvantle-seam-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path shot = folder / "shot.png";
+    const ScratchFolder scratch("seam");
+    const std::filesystem::path shot = scratch.path / "shot.png";
     // At two pixels a unit they meet at pixel 16.5; the left one's edge falls a hair short of it.
     platform.savePicture(shot, {128, 128}, {64, 64}, [](Canvas& canvas) {
         canvas.beginClip({0, 0, std::nextafter(8.25f, 0.0f), 64});
@@ -109,15 +115,12 @@ TEST(Painter, ClipsThatMeetAtAHalfPixelLeaveNoGapBetweenThem) {
     });
     EXPECT_EQ(colourAt(shot, 15, 32), kRed);
     EXPECT_EQ(colourAt(shot, 16, 32), kGreen) << "the seam";
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Painter, PutsAPreparedSheetOnTheCardABandAtATimeSoThatItsFirstDrawingReadsNothing) {
     using namespace std::chrono_literals;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("morvantle-prepared-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "tall.png";
+    const ScratchFolder scratch("prepared");
+    const std::filesystem::path file = scratch.path / "tall.png";
     constexpr int kRows = 1500; // three bands
     const sdl::Handle<SDL_Surface> tall(SDL_CreateRGBSurfaceWithFormat(0, 16, kRows, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(tall.get(), nullptr, SDL_MapRGBA(tall->format, 0, 0, 255, 255));
@@ -148,14 +151,11 @@ TEST(Painter, PutsAPreparedSheetOnTheCardABandAtATimeSoThatItsFirstDrawingReadsN
     EXPECT_EQ(reads, 0);
     const auto* texel = static_cast<const uint8_t*>(screen->pixels) + 8 * screen->pitch + 8 * 3;
     EXPECT_EQ((Color{texel[0], texel[1], texel[2]}), kBlue) << "the last band too";
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Painter, DrawsAnUprightPictureAtItsOwnSizeTexelForPixelWithoutAGraphicsDriver) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("morvantle-upright-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "stripes.png";
+    const ScratchFolder scratch("upright");
+    const std::filesystem::path file = scratch.path / "stripes.png";
     constexpr int kWidth = 16;
     const auto striped = [](int x) { return x % 3 == 1; };
     const sdl::Handle<SDL_Surface> stripes(SDL_CreateRGBSurfaceWithFormat(0, kWidth, 4, 32, SDL_PIXELFORMAT_RGBA32));
@@ -181,7 +181,6 @@ TEST(Painter, DrawsAnUprightPictureAtItsOwnSizeTexelForPixelWithoutAGraphicsDriv
         const bool shown = x >= kLeft && x < kLeft + kWidth && striped(x - kLeft);
         EXPECT_EQ((Color{pixel[0], pixel[1], pixel[2]}), shown ? kWhite : kBlack) << "pixel " << x;
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace mv

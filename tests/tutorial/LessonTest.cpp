@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -190,34 +191,41 @@ float handInSight(Guide& guide) {
     return 1 - across * up / (a.width * a.height);
 }
 
-TEST(Lesson, HisPointingHandIsNotHiddenBehindHim) {
+/// Plays the lesson on a small and a large window, letting `look` see each task as it is asked, until it says stop.
+void lookAtEveryTask(const std::function<bool(Lesson&, const Task&)>& look) {
     for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
         SCOPED_TRACE(size.width);
         Lesson lesson(3, {.size = size});
         for (const Task& task : kTasks) {
             lesson.reach(task.step);
-            EXPECT_GT(handInSight(lesson.find<Guide>()), 0.5f) << "step " << static_cast<int>(task.step);
+            if (!look(lesson, task)) break;
             lesson.doAsAsked();
         }
     }
 }
 
+TEST(Lesson, HisPointingHandIsNotHiddenBehindHim) {
+    lookAtEveryTask([](Lesson& lesson, const Task& task) {
+        EXPECT_GT(handInSight(lesson.find<Guide>()), 0.5f) << "step " << static_cast<int>(task.step);
+        return true;
+    });
+}
+
 TEST(Lesson, HisFingerReachesTheSlotThatHoldsTheSkill) {
-    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
-        SCOPED_TRACE(size.width);
-        Lesson lesson(3, {.size = size});
-        for (const Task& task : kTasks) {
-            lesson.reach(task.step);
-            if (task.step == UseSkill) break;
-            lesson.doAsAsked();
-        }
+    int looked = 0;
+    lookAtEveryTask([&](Lesson& lesson, const Task& task) {
+        if (task.step != UseSkill) return true;
+        ++looked;
         const Node* hand = shownPart(lesson.find<Guide>(), "tu-left-hands");
-        ASSERT_TRUE(hand);
+        EXPECT_TRUE(hand);
+        if (!hand) return false;
         const Rect box = hand->worldBox();
         const Point slot = *lesson.find<TutorialGameScene>().awaitedPlace();
         const Point nearest{std::clamp(slot.x, box.x, box.right()), std::clamp(slot.y, box.y, box.top())};
         EXPECT_LT(distance(slot, nearest), box.width);
-    }
+        return false;
+    });
+    EXPECT_EQ(looked, 2) << "the skill is asked for on both windows";
 }
 
 /// Plays the lesson frame by frame, noting the frame on which each line is first shown and on which each of my
