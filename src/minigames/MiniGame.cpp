@@ -13,15 +13,22 @@ constexpr float kBannerSeconds = 1;
 constexpr float kEntranceSeconds = 0.05f;
 constexpr float kSlamScale = 6;
 
+/// The banner's scale once it has come in.
+float settledScale(const Banner& words) {
+    const bool scaled =
+        words.entrance == Banner::Entrance::Still || (words.entrance == Banner::Entrance::Slam && words.slamsToUiScale);
+    return scaled ? uiScale() : 1;
+}
+
 void bringIn(Node& banner, const Banner& words) {
     switch (words.entrance) {
         case Banner::Entrance::Slam:
             banner.setScale(kSlamScale * uiScale());
-            banner.run(act::scaleTo(kEntranceSeconds, words.slamsToUiScale ? uiScale() : 1));
+            banner.run(act::scaleTo(kEntranceSeconds, settledScale(words)));
             return;
         case Banner::Entrance::FromBelow: banner.setPosition(onWindow(0.5f, -1)); break;
         case Banner::Entrance::FromAbove: banner.setPosition(onWindow(0.5f, 2)); break;
-        case Banner::Entrance::Still: banner.setScale(uiScale()); return;
+        case Banner::Entrance::Still: banner.setScale(settledScale(words)); return;
     }
     banner.run(act::moveTo(kEntranceSeconds, windowCentre()));
 }
@@ -96,8 +103,12 @@ void MiniGame::show_Result(const Banner& banner) {
     if (m_banner) m_banner->removeFromParent();
     m_banner = &addGroup(*this, {.z = kDashboardZ + 1});
     addSprite(*m_banner, "ui-bar1.png", {.scale = 8, .opacity = 150});
+    // The twin stands two units off on every banner, however far the banner itself is scaled.
     addLabel(*m_banner, banner.text,
-             {.size = banner.textSize, .color = banner.color, .shadow = banner.shadow, .shadowOffset = 2});
+             {.size = banner.textSize,
+              .color = banner.color,
+              .shadow = banner.shadow,
+              .shadowOffset = 2 / settledScale(banner)});
     bringIn(*m_banner, banner);
     audio().playEffect(banner.sound);
 

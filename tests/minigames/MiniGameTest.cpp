@@ -68,6 +68,29 @@ TEST_F(MiniGameFrame, ABannerSlamsDownToThePlainSizeOrToTheInterfacesScale) {
     }
 }
 
+TEST_F(MiniGameFrame, ABannersTwinStandsTwoUnitsOffHoweverFarTheBannerIsScaled) {
+    setWindow({1920, 1080}, 3, 1.5f);
+    using enum Banner::Entrance;
+    const struct {
+        Banner::Entrance entrance;
+        bool toUiScale;
+    } kCases[] = {{Still, false}, {FromBelow, false}, {Slam, true}, {Slam, false}};
+    for (const auto& [entrance, toUiScale] : kCases) {
+        Announcing& game = start<Announcing>();
+        game.show_Result({.text = "HURRAY", .entrance = entrance, .slamsToUiScale = toUiScale, .shadow = kBlack});
+        play(10);
+        const Node* face = find("HURRAY");
+        const Node* twin = nullptr;
+        for (const auto& child : face->parent()->children()) {
+            if (child.get() != face) twin = child.get();
+        }
+        ASSERT_TRUE(twin);
+        const Point drift = twin->convertToWorld({}) - face->convertToWorld({});
+        EXPECT_NEAR(drift.x, 6, 0.01f) << static_cast<int>(entrance) << toUiScale;
+        EXPECT_NEAR(drift.y, -6, 0.01f) << static_cast<int>(entrance) << toUiScale;
+    }
+}
+
 /// A flash, started on a window whose interface is scaled by 1.5, swells by the rule that its caller gives until it
 /// has faded or stops growing, and stops at its largest size even where the steps add up a hair short of it.
 TEST_F(MiniGameFrame, FlashesStartAndSwellAsTheirGameSizesThem) {
