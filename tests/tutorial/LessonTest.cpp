@@ -463,6 +463,30 @@ TEST(Lesson, TheFaceTouchedIsTheFaceBinnedThoughItsNeighbourIsWithinReach) {
     EXPECT_EQ(lesson.binnedPlaces().size(), 2u);
 }
 
+TEST(Lesson, ThePlayersStandInOneRowOfWholeFacesEachWithItsMarkOnIt) {
+    Lesson lesson;
+    lesson.playToPanels();
+    lesson.reach(Dismiss);
+    lesson.bin(4);
+    DismissalPanel& panel = lesson.find<DismissalPanel>();
+    const Size face = pictureSize(What_HeadName(CHAR_ROSTER_03, 3));
+    for (int slot = 1; slot < 5; ++slot) {
+        EXPECT_LT(distance(panel.facePlace(slot), panel.facePlace(slot - 1) + Point{face.width, 0}), 0.5f) << slot;
+    }
+    int marks = 0;
+    panel.walk(Node::Walk::Shown, [&](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (!sprite) return;
+        EXPECT_NE(sprite->frameName(), "ui-lock.png");
+        if (sprite->frameName() != "mg-check.png" && sprite->frameName() != "mg-2.png") return;
+        ++marks;
+        EXPECT_LT(distance(node.worldBox().centre(), node.parent()->worldBox().centre()), 0.5f);
+        EXPECT_NEAR(node.worldBox().width, pictureSize(sprite->frameName()).width, 0.5f);
+        EXPECT_NEAR(node.parent()->worldBox().width, face.width, 0.5f);
+    });
+    EXPECT_EQ(marks, 3);
+}
+
 TEST(Lesson, ThePanelsShowMyOwnPlayersAndEachFanUnderHisOwnName) {
     Lesson lesson;
     lesson.playToPanels();

@@ -15,9 +15,9 @@ namespace {
 // In units.
 constexpr float kTouchReach = 50;
 constexpr float kTrashReach = 30;
-/// The lesson's bin stands a little lower beside the squads than the match's.
+/// The lesson's bin stands at the right, below the row of faces.
 constexpr Point kLessonTrashOffset{160, -60};
-/// The lesson's all-players mark, at its natural size, stands over the end of my squad's rows.
+/// The lesson's all-players mark, at its natural size, stands under the close mark.
 constexpr Place kLessonAllInPlace{.offset = {141, 25.5f}};
 
 constexpr int kFaces = 5;
@@ -77,13 +77,13 @@ bool isNear(Point touch, Point target) {
 DismissalPanel::DismissalPanel(int myTeam)
     : MatchPanel(kPlayersTitle, stayOpen, kTitleStyle, kCloseOffset),
       m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kLessonTrashOffset})) {
-    addSquadSlots(*this, kFaces, kFaces);
-    addLabel(addSprite(*this, "mg-all_button.png", kLessonAllInPlace), {"올인", "ALL-IN"}, {.size = 11},
-             {.offset = {0, -8}});
+    addSprite(*this, "mg-all_button.png", kLessonAllInPlace);
     const std::vector<std::string> faces = lessonFaces(myTeam);
     for (int slot = 0; slot < kFaces; ++slot) {
-        Sprite& head = addSquadFace(*this, SquadRow::Mine, slot, faces[slot]);
-        Sprite& mark = addFaceMark(head, slot < kOnTheField ? "mg-check.png" : "mg-2.png");
+        // One row just above the middle, each face a face's width from the next, at its natural size.
+        const Size size = pictureUnits(faces[slot]);
+        Sprite& head = addSprite(*this, faces[slot], {.offset = {size.width * (slot - 2.5f), size.height}});
+        Sprite& mark = addSprite(head, slot < kOnTheField ? "mg-check.png" : "mg-2.png");
         mark.setVisible(slot < kOnTheField);
         m_faces.push_back({&head, &mark, head.position()});
     }
@@ -98,30 +98,22 @@ bool DismissalPanel::grab(Point touch) {
         if (face.mark->isVisible() || !isNear(touch, home)) continue;
         if (!m_dragged || distance(touch, home) < distance(touch, convertToWorld(m_dragged->home))) m_dragged = &face;
     }
-    if (!m_dragged) return false;
-    m_dragged->head->setScale(kLiftedFaceScale);
-    m_dragged->head->setZ(kLiftedFaceZ);
-    return true;
+    return m_dragged != nullptr;
 }
 
 void DismissalPanel::drag(Point touch) {
     if (!m_dragged) return;
     m_dragged->head->setPosition(convertToLocal(touch));
-    m_trash.setScale(isOverTrash(touch) ? kHungryBinScale : 1);
 }
 
 bool DismissalPanel::drop(Point touch) {
     const Face* face = std::exchange(m_dragged, nullptr);
     if (!face) return false;
     face->head->setPosition(face->home);
-    face->head->setScale(kSquadFaceScale);
-    face->head->setZ(kSquadFaceZ);
-    m_trash.setScale(1);
     if (!isOverTrash(touch)) return false;
 
     audio().playEffect("remove-player.mp3");
     ++m_iTrashedCnt;
-    face->head->setColor(kLockedTint);
     face->mark->show();
     return true;
 }
