@@ -487,6 +487,23 @@ TEST(Lesson, ThePlayersStandInOneRowOfWholeFacesEachWithItsMarkOnIt) {
     EXPECT_EQ(marks, 3);
 }
 
+TEST(Lesson, TheFaceInHandIsDrawnOverTheFacesItPasses) {
+    Lesson lesson;
+    lesson.playToPanels();
+    lesson.reach(Dismiss);
+    DismissalPanel& panel = lesson.find<DismissalPanel>();
+    const std::vector<Point> homes{panel.facePlace(2), panel.facePlace(3), panel.facePlace(4)};
+    ASSERT_TRUE(panel.grab(homes[0]));
+    std::vector<Point> drawn;
+    panel.walk(Node::Walk::Shown, [&](const Node& node) {
+        const Point centre = node.worldBox().centre();
+        if (std::ranges::any_of(homes, [&](Point home) { return distance(centre, home) < 0.5f; }))
+            drawn.push_back(centre);
+    });
+    ASSERT_EQ(drawn.size(), homes.size());
+    EXPECT_LT(distance(drawn.back(), homes[0]), 0.5f);
+}
+
 TEST(Lesson, ThePanelsShowMyOwnPlayersAndEachFanUnderHisOwnName) {
     Lesson lesson;
     lesson.playToPanels();

@@ -98,7 +98,10 @@ bool DismissalPanel::grab(Point touch) {
         if (face.mark->isVisible() || !isNear(touch, home)) continue;
         if (!m_dragged || distance(touch, home) < distance(touch, convertToWorld(m_dragged->home))) m_dragged = &face;
     }
-    return m_dragged != nullptr;
+    if (!m_dragged) return false;
+    // Same depth, but last in: the face in hand passes over its neighbours, not under them.
+    m_dragged->head->setZ(m_dragged->head->z());
+    return true;
 }
 
 void DismissalPanel::drag(Point touch) {
