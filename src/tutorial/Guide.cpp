@@ -158,16 +158,18 @@ void Guide::moveBalloon(Formula balloon, Formula label) {
     m_pOwnerLabel.run(act::moveTo(kSlideSeconds, label(m)));
 }
 
-void Guide::standAt(Formula body, bool mirrored) {
+void Guide::standAt(Formula body, bool mirrored, Formula balloon, Formula label) {
     const Measures m = measures();
     const float facing = mirrored ? -1 : 1;
     const Point place = body(m);
     m_pOwnerBody.setPosition(place);
     for (Sprite* part : {&m_pOwnerBody, &m_pOwnerBalloon}) part->setScale(facing * uiScale(), uiScale());
-    const Point balloon =
-        place + Point{facing * (m.body.width + m.balloon.width / 6), m.body.height / 2 + m.balloon.height / 2} * m.s;
-    m_pOwnerBalloon.setPosition(balloon);
-    m_pOwnerLabel.setPosition(balloon + Point{0, 1.05f * m.label.height});
+    const Point balloonPlace = balloon ? balloon(m)
+                                       : place + Point{facing * (m.body.width + m.balloon.width / 6),
+                                                       m.body.height / 2 + m.balloon.height / 2} *
+                                                     m.s;
+    m_pOwnerBalloon.setPosition(balloonPlace);
+    m_pOwnerLabel.setPosition(label ? label(m) : balloonPlace + Point{0, 1.05f * m.label.height});
 }
 
 Point Guide::fingertip() const {

@@ -139,8 +139,9 @@ public:
     void OwnerMove(const Spot& spot);
     /// Slides only the balloon and its text.
     void moveBalloon(Formula balloon, Formula label);
-    /// Puts him there at once, to slide in from there; the balloon goes to his right or, mirrored, his left.
-    void standAt(Formula body, bool mirrored);
+    /// Puts him there at once, to slide in from there; the balloon goes to his right or, mirrored, his left, unless
+    /// the screen gives its places.
+    void standAt(Formula body, bool mirrored, Formula balloon = nullptr, Formula label = nullptr);
 
     void setTick(int tick) { m_clock.setTick(tick); }
     /// Plays the gesture once more, or keeps it going.

@@ -14,6 +14,7 @@
 #include "state/Characters.h"
 #include "state/GameData.h"
 #include "tutorial/lesson/TutorialGameScene.h"
+#include "ui/Badges.h"
 
 namespace mv::tutorial {
 namespace {
@@ -502,6 +503,35 @@ TEST(Lesson, TheFaceInHandIsDrawnOverTheFacesItPasses) {
     });
     ASSERT_EQ(drawn.size(), homes.size());
     EXPECT_LT(distance(drawn.back(), homes[0]), 0.5f);
+}
+
+TEST(Lesson, TheSkillLiesOnTheGroundUnderTheFightersAndTheButtons) {
+    Lesson lesson;
+    for (const Task& task : kTasks) {
+        lesson.reach(task.step);
+        if (task.step == TakeSkill) break;
+        lesson.doAsAsked();
+    }
+    const LessonField& field = lesson.find<LessonField>();
+    std::vector<const Node*> backToFront;
+    lesson.find<TutorialGameScene>().walk(Node::Walk::Shown, [&](const Node& node) { backToFront.push_back(&node); });
+    const auto indexOf = [&](const Node* node) { return std::ranges::find(backToFront, node) - backToFront.begin(); };
+    const auto icon = std::ranges::find_if(backToFront, [](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        return sprite && sprite->frameName() == skillIcon(SKILL_RAMPAGE_PUNCH);
+    });
+    ASSERT_NE(icon, backToFront.end());
+    for (int role = 0; role < LessonField::RoleCount; ++role)
+        EXPECT_LT(icon - backToFront.begin(), indexOf(field[static_cast<LessonField::Role>(role)].m_pBatchNode))
+            << "fighter " << role;
+    for (const std::string_view button : kButtons) {
+        const auto found = std::ranges::find_if(backToFront, [&](const Node* node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            return sprite && sprite->frameName() == button;
+        });
+        ASSERT_NE(found, backToFront.end()) << button;
+        EXPECT_LT(icon, found) << button;
+    }
 }
 
 TEST(Lesson, ThePanelsShowMyOwnPlayersAndEachFanUnderHisOwnName) {

@@ -17,8 +17,6 @@ constexpr float kTouchReach = 50;
 constexpr float kTrashReach = 30;
 /// The lesson's bin stands at the right, below the row of faces.
 constexpr Point kLessonTrashOffset{160, -60};
-/// The lesson's all-players mark, at its natural size, stands under the close mark.
-constexpr Place kLessonAllInPlace{.offset = {141, 25.5f}};
 
 constexpr int kFaces = 5;
 constexpr int kOnTheField = 2;
@@ -77,7 +75,9 @@ bool isNear(Point touch, Point target) {
 DismissalPanel::DismissalPanel(int myTeam)
     : MatchPanel(kPlayersTitle, stayOpen, kTitleStyle, kCloseOffset),
       m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kLessonTrashOffset})) {
-    addSprite(*this, "mg-all_button.png", kLessonAllInPlace);
+    // The all-players mark, at its natural size, stands half its width left of the close mark and 1.5 heights below.
+    const Size allIn = pictureUnits("mg-all_button.png");
+    addSprite(*this, "mg-all_button.png", {.offset = kCloseOffset - Point{allIn.width / 2, 1.5f * allIn.height}});
     const std::vector<std::string> faces = lessonFaces(myTeam);
     for (int slot = 0; slot < kFaces; ++slot) {
         // One row just above the middle, each face a face's width from the next, at its natural size.

@@ -13,7 +13,7 @@ using namespace lesson_gesture;
 
 namespace {
 
-enum Depth { kFieldZ, kControlsZ, kIconZ, kPanelZ, kGuideZ };
+enum Depth { kFieldZ, kControlsZ, kPanelZ, kGuideZ };
 
 // In frames.
 constexpr int kReminderFrames = 240;
@@ -68,6 +68,28 @@ Place lessonSlotPlace(int slot) {
     return {.at = first + Point{slot * (size.width + 10 * r / s), 0}};
 }
 
+/// Where the skill flies when it is taken: the first slot's place, but 5r under the top edge where the slot is 5r/s.
+Point skillLanding() {
+    const Size size = pictureSize("mg-up_0.png");
+    const float r = unit();
+    return onWindow(0.5f, 1) - Point{2 * (size.width + 10 * r), size.height / 2 + 5 * r};
+}
+
+/// Where he waits when the doors open: at the bottom right corner, his balloon two of his widths to his left.
+constexpr Spot kLessonStart{
+    .body =
+        [](const Measures& m) {
+            return Point{m.W, m.body.height * m.s / 2};
+        },
+    .balloon =
+        [](const Measures& m) {
+            return Point{m.W - 2 * m.body.width * m.s, (m.body.height + m.balloon.height) * m.s};
+        },
+    .label =
+        [](const Measures& m) {
+            return Point{m.W - 2 * m.body.width * m.s, (m.body.height + m.balloon.height) * m.s + m.label.height};
+        }};
+
 /// Where he comes in from: the bottom corners.
 constexpr Formula kLeftEdge = [](const Measures& m) { return Point{0, m.body.height / 2}; };
 constexpr Formula kRightEdge = [](const Measures& m) { return Point{m.W, m.body.height / 2}; };
@@ -77,8 +99,9 @@ constexpr Formula kRightEdge = [](const Measures& m) { return Point{m.W, m.body.
 TutorialGameScene::TutorialGameScene()
     : Screen(BACK_MODE_HOST),
       m_field(add<LessonField>(kFieldZ, game().MyTeam)),
-      m_skillIcon(addSprite(*this, skillIcon(SKILL_RAMPAGE_PUNCH),
-                            {.at = standingOnEdge(skillIcon(SKILL_RAMPAGE_PUNCH)), .z = kIconZ, .visible = false})),
+      // On the ground with the box and the bat, under the fighters and the buttons.
+      m_skillIcon(addSprite(m_field, skillIcon(SKILL_RAMPAGE_PUNCH),
+                            {.at = standingOnEdge(skillIcon(SKILL_RAMPAGE_PUNCH)), .visible = false})),
       m_players(add<DismissalPanel>(kPanelZ, game().MyTeam)),
       m_fans(add<SummonsPanel>(kPanelZ)),
       m_guide(add<Guide>(kGuideZ)) {
@@ -99,7 +122,7 @@ TutorialGameScene::TutorialGameScene()
     addButtonFor(CornerButton::Players, OpenPlayers, &TutorialGameScene::menu4);
     addButtonFor(CornerButton::Fans, OpenFans, &TutorialGameScene::menu3);
 
-    m_guide.standAt([](const Measures& m) { return Point{m.W, m.body.height * m.s / 2}; }, true);
+    m_guide.standAt(kLessonStart.body, true, kLessonStart.balloon, kLessonStart.label);
     OwnerMoveRight();
     say(kChoosePlayer, kAtField);
     openDoor();
@@ -110,14 +133,15 @@ TutorialGameScene::TutorialGameScene()
 
 void TutorialGameScene::addButtonFor(CornerButton which, LessonStep step, void (TutorialGameScene::*onPress)()) {
     m_buttons[static_cast<int>(which)] = &addCornerButton(
-        *this, which,
-        [this, step, onPress] {
-            audio().playEffect("button.mp3");
-            if (m_iStep != step) return;
-            m_iStepTicks = 0;
-            (this->*onPress)();
-        },
-        kLessonCorners);
+                                              *this, which,
+                                              [this, step, onPress] {
+                                                  audio().playEffect("button.mp3");
+                                                  if (m_iStep != step) return;
+                                                  m_iStepTicks = 0;
+                                                  (this->*onPress)();
+                                              },
+                                              kLessonCorners)
+                                              .withPressedScale(1);
 }
 
 std::optional<TutorialGameScene::Target> TutorialGameScene::awaitedTarget() const {
@@ -128,7 +152,7 @@ std::optional<TutorialGameScene::Target> TutorialGameScene::awaitedTarget() cons
         case AttackSecond: return Target{m_field.middleOf(Opponent2), &TutorialGameScene::attackSecond};
         case AttackBox: return Target{m_field.itemBox().position(), &TutorialGameScene::attackBox};
         case TakeSkill: return Target{m_skillIcon.position(), &TutorialGameScene::takeSkill};
-        case UseSkill: return Target{m_slots.front()->position(), &TutorialGameScene::useSkill};
+        case UseSkill: return Target{m_skillIcon.position(), &TutorialGameScene::useSkill};
         default: return std::nullopt;
     }
 }
@@ -301,7 +325,7 @@ void TutorialGameScene::takeSkill() {
 void TutorialGameScene::aniRun6() {
     m_field.wait(PlayerB);
     audio().playEffect("skill-get.mp3");
-    m_skillIcon.run(act::moveTo(0.2f, m_slots.front()->position()));
+    m_skillIcon.run(act::moveTo(0.2f, skillLanding()));
     m_slots.front()->hide();
     say(kUseSkill, kAtSlot);
 }
