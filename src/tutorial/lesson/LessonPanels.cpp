@@ -153,6 +153,7 @@ SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, stayOpen, kTitleStyle, kCl
                                // On finer windows the price stands further from the coin, as the plate grows.
                                .priceX = 5 * uiScale(),
                                .price = {.size = 8}};
+    // The cards lie on the panel, as its children: at the panel's own depth, added before it, it would hide them all.
     for (int slot = 0; const ShownFan& fan : kShownFans) {
         Button& card = addFanCard(
             *this, slot++, Get_Player_String_Name(kFirstLookName, fan.name), true, [] {}, cards);
