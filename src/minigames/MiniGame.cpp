@@ -55,7 +55,7 @@ void Gauge::setFill(float share) {
 }
 
 void Gauge::drain(float seconds, std::function<void()> then) {
-    m_bar.run(act::sequence({act::scaleTo(seconds, 0, m_bar.scaleY()), act::call(std::move(then))}));
+    m_bar.run(act::sequence({act::scaleTo(seconds, 0, 1), act::call(std::move(then))}));
 }
 
 MiniGame::MiniGame(Backdrop backdrop, Booking booking, BackKeyMode backKey) : Screen(backKey), m_booking(booking) {

@@ -129,7 +129,10 @@ void StrikeZoneGame::Char_Ctrl() {
         case Event::Out:
         case Event::Win:
             TargetColor(kWhite);
+            // The pitch that would have come still takes its ball off the row; the pitcher stands still with the clock.
+            if (m_model.pitchesLeft() > 0) m_arrPitchBall[m_model.pitchesLeft() - 1]->hide();
             unschedule(&StrikeZoneGame::Char_Ctrl);
+            m_pPitcher.unscheduleAll();
             return show_Result(event == Event::Win ? kWinBanner : kOutBanner);
     }
 }

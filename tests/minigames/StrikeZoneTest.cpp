@@ -2,6 +2,7 @@
 
 #include "minigames/StrikeZoneGame.h"
 #include "minigames/TrainingRun.h"
+#include "ui/Puppet.h"
 
 namespace mv::minigames {
 namespace {
@@ -50,6 +51,35 @@ TEST(StrikeZone, ABatterHitsAllTenAndAnOnlookerIsOutAfterThree) {
         EXPECT_EQ(run.idle(), 0);
         EXPECT_EQ(run.timesPlayed("fireball.mp3"), 3);
     }
+}
+
+TEST(StrikeZone, UnderTheOutBannerThePitchThatWouldComeTakesItsBallAndThePitcherStandsStill) {
+    TrainingRun run(TRAIN_HEALTH_2);
+    const auto pose = [&] {
+        std::vector<Rect> boxes;
+        run.find<Puppet>().walk(Node::Walk::Shown, [&](const Node& part) { boxes.push_back(part.worldBox()); });
+        return boxes;
+    };
+    int shownBalls = -1;
+    std::vector<Rect> poseAtOut;
+    int framesSinceOut = 0;
+    run.play([&] {
+        auto& view = run.find<StrikeZoneGame>();
+        if (!view.isEnding()) return;
+        if (framesSinceOut++ == 0) {
+            shownBalls = 0;
+            view.walk(Node::Walk::Shown, [&](const Node& node) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                shownBalls += sprite && sprite->frameName() == "mg1_mg3_ball1.png";
+            });
+            poseAtOut = pose();
+        }
+        if (framesSinceOut == 30) {
+            EXPECT_EQ(pose(), poseAtOut);
+        }
+    });
+    EXPECT_EQ(shownBalls, 10 - 4) << "three pitches and the one that would have come";
+    EXPECT_GT(framesSinceOut, 30);
 }
 
 } // namespace
