@@ -132,6 +132,14 @@ TEST(Lesson, DoingAsAskedLeadsThroughItInEveryWindowAndTheGuideHidesNoFan) {
                 EXPECT_FALSE(part.worldBox().contains(place)) << sprite->frameName() << " hides card " << card;
             });
         }
+        const Rect window{0, 0, windowSize().width, windowSize().height};
+        lesson.find<Guide>().walk(Node::Walk::Shown, [&](const Node& part) {
+            const Rect box = part.worldBox();
+            if (box.empty()) return;
+            EXPECT_TRUE(window.contains(box.origin() + Point{0.5f, 0.5f}) &&
+                        window.contains(Point{box.right(), box.top()} - Point{0.5f, 0.5f}))
+                << "part of him runs off the window, " << box.x << " to " << box.right();
+        });
         for (int pick = 0; pick < 4; ++pick) lesson.tap(lesson.find<SummonsPanel>().cardPlace(pick));
         lesson.untilScreen("MainGameLayer", 240);
     }

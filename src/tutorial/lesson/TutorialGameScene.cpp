@@ -44,7 +44,8 @@ constexpr float kBesideFans = 0.58f;
 constexpr Spot OwnerMoveBesideFans{
     .body =
         [](const Measures& m) {
-            return Point{m.W - 0.45f * m.body.width * m.s * kBesideFans, m.body.height * m.s * kBesideFans / 2};
+            // Flush with the window's right edge: any further right and his shoulder is cut off.
+            return Point{m.W - 0.5f * m.body.width * m.s * kBesideFans, m.body.height * m.s * kBesideFans / 2};
         },
     .balloon =
         [](const Measures& m) {
