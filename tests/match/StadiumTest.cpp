@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "MatchTest.h"
 #include "ui/Metrics.h"
 
@@ -64,20 +66,29 @@ TEST(Stadium, TheBoardsNameAndTheClockStayInSightUnderTheStatusBar) {
         Ballpark park(MATCH_LEAGUE, 5, {.size = size});
         park.start();
         Node& scene = *director().runningScene();
-        const Rect bar = piecesOf(scene, "mg-mainbar.png").at(0)->worldBox();
-        for (const Sprite* letter : piecesOf(park.layer(), "ground_1_33.png")) {
-            EXPECT_LT(letter->worldBox().top(), bar.y);
+        // The bar with its two faces, and the item slots beside it.
+        std::vector<Rect> overhead;
+        for (const std::string_view frame : {"mg-bar_1.png", "mg-smile_3.png", "mg-up_0.png"}) {
+            for (const Sprite* piece : piecesOf(scene, frame)) overhead.push_back(piece->worldBox());
+        }
+        ASSERT_GE(overhead.size(), 8u);
+        const auto clear = [&](const Rect& box) {
+            return std::ranges::none_of(overhead, [&](const Rect& above) { return box.intersects(above); });
+        };
+        for (int frame = 33; frame <= 43; ++frame) {
+            for (const Sprite* letter : piecesOf(park.layer(), Name("ground_1_{}.png", frame))) {
+                EXPECT_TRUE(clear(letter->worldBox())) << "letter " << frame;
+            }
         }
 
-        const std::vector<Sprite*> slots = piecesOf(scene, "mg-up_0.png");
-        ASSERT_FALSE(slots.empty());
         // Only the 3:2 window keeps the lamps on the board; elsewhere they stand on a plate of their own.
         const std::vector<Sprite*> plates = piecesOf(park.layer(), Name("ground-clock-plate-{}.png", sheetSuffix()));
         ASSERT_EQ(plates.size(), size.width == 960 ? 0u : 1u);
+        for (const Sprite* plate : plates) EXPECT_TRUE(clear(plate->worldBox())) << "the clock's plate";
         for (const Sprite* lamp : piecesOf(park.layer(), "ground_1_32.png")) {
             const Rect box = lamp->worldBox();
             EXPECT_LE(box.top(), windowSize().height);
-            for (const Sprite* slot : slots) EXPECT_FALSE(box.intersects(slot->worldBox()));
+            EXPECT_TRUE(clear(box)) << "a lamp of the clock";
             for (const Sprite* plate : plates) {
                 const Rect area = plate->worldBox();
                 EXPECT_TRUE(area.contains(box.origin()) && area.contains({box.right(), box.top()}));

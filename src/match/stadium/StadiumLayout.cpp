@@ -69,9 +69,10 @@ constexpr float kNameClearHeight = 650;
 constexpr float kNameDrop = -76;
 
 /// The top edge of the clock's plate, a little under the window's top, and how far the clock moves
-/// left where it must come down, to clear the status bar's item slots.
+/// left where it must come down, to clear the status bar's item slots: on a 1136 x 640 window its plate then just
+/// fits between the first slot and the bar's right face.
 constexpr float kClockTop = 604;
-constexpr float kClockSidestep = -48;
+constexpr float kClockSidestep = -52;
 
 constexpr float kEqualiserX[kEqualiserColumns] = {411, 455, 487, 536.5f, 568.5f, 609};
 constexpr float kArchY[] = {605, 615, 624, 631, 637, 641, 644, 646, 646, 645, 643};
@@ -187,7 +188,7 @@ void CtrlGround::buildClock() {
     // Off the board the lamps would hang loose over the crowd: they take a plate of their own, under them.
     if (drop < 0) {
         addPicture(m_pBatch, Name("ground-clock-plate-{}.png", sheetSuffix()),
-                   {.at = Point{}, .offset = Point{769, 496} + shift, .anchor = kBottomMiddle});
+                   {.at = Point{}, .offset = Point{769, 502.6f} + shift, .anchor = kBottomMiddle});
     }
     for (int row = 0; row < kClockRows; ++row) {
         for (int column = 0; column < kClockColumns; ++column) {
