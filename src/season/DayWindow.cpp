@@ -155,6 +155,7 @@ void DayWindow::addResults(const Pairing& pairing) {
     const auto addMark = [this](float x, int result) {
         addSprite(m_poster, result > 0 ? "ui-win.png" : "ui-lose.png", {.offset = {x, 0}, .scale = 1.5f, .z = 2});
     };
+    // Each mark stands at its side's logo: on the weapon day a plain left and right would crown the wrong team.
     addMark(sideAX(pairing), pairing.resultA);
     addMark(-sideAX(pairing), pairing.resultB);
 }
