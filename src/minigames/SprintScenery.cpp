@@ -19,6 +19,11 @@ constexpr float kOverlap = 10; ///< of the cars, and of whatever stands on a str
 constexpr int kRippleFrames = 4;
 constexpr float kMarkY = 8; ///< of the marks on the overview, above its lower edge
 
+/// So many units measured in a picture's own points, which grow with the interface.
+float inPicture(float units) {
+    return units * uiScale();
+}
+
 constexpr int kPuffs = 20;
 constexpr int kPuffFading = 15;
 
@@ -31,7 +36,10 @@ void addStrips(Node& row, std::string_view frame, float y, std::string_view tree
     for (int i = 0; i < kStrips; ++i) {
         Sprite& strip = addSprite(row, frame, {.at = Point{i * stripPitch(), y}, .anchor = {0, 0}});
         addSprite(strip, tree,
-                  {.at = onNode(strip, treeShare, 1), .offset = {0, -kOverlap}, .anchor = kBottomMiddle, .z = treeZ});
+                  {.at = onNode(strip, treeShare, 1),
+                   .offset = {0, -inPicture(kOverlap)},
+                   .anchor = kBottomMiddle,
+                   .z = treeZ});
     }
 }
 
@@ -100,14 +108,19 @@ RaceOverview::RaceOverview(const SprintModel& race)
     : m_race(race),
       m_pProgressBar(addSprite(*this, "mg1_bar.png", {.at = onWindow(0.5f, 1), .offset = {0, -30}})),
       m_pTrainIcon(addSprite(m_pProgressBar, "mg1_trainhead.png",
-                             {.at = Point{}, .offset = {0, kMarkY}, .scale = 0.15f, .z = 1})),
-      m_pRivalIcon(addSprite(m_pProgressBar, "head25-1.png",
-                             {.at = Point{}, .offset = {0, kMarkY}, .anchor = {0.5f, 0.2f}, .scale = 0.3f, .z = 1})),
-      m_pPlayerIcon(
-          addSprite(m_pProgressBar, "mg1_smile.png", {.at = Point{}, .offset = {0, kMarkY}, .scale = 0.8f, .z = 2})) {
+                             {.at = Point{}, .offset = {0, inPicture(kMarkY)}, .scale = 0.15f, .z = 1})),
+      m_pRivalIcon(
+          addSprite(m_pProgressBar, "head25-1.png",
+                    {.at = Point{}, .offset = {0, inPicture(kMarkY)}, .anchor = {0.5f, 0.2f}, .scale = 0.3f, .z = 1})),
+      m_pPlayerIcon(addSprite(m_pProgressBar, "mg1_smile.png",
+                              {.at = Point{}, .offset = {0, inPicture(kMarkY)}, .scale = 0.8f, .z = 2})) {
     // Our flag is the one that stands at the finish; any larger, it would hang down over the speed gauge.
     addSprite(m_pProgressBar, "mg1_flag.png",
-              {.at = onNode(m_pProgressBar, 1, 0), .offset = {-10, 10}, .anchor = kLeftMiddle, .scale = 0.3f, .z = 1});
+              {.at = onNode(m_pProgressBar, 1, 0),
+               .offset = {inPicture(-10), inPicture(10)},
+               .anchor = kLeftMiddle,
+               .scale = 0.3f,
+               .z = 1});
 }
 
 void RaceOverview::follow() {
