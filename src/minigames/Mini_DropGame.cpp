@@ -72,7 +72,7 @@ void Mini_DropGame::SetBg() {
     addWall(wall, -1);
     addSeatBlock(stands, "mg1_mg1_chair2.png", {0, 240}, kSeatPitch, -1);
     addSeatBlock(stands, "mg1_mg1_chair1.png", {340, 480}, kSeatPitch, -3);
-    addWall(2 * wall, -1);
+    addWall(2 * wall, -1); // beside the second rather than over it, where its sign would cut into the other's
     addSeatBlock(stands, "mg1_mg1_chair3.png", {340, 240}, kSeatPitch, -1);
 
     const float strip = pictureSize("mg1_mg1_ground.png").width;
@@ -80,7 +80,9 @@ void Mini_DropGame::SetBg() {
         constexpr float kStripsLeft = -200; // in points, whatever the window
         Sprite& ground =
             addSprite(stands, "mg1_mg1_ground.png", {.at = Point{index * strip + kStripsLeft, 83 * unit()}, .z = 1});
-        addSprite(ground, "mg1_mg1_wire.png", {.at = Point{}, .offset = {0, 50}, .anchor = {0, 0}, .z = -1});
+        // Fifty units of the strip's own points, which grow with the interface.
+        addSprite(ground, "mg1_mg1_wire.png",
+                  {.at = Point{}, .offset = {0, 50 * uiScale()}, .anchor = {0, 0}, .z = -1});
     }
 }
 
