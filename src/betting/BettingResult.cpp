@@ -75,6 +75,7 @@ void BettingResult::addWinnings() {
     addSprite(
         *this, "re-winner.png",
         {.offset = {card.width / 2 - 10, std::min(-0.7f * banner.height, underBox)}, .anchor = {1, 0.5f}, .z = 1});
+    // Over the banner's tail, not under it: lowered to clear the box, the banner would hide most of the money.
     const Size money = pictureUnits("mk-money2.png") * 0.5f;
     addSprite(
         *this, "mk-money2.png",

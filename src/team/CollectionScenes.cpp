@@ -44,6 +44,7 @@ void addEntry(Node& gallery, const CollectionEntry& entry, Point at) {
     addStillFigure(box, entry);
     Sprite& nameBox = addSprite(box, "mm-da_namebox.png", {.at = onNode(box, 0.5f, 1), .offset = {0, -12}});
     addLabel(nameBox, entry.name, {.size = 9, .fit = {72, 0}});
+    // Added last, so over the figure: behind it, the figure's lowered hands would hide it.
     addSprite(box, Name("mm-da_{}.png", static_cast<int>(entry.category)),
               {.at = onNode(box, 0.03f, 0.15f), .anchor = {0, 0}});
 }

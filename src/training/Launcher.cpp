@@ -31,6 +31,7 @@ Name pagePicture(const Session& session, int page) {
     return Name("{}_{}-{}-{}.png", family, session.page + page, isKorean() ? "ko" : "en", sheetSuffix());
 }
 
+/// Our pages say nothing of what a touch does, so a strip under them tells whether it turns the page or starts.
 TextLabel& addPrompt(Node& parent) {
     Node& strip = addGroup(parent, {.offset = {0, -150}, .z = 1});
     addSprite(strip, "ui-bar1.png", {.scale = {3, 4}, .tint = kBlack, .opacity = 170});
