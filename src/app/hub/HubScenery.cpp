@@ -52,8 +52,7 @@ Node& addNewsTicker(Node& parent, float lowerEdge, int z, int character) {
 
     const float middle = lowerEdge + pictureSize("ui-bar1.png").height * kThickness / 2;
     Node& ticker = addGroup(parent, {.at = Point{0, middle}, .z = z});
-    // The strip is a white bar: black, the white news on it can be read over any part of the hub.
-    addSprite(ticker, "ui-bar1.png", {.at = onWindow(0.5f, 0), .scale = {0, 0.05f}, .tint = kBlack, .opacity = 150})
+    addSprite(ticker, "ui-bar1.png", {.at = onWindow(0.5f, 0), .scale = {0, 0.05f}, .opacity = 150})
         .run(act::sequence({act::scaleTo(0.1f, 8 * uiScale(), 0.2f * uiScale()),
                             act::scaleTo(0.1f, 8 * uiScale(), kThickness * uiScale())}));
 
