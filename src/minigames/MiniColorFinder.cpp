@@ -42,16 +42,12 @@ MiniColorFinder::MiniColorFinder()
 
 void MiniColorFinder::addTiles() {
     const int columns = static_cast<int>(m_model.cells().size()) / kRows;
-    const auto addFilling = [&](std::string_view frame, Point middle) {
-        const Size cell{windowSize().width / columns, windowSize().height / kRows};
-        return &addSprite(*this, frame, {.at = middle, .scale = scaleToFill(frame, cell)});
-    };
+    const Size cell{windowSize().width / columns, windowSize().height / kRows};
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const Point middle = onWindow((column + 0.5f) / columns, 1 - (row + 0.5f) / kRows);
-            m_tiles.push_back(addFilling("mm-main-box.png", middle));
-            addFilling("mg1_pad.png", middle);
-            addSprite(*this, "mg1_pad_ball.png", {.at = middle, .offset = {0, 5}});
+            m_tiles.push_back(
+                &addSprite(*this, "mm-main-box.png", {.at = middle, .scale = scaleToFill("mm-main-box.png", cell)}));
         }
     }
 }

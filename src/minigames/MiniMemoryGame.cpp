@@ -6,7 +6,6 @@ namespace mv::minigames {
 
 namespace {
 
-constexpr int kCurtainWidths = 4;
 constexpr float kCurtainSeconds = 0.5f; // of each of its moves and rests
 constexpr float kOvershoot = 10;
 
@@ -31,7 +30,6 @@ MiniMemoryGame::MiniMemoryGame()
       m_pInfoLabel(addLabel(m_pCover, roundTitle(0), {.size = 30, .color = kBlack, .shadow = {}}, {.z = 1})) {
     loadSheet("re-sheet-");
     setScore(0);
-    addBackdrop("mg1_night.png");
     for (int star = 0; star < MemoryModel::kStars; ++star) addStar(star);
     decorateCover();
     Stop_In_Layer();
@@ -62,12 +60,6 @@ void MiniMemoryGame::addStar(int index) {
 }
 
 void MiniMemoryGame::decorateCover() {
-    const Scale filling = scaleToFill("mg1_curtain.png", {windowSize().width / kCurtainWidths, windowSize().height});
-    for (int width = 0; width < kCurtainWidths; ++width) {
-        addSprite(m_pCover, "mg1_curtain.png",
-                  {.at = onWindow((width + 0.5f) / kCurtainWidths, 0.5f), .scale = filling});
-    }
-
     Sprite& star = addSprite(m_pCover, "ui-star.png", {.offset = {0, pictureUnits("ui-star.png").height}});
     const Place behind{.z = -1, .opacity = 150};
     addSprite(star, "ui-backlight1.png", behind).run(act::forever(act::rotateBy(3, 45)));
