@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kHeaderZ = 10;
 constexpr std::string_view kBox = "mm-da_box.png";
+/// Between the box's edge and its window, in units.
+constexpr float kBoxBorder = 4;
 constexpr int kGalleryRows = 2;
 constexpr float kColumnPitch = 1.05f; ///< in boxes
 constexpr float kBoxMargin = 1.95f;   ///< the first box's middle lies one box over this from the edges
@@ -24,8 +26,16 @@ Sprite& addShadowed(Node& parent, std::string_view frame, Point at) {
 }
 
 void addStillFigure(Node& box, const CollectionEntry& entry) {
+    // The figure stands in the box's window, cut at its inner frame: a bottle, a belly or a shoe that reaches further
+    // would run over the frame or into the next box.
+    Node& window = box.add<Node>(0);
+    const float border = kBoxBorder * unitIn(box);
+    window.setContentSize({box.contentSize().width - 2 * border, box.contentSize().height - 2 * border});
+    applyPlace(window, {});
+    window.setClipsChildren(true);
     const int kind = entry.type - TYPE_TEAM_1 + 1;
-    Puppet& puppet = addPuppet(box, {.id = entry.image, .team = kind}, {.at = onNode(box, 0.5f, 0), .scale = 0.7f});
+    Puppet& puppet = addPuppet(window, {.id = entry.image, .team = kind},
+                               {.at = onNode(window, 0.5f, 0) - Point{0, border}, .scale = 0.7f});
     puppet.unscheduleAll();
     // At rest, with both hands straight and a little behind them.
     puppet.hero().reset_Animation();
