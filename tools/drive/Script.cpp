@@ -132,11 +132,11 @@ void dumpCommand(Session& session, Words& words) {
     constexpr std::array kKinds{"picture", "label", "button"};
     const bool all = words.accept("all");
     fmt::print("screen {}\n", session.screen());
-    for (auto [kind, name, box] : look()) {
+    for (auto [kind, name, box, details] : look(all)) {
         if (kind == Sighting::Kind::Picture && !all) continue;
         for (size_t at = 0; (at = name.find('\n', at)) != name.npos;) name.replace(at, 1, "\\n");
-        fmt::print("  {} \"{}\" at {:.0f} {:.0f} size {:.0f}x{:.0f}\n", kKinds[static_cast<int>(kind)], name,
-                   box.centre().x, box.centre().y, box.width, box.height);
+        fmt::print("  {} \"{}\" at {:.0f} {:.0f} size {:.0f}x{:.0f}{}\n", kKinds[static_cast<int>(kind)], name,
+                   box.centre().x, box.centre().y, box.width, box.height, details);
     }
 }
 

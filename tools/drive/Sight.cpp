@@ -20,11 +20,27 @@ Rect window() {
     return {0, 0, size.width, size.height};
 }
 
-void collect(Node& root, std::vector<Sighting>& seen) {
+std::string describe(const Node& node) {
+    std::string zOrders;
+    Point scale{1, 1};
+    for (const Node* up = &node; up; up = up->parent()) {
+        zOrders.insert(0, fmt::format("{}{}", up->z(), zOrders.empty() ? "" : "/"));
+        scale = {scale.x * up->scaleX(), scale.y * up->scaleY()};
+    }
+    const Color color = node.color();
+    std::string details = fmt::format(" z {} scale {:.3f}x{:.3f} colour {},{},{} opacity {}", zOrders, scale.x, scale.y,
+                                      color.r, color.g, color.b, node.opacity());
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        details += fmt::format(" font {:.1f}", label->fontSize());
+    return details;
+}
+
+void collect(Node& root, bool detailed, std::vector<Sighting>& seen) {
     root.walk(Node::Walk::Shown, [&](const Node& node) {
         const auto add = [&](Kind kind, std::string_view name) {
             const Rect box = node.worldBox();
-            if (!box.empty() && box.intersects(window())) seen.push_back({kind, std::string(name), box});
+            if (box.empty() || !box.intersects(window())) return;
+            seen.push_back({kind, std::string(name), box, detailed ? describe(node) : std::string()});
         };
         if (const auto* item = dynamic_cast<const MenuItem*>(&node))
             return add(Kind::Button, item->normalPicture().frameName());
@@ -39,10 +55,10 @@ void collect(Node& root, std::vector<Sighting>& seen) {
 
 } // namespace
 
-std::vector<Sighting> look() {
+std::vector<Sighting> look(bool detailed) {
     std::vector<Sighting> seen;
-    if (Scene* scene = director().runningScene()) collect(*scene, seen);
-    if (Node* overlay = director().overlay()) collect(*overlay, seen);
+    if (Scene* scene = director().runningScene()) collect(*scene, detailed, seen);
+    if (Node* overlay = director().overlay()) collect(*overlay, detailed, seen);
     std::ranges::reverse(seen);
     return seen;
 }

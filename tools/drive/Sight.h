@@ -15,10 +15,13 @@ struct Sighting {
     Kind kind;
     std::string name; ///< the frame's name or the label's text
     Rect box;         ///< in the window
+    /// When asked for: the z-orders from the scene down, the scale in the window, the colour, the opacity and a
+    /// label's font size.
+    std::string details{};
 };
 
 /// Everything that is shown within the window, the top-most first.
-std::vector<Sighting> look();
+std::vector<Sighting> look(bool detailed = false);
 
 /// Those with that frame name or text; failing that, the labels that contain the text. "OK|응" takes either.
 std::vector<Sighting> lookFor(std::string_view frameOrText);
