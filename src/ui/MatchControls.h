@@ -71,8 +71,10 @@ inline constexpr Point kFanPortrait{0, 5};
 
 /// Where the cards lie on their panel and how they show a name, in units. The defaults are the match's.
 struct FanCardLayout {
-    Point first{-142, 38}; ///< the middle of the top row's first card
-    Point pitch{70, 92};   ///< the next card to the right, the next row down
+    /// The middle of the top row's first card, eleven units in from the panel's left edge. A card forty-five units
+    /// under the top edge would cover the title and the close button: the top row starts just under them.
+    Point first{-142, 44};
+    Point pitch{70, 92}; ///< the next card to the right, the next row down
     std::string_view nameBox = "ui-se_namebox.png";
     Scale nameBoxScale{1.75f, 1.3f};
     float nameBoxY = 36; ///< from the card's middle

@@ -1,4 +1,5 @@
 #include "MatchTest.h"
+#include "engine/Label.h"
 #include "state/Characters.h"
 #include "state/Prices.h"
 
@@ -148,6 +149,33 @@ TEST(Controls, FansCostEarningsFirstAndAreLimited) {
     park.match().m_iGold = gold;
     for (const int slot : {0, 1, 2}) call(slot);
     EXPECT_EQ(countSentIn(park.brawl().m_pFans1), 3);
+}
+
+TEST(Controls, TheFanCardsLieUnderTheirPanelsTitleAndCloseButton) {
+    for (const PixelSize size : {PixelSize{960, 640}, PixelSize{1920, 1080}}) {
+        Ballpark park(MATCH_LEAGUE, kMaxLevel, {.size = size});
+        startQuietly(park);
+        park.run("tap \"mg-right_1.png\"; wait 4");
+        std::vector<Rect> cards;
+        std::vector<Rect> above;
+        Rect panel;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == "SUMMONS") {
+                above.push_back(node.worldBox());
+            }
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (!sprite) return;
+            if (sprite->frameName() == "mg-1box.png") cards.push_back(node.worldBox());
+            if (sprite->frameName() == "ui-close.png") above.push_back(node.worldBox());
+            if (sprite->frameName() == "ui-info_back.png") panel = node.worldBox();
+        });
+        ASSERT_EQ(cards.size(), 10u);
+        ASSERT_EQ(above.size(), 3u) << "the title, its twin and the close button";
+        for (const Rect& card : cards) {
+            EXPECT_TRUE(panel.contains(card.origin()) && panel.contains({card.right(), card.top()}));
+            for (const Rect& box : above) EXPECT_FALSE(card.intersects(box)) << size.width;
+        }
+    }
 }
 
 TEST(Controls, AnOpenListClosesWhenTheMatchIsDecided) {

@@ -15,6 +15,7 @@ int allInWaitFrames(int teamLevel) {
     return 5 * (teamLevel + 1 + teamLevel / kMaxLevel) * kFramesPerSecond;
 }
 
+/// A squad that outnumbers its places, as the rumble's does, has its last faces on open slots, not over locks.
 int openPlaces(int places, const teamStrt_& team, const std::vector<myHero*>& roster) {
     return std::max(places == kByTeamLevel ? MAX_SLOT_CNT(team.lv) : places, static_cast<int>(roster.size()));
 }
