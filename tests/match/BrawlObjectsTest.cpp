@@ -115,7 +115,10 @@ TEST_F(BrawlObjectsTest, FireAndLightningSpareTheShieldedAndDieDown) {
     shielded.m_iBuffTime = 10000;
 
     brawl().hazards.set_Lightning(units(500, 200), SIDE_LEFT);
-    step(120);
+    step(1);
+    EXPECT_TRUE(m_bShaken);
+    step(119);
+    EXPECT_FALSE(m_bShaken) << "the ground settles once the bolt is spent";
     EXPECT_EQ(foe.m_fMaxHp - foe.m_fHp, 9.5f);
     EXPECT_EQ(mine.m_fHp, mine.m_fMaxHp) << "my own lightning";
 

@@ -29,6 +29,11 @@ protected:
 
     Brawl& brawl() { return *m_brawl; }
 
+    void shake_Ground() override { m_bShaken = true; }
+    void reset_Ground() override { m_bShaken = false; }
+    /// Whether the ground is out of place.
+    bool m_bShaken = false;
+
     myHero& addPlayer(int side, int id, Point place, int level = 1) {
         myHero& player = add(side, teamType(side), id, id, place);
         player.m_Player.lv = player.m_Player.combo.lv = level;

@@ -133,9 +133,12 @@ void Hazards::set_Lightning(Point at, int side) {
 void Hazards::Lightning_Ctrl() {
     for (Sprite* bolt : m_pLightSprites) {
         if (!bolt->isVisible()) continue;
+        m_brawl.listener.shake_Ground();
         if (bolt->scale() >= boltScale(kStrikingSize)) {
-            m_brawl.listener.shake_Ground();
             shock(*bolt);
+        } else if (bolt->opacity() > kFaint) {
+            // A spent bolt vanishes at once, and the ground settles a step later.
+            bolt->setOpacity((bolt->opacity() + 1) % 256);
         } else {
             m_brawl.listener.reset_Ground();
             putOut(*bolt);
