@@ -15,7 +15,7 @@ void StepScene::start(Look look, int stepCount, float interval) {
     seedRandomFromClock();
     if (look == Look::BlackOnWhite) add<ColorLayer>(-1, kWhite);
     if (look == Look::ShutDoor) {
-        add<Door>(0, Door::State::Shut);
+        add<Door>(kSpinnerZ, Door::State::Shut); // added first, so the spinner on the same z still lies over it
         addSpinner(kBlack, {1, -1});
     }
     addSpinner(look == Look::BlackOnWhite ? kBlack : kWhite, {});
