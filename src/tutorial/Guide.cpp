@@ -172,6 +172,12 @@ void Guide::standAt(Formula body, bool mirrored, Formula balloon, Formula label)
     m_pOwnerLabel.setPosition(label ? label(m) : balloonPlace + Point{0, 1.05f * m.label.height});
 }
 
+void Guide::turnAt(Formula body, bool mirrored) {
+    const float facing = mirrored ? -1 : 1;
+    m_pOwnerBody.setPosition(body(measures()));
+    for (Sprite* part : {&m_pOwnerBody, &m_pOwnerBalloon}) part->setScale(facing * uiScale(), uiScale());
+}
+
 Point Guide::fingertip() const {
     return m_pOwnerLeftHand.convertToWorld(onNode(m_pOwnerLeftHand, kFingertip.x, kFingertip.y));
 }

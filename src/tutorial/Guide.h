@@ -142,6 +142,8 @@ public:
     /// Puts him there at once, to slide in from there; the balloon goes to his right or, mirrored, his left, unless
     /// the screen gives its places.
     void standAt(Formula body, bool mirrored, Formula balloon = nullptr, Formula label = nullptr);
+    /// Puts him there at once, facing that way; the balloon and its text stay where they are, to slide from there.
+    void turnAt(Formula body, bool mirrored);
 
     void setTick(int tick) { m_clock.setTick(tick); }
     /// Plays the gesture once more, or keeps it going.

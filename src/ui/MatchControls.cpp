@@ -103,8 +103,7 @@ Button& addFanCard(Node& panel, int slot, std::string_view name, bool open, std:
         layout.first + Point{layout.pitch.x * (slot % kCardsInRow), -layout.pitch.y * (slot / kCardsInRow)};
     Button& card = addButton(panel, "mg-1box.png", std::move(onPress), {.offset = offset, .opacity = open ? 255 : 150});
     card.withPressedScale(1).pressedPicture().setColor(kPressedTint);
-    // The pedestal stands just under the head: any lower, the price plate would hide it.
-    addSprite(card, open ? "mg-box.png" : "mg-box2.png", {.offset = {0, -7}, .z = 1});
+    addSprite(card, open ? "mg-box.png" : "mg-box2.png", {.offset = {0, layout.pedestalY}, .z = 1});
     if (!open) addSprite(card, "ui-lock.png", {.offset = kFanPortrait, .z = 1});
     Sprite& box =
         addSprite(card, layout.nameBox, {.offset = {0, layout.nameBoxY}, .scale = layout.nameBoxScale, .z = 2});

@@ -77,6 +77,9 @@ struct FanCardLayout {
     Point pitch{70, 92}; ///< the next card to the right, the next row down
     std::string_view nameBox = "ui-se_namebox.png";
     Scale nameBoxScale{1.75f, 1.3f};
+    /// The pedestal's middle from the card's middle. The match's stands just under the head: any lower, its price
+    /// plate would hide it.
+    float pedestalY = -7;
     float nameBoxY = 36; ///< from the card's middle
     /// The name is written on the name box, and scaled with it, rather than on the card.
     bool nameOnBox = false;

@@ -220,6 +220,26 @@ TEST(Lesson, HisPointingHandIsNotHiddenBehindHim) {
     });
 }
 
+TEST(Lesson, HisBalloonSlidesFromWhereItIsWhenHeTurnsUpAtAnEdge) {
+    Lesson lesson;
+    std::optional<Point> last;
+    float longestStep = 0;
+    const auto watch = [&] {
+        lesson.wait(1);
+        const Node* balloon = shownPart(lesson.find<Guide>(), "tu-Balloon.png");
+        if (!balloon) return;
+        const Point now = balloon->worldBox().centre();
+        if (last) longestStep = std::max(longestStep, distance(now, *last));
+        last = now;
+    };
+    for (const Task& task : kTasks) {
+        for (int frame = 0; frame < 600 && lesson.step() != task.step; ++frame) watch();
+        for (int frame = 0; frame < 100; ++frame) watch();
+        lesson.doAsAsked();
+    }
+    EXPECT_LT(longestStep, windowSize().width / 10) << "the balloon jumped";
+}
+
 TEST(Lesson, HisFingerReachesTheSlotThatHoldsTheSkill) {
     int looked = 0;
     lookAtEveryTask([&](Lesson& lesson, const Task& task) {

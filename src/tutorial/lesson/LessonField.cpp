@@ -82,7 +82,7 @@ LessonField::LessonField(int myTeam)
 }
 
 Point LessonField::middleOf(Role role) const {
-    return feetOf(role) + Point{0, m_pHero[role].m_pBody->height() * uiScale()};
+    return feetOf(role) + Point{0, m_pHero[role].m_pBody->height()};
 }
 
 Point LessonField::strikePoint() {

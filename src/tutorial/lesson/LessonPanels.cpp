@@ -144,6 +144,7 @@ SummonsPanel::SummonsPanel() : MatchPanel(kFansTitle, stayOpen, kTitleStyle, kCl
                               .pitch = {1.05f * card.width, 0.995f * card.height},
                               .nameBox = "ui-pl_namebox.png",
                               .nameBoxScale = 0.6f,
+                              .pedestalY = pictureUnits("mg-box.png").height / 1.7f - card.height / 2,
                               .nameBoxY = card.height / 2 - nameBox.height / 3.25f,
                               .nameOnBox = true,
                               .name = {.size = 20, .fit = {nameBox.width, 0}}};

@@ -39,7 +39,8 @@ constexpr Spot OwnerMoveRight{.body = &standingAt<1.0f>,
                               .label = &aboveHim<0.0f, 0.25f, 1 / 1.1f>,
                               .mirrored = true};
 /// Small, in the bottom right corner, with the balloon beside him below the cards: where he would stand by the
-/// fans' panel his head and balloon hide the lower row of cards that the player is to pick.
+/// fans' panel his head and balloon hide the lower row of cards that the player is to pick. His words shrink to fit
+/// the smaller balloon.
 constexpr float kBesideFans = 0.58f;
 constexpr Spot OwnerMoveBesideFans{
     .body =
@@ -117,7 +118,7 @@ TutorialGameScene::TutorialGameScene()
         return std::nullopt;
     };
     for (int slot = 0; slot < kItemSlots; ++slot)
-        m_slots[slot] = &addSprite(*this, "mg-up_0.png", lessonSlotPlace(slot));
+        m_slots[slot] = &addSprite(m_field, "mg-up_0.png", lessonSlotPlace(slot));
     addButtonFor(CornerButton::SwitchPlayer, SwitchPlayer, &TutorialGameScene::menu2);
     addButtonFor(CornerButton::SelectAll, SelectAll, &TutorialGameScene::menu1);
     addButtonFor(CornerButton::Players, OpenPlayers, &TutorialGameScene::menu4);
@@ -213,6 +214,7 @@ void TutorialGameScene::followBlows() {
 
 void TutorialGameScene::followRampage() {
     const myHero& puncher = m_field[PlayerB];
+    // Only once the skill is used: a long waiting cycle would otherwise move on and leave the skill stuck on its slot.
     if (m_iStep == BetweenPunches || (m_iStep == PoweringUp && puncher.m_iFrame > kPowerUpFrames)) return punch();
     if (m_iStep != Punching || puncher.m_iCrazyPunchCnt < m_punches) return;
 
@@ -227,7 +229,7 @@ void TutorialGameScene::choosePlayer() {
     m_iStep = AttackFirst;
     m_field.select(PlayerA, true);
     say(kAttack, kAtOpponent);
-    m_guide.standAt(kLeftEdge, false);
+    m_guide.turnAt(kLeftEdge, false);
     OwnerMoveLeft();
 }
 
@@ -271,7 +273,7 @@ void TutorialGameScene::aniRun3() {
     m_field.wait(PlayerB);
     m_field.flyOff(Opponent2);
     say(kSwitchPlayer, kAtLowerButton);
-    m_guide.standAt(kRightEdge, true);
+    m_guide.turnAt(kRightEdge, true);
     OwnerMoveRight();
 }
 
@@ -290,7 +292,7 @@ void TutorialGameScene::menu1() {
     m_field.select(PlayerB, true);
     m_bRightButtons = true;
     say(kBreakBox, kAtBox);
-    m_guide.standAt(kLeftEdge, false);
+    m_guide.turnAt(kLeftEdge, false);
     OwnerMoveLeft();
 }
 
