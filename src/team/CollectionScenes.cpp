@@ -26,16 +26,16 @@ Sprite& addShadowed(Node& parent, std::string_view frame, Point at) {
 }
 
 void addStillFigure(Node& box, const CollectionEntry& entry) {
-    // The figure stands in the box's window, cut at its inner frame: a bottle, a belly or a shoe that reaches further
-    // would run over the frame or into the next box.
+    // The figure stands on the box's lower edge, cut at the inner frame of its sides and top: a bottle, a mop or a
+    // belly that reaches further would run over the frame or into the next box.
     Node& window = box.add<Node>(0);
     const float border = kBoxBorder * unitIn(box);
-    window.setContentSize({box.contentSize().width - 2 * border, box.contentSize().height - 2 * border});
-    applyPlace(window, {});
+    window.setContentSize({box.contentSize().width - 2 * border, box.contentSize().height - border});
+    applyPlace(window, {.offset = {0, -kBoxBorder / 2}});
     window.setClipsChildren(true);
     const int kind = entry.type - TYPE_TEAM_1 + 1;
-    Puppet& puppet = addPuppet(window, {.id = entry.image, .team = kind},
-                               {.at = onNode(window, 0.5f, 0) - Point{0, border}, .scale = 0.7f});
+    Puppet& puppet =
+        addPuppet(window, {.id = entry.image, .team = kind}, {.at = onNode(window, 0.5f, 0), .scale = 0.7f});
     puppet.unscheduleAll();
     // At rest, with both hands straight and a little behind them.
     puppet.hero().reset_Animation();
@@ -44,8 +44,6 @@ void addStillFigure(Node& box, const CollectionEntry& entry) {
         hand->setRotation(0);
         hand->setPosition(hand->position() - Point{20 * unit(), 0});
     }
-    // Smaller than the rest: at full size one mop runs into the next box and the other off a wide window.
-    if (entry.type == TYPE_CLEANING) puppet.setScale(puppet.scale() * 0.8f);
     if (!entry.revealed) setTreeTint(puppet, kBlack);
 }
 

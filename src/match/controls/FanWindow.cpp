@@ -10,7 +10,8 @@ namespace mv::match {
 
 namespace {
 
-/// The fan's head as his figure wears it, with whatever lies on it.
+/// The fan's head as his figure wears it, with whatever lies on it: our heads keep hair, bows and crowns on those
+/// layers, and would look bald without them.
 void addPortrait(Node& card, const myHero& fan) {
     Sprite& head = addFanHead(card, fan.m_pHead->frameName());
     for (const Sprite* worn : {fan.m_pCap, fan.m_pCapOverlay, fan.m_pHeadOverlay}) {

@@ -64,6 +64,7 @@ void SkillList::addSlotButton(Slot& slot) {
     addLabel(button, "SKILL", {.size = 10}, {.offset = {-23, -12}, .z = 1});
 
     Place icon{.offset = {16, 2}, .scale = 0.9f, .z = 1};
+    // With no skill, the empty box: there is no icon numbered nought.
     const Name picture = slot.m_iSkillCode == SKILL_NONE ? Name("skill_box.png") : skillIcon(slot.m_iSkillCode);
     slot.m_pSkillIcon = &addSprite(button, picture, icon);
 
