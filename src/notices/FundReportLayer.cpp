@@ -1,5 +1,7 @@
 #include "notices/FundReportLayer.h"
 
+#include <algorithm>
+
 #include "notices/Ledger.h"
 #include "state/GameData.h"
 #include "ui/Badges.h"
@@ -49,7 +51,13 @@ void addBalance(Node& page, float width, const fundStrt_& fund, const Words& tot
         last,
     };
     float y = 1.5f * kPitch;
-    for (const Entry& entry : entries) {
+    for (Entry entry : entries) {
+        // Every text of the fund's reports stands on a black copy of itself, a unit right and down.
+        const float textSize = std::min(20.0f, 0.72f * (kPitch - 4));
+        TextStyle style = entry.tint == kTotalBand ? TextStyle{.size = textSize} : inkStyle(textSize);
+        style.koreanSize = 0.85f * textSize;
+        style.shadow = kBlack;
+        entry.style = style;
         addEntry(page, y, {width, kPitch - 4}, entry);
         y -= kPitch;
     }
@@ -69,7 +77,12 @@ void addDetail(Node& page, const DayFigures& day, float windowWidth) {
 
     int column = 1;
     for (const StakeFigures& stake : day) {
-        if (isTeam(stake.team)) addSprite(page, teamLogo(stake.team), {.offset = cell(column, 0), .scale = 0.2f});
+        // Before the fund's first day of games the three team columns are headed by the first logo.
+        const bool isStake = column <= 3;
+        if (isStake) {
+            const Name logo = isTeam(stake.team) ? teamLogo(stake.team) : Name("ui-Logo_5.png");
+            addSprite(page, logo, {.offset = cell(column, 0), .scale = 0.2f});
+        }
         row = 1;
         for (const Figure& figure : {stake.put, stake.rate, stake.gain, stake.returned}) {
             addLabel(page, figure.text, {.size = 15, .color = colorOf(figure.trend), .fit = {kCell.width - 6, 0}},
@@ -87,7 +100,6 @@ void addGraph(Node& page, const fundStrt_& fund) {
     constexpr float kTallest = 56;
     constexpr float kPitch = 29;
 
-    addSprite(page, "ui-info_R_back.png", {.scale = {1.64f, 0.62f}});
     addSprite(page, kBar, {.offset = {4, 0}, .scale = {3.25f, 0.5f}, .z = 1, .tint = kAxisBlue});
     addSprite(page, kBar, {.offset = {-146, 0}, .scale = {1.25f, 0.5f}, .rotation = -90, .tint = kAxisBlue});
     addLabel(page, "FUND", {.size = 12, .color = {130, 199, 255}}, {.offset = {-154, 0}, .rotation = -90});

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "notices/AdLayer.h"
 #include "notices/LoanWarning.h"
 #include "notices/NoticeQueue.h"
@@ -133,6 +135,36 @@ TEST_F(Notices, NoTouchReachesAButtonUnderTheAdvertOrTheFundReport) {
     tap(Point{5, 5});
     tap("ui-selectbt.png");
     EXPECT_EQ(screen.presses, 1);
+}
+
+TEST_F(Notices, TheFundsDetailHeadsItsColumnsWithTheFirstLogoUntilADayOfGamesAndKeepsItOverADayWithout) {
+    const auto logos = [] {
+        std::vector<std::string> shown;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->frameName().starts_with("ui-Logo_")) shown.emplace_back(sprite->frameName());
+        });
+        return shown;
+    };
+    using testing::ElementsAre;
+    game().my_Fund[0].leftday = 10;
+    const Embedder& screen = start<Embedder>();
+    screen.queue.fundReport().show_Dialog();
+    play(10);
+    tap("DETAIL");
+    EXPECT_THAT(logos(), ElementsAre("ui-Logo_5.png", "ui-Logo_5.png", "ui-Logo_5.png"));
+
+    game().my_Fund[0].leftday = 8;
+    game().my_Fund[0].report[1] = {.invest_team = {2, 7, 4}, .invest_money = {100, 100, 100}, .get_money = {0, 0, 450}};
+    screen.queue.fundReport().show_Dialog();
+    play(10);
+    EXPECT_THAT(logos(), ElementsAre("ui-Logo_6.png", "ui-Logo_11.png", "ui-Logo_8.png"));
+    EXPECT_TRUE(find("+50.0%") && find("-100.0%") && find("+150"));
+
+    game().my_Fund[0].leftday = 7;
+    screen.queue.fundReport().show_Dialog();
+    play(10);
+    EXPECT_THAT(logos(), ElementsAre("ui-Logo_6.png", "ui-Logo_11.png", "ui-Logo_8.png"));
 }
 
 TEST_F(Notices, TheAdvertWritesAtItsFullSizesAndBothHandsHoldASlip) {
