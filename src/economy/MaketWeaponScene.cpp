@@ -22,7 +22,13 @@ float cardPrint(float size) {
 
 Carousel::Setup carouselSetup() {
     // Centred on the window, the card's top would pass under the top bar.
-    return {.count = kGoods.size(), .pitch = pictureSize(kCardBack).width, .y = -18, .dotsY = -143, .firstDot = -15};
+    const float pitch = pictureSize(kCardBack).width;
+    return {.count = kGoods.size(),
+            .pitch = pitch,
+            .y = -18,
+            .dotsY = -143,
+            .firstDot = -15,
+            .dragWidth = windowSize().width / 2 + pitch};
 }
 
 /// The match's own pictures; the bottles and the trashcan stand on end, the trashcan a little smaller.
@@ -80,9 +86,9 @@ void MaketWeaponScene::addCard(int index) {
 
 void MaketWeaponScene::MenuSelect(int index) {
     audio().playEffect("button.mp3");
-    if (m_popup.isOpen()) return;
-
     const Good& good = kGoods[index];
+    // Under a refusal only the jewel goods are sold, and a weapon I cannot pay for is refused once more.
+    if (good.isWeapon() && m_popup.isOpen() && game().MyGold >= good.price()) return;
     if (!buyGood(game(), host(), good)) {
         m_popup.say({.text = good.isWeapon() ? kTooLittleGold : kTooFewJewels,
                      .entrance = Entrance::None,
@@ -115,7 +121,10 @@ void MaketWeaponScene::BackPressed() {
 }
 
 void MaketWeaponScene::plus_Bts() {
-    if (!m_popup.isOpen()) Screen::plus_Bts();
+    if (m_popup.isOpen()) return;
+    audio().playEffect("button.mp3");
+    // The shop's top bar stays up while its door closes.
+    leaveByDoor(SCENE_JEWEL_STORE, TopBarOnLeaving::Keep);
 }
 
 } // namespace mv::economy

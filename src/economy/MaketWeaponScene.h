@@ -38,7 +38,8 @@ private:
                      .caption = 15 * uiScale(),
                      .buttonScale = 1 / uiScale(),
                      .buttonPressedScale = 1.1f,
-                     .frame = MessageFrame{}});
+                     // The message keeps its size wherever it stays inside the panel's frame.
+                     .frame = MessageFrame{.textMargin = 6}});
     notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
 };
 

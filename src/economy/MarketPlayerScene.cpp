@@ -21,9 +21,11 @@ bool canSign(const PlayerStrt_& offer) {
 }
 
 Carousel::Setup carouselSetup() {
+    const float pitch = pictureSize(OfferCard::kBack).width;
     return {.count = static_cast<int>(game().Market_Sell_Player.size()),
-            .pitch = pictureSize(OfferCard::kBack).width,
-            .y = -10}; // centred on the window, the card's top would pass under the top bar
+            .pitch = pitch,
+            .y = -10, // centred on the window, the card's top would pass under the top bar
+            .dragWidth = windowSize().width / 2 + pitch};
 }
 
 } // namespace

@@ -22,7 +22,8 @@ Paging::Rules pagingRules(const Carousel::Setup& setup) {
 
 } // namespace
 
-Carousel::Carousel(const Setup& setup) : m_paging(pagingRules(setup)), m_recedes(setup.recedes) {
+Carousel::Carousel(const Setup& setup)
+    : m_paging(pagingRules(setup)), m_recedes(setup.recedes), m_dragWidth(setup.dragWidth) {
     for (int i = 0; i < setup.count; ++i) {
         Node& node = addGroup(*this, {.offset = {0, setup.y}});
         Node* dot = nullptr;
@@ -41,7 +42,8 @@ Carousel::Carousel(const Setup& setup) : m_paging(pagingRules(setup)), m_recedes
 void Carousel::touchesBegan(Touches touches) {
     if (m_paging.isTouched() || !isShown() || (isLocked && isLocked())) return;
     m_finger = touches.front().id;
-    m_paging.press(touches.front().location.x);
+    const float x = touches.front().location.x;
+    m_paging.press(x, !m_dragWidth || std::abs(x - windowCentre().x) <= *m_dragWidth / 2);
 }
 
 void Carousel::touchesMoved(Touches touches) {

@@ -21,6 +21,9 @@ public:
         /// Where the first dot stands, in dot widths right of the middle; the row is centred without it.
         std::optional<float> firstDot{};
         bool recedes = true; ///< the cards beside the middle one shrink and fade with their distance
+        /// Where a finger must come down, in points across the window's middle, for the cards to follow it; a
+        /// swipe that starts elsewhere still turns a card. Without it the whole window drags.
+        std::optional<float> dragWidth{};
     };
 
     explicit Carousel(const Setup& setup);
@@ -53,6 +56,7 @@ private:
 
     Paging m_paging;
     bool m_recedes;
+    std::optional<float> m_dragWidth;
     std::vector<Card> m_cards;
     int m_finger = 0;
 };

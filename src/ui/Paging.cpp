@@ -5,9 +5,10 @@
 
 namespace mv {
 
-void Paging::press(float x) {
+void Paging::press(float x, bool follows) {
     m_pressX = x;
     m_dragged = 0;
+    m_follows = follows;
 }
 
 void Paging::drag(float x) {
@@ -34,11 +35,12 @@ void Paging::setPage(int page) {
 }
 
 float Paging::offsetOf(int page) const {
-    return (page - m_page) * m_rules.pitch + m_dragged;
+    return (page - m_page) * m_rules.pitch + (m_follows ? m_dragged : 0);
 }
 
 std::optional<int> Paging::centredPage() const {
-    const int turned = m_rules.pitch > 0 ? static_cast<int>(std::lround(m_dragged / m_rules.pitch)) : 0;
+    const float shown = m_follows ? m_dragged : 0;
+    const int turned = m_rules.pitch > 0 ? static_cast<int>(std::lround(shown / m_rules.pitch)) : 0;
     const int nearest = std::clamp(m_page - turned, 0, m_rules.count - 1);
     if (std::abs(offsetOf(nearest)) > m_rules.snapDistance) return std::nullopt;
     return nearest;

@@ -18,7 +18,8 @@ public:
 
     explicit Paging(const Rules& rules) : m_rules(rules) {}
 
-    void press(float x);
+    /// A finger that does not `follow` leaves the row in place until it lets go, and only swipes.
+    void press(float x, bool follows = true);
     void drag(float x);
     /// A swipe turns exactly one page. Any other drag settles on the page that it left centred, or else turns one.
     void release(float x);
@@ -39,6 +40,7 @@ private:
     int m_page = 0;
     std::optional<float> m_pressX;
     float m_dragged = 0;
+    bool m_follows = true;
 };
 
 } // namespace mv

@@ -99,13 +99,13 @@ void MessagePopup::sayInFrame(const Message& message, const MessageFrame& frame)
     const float buttonsY = -frame.buttonsDrop * panel.height;
     m_contents.removeAllChildren();
     // A long text shrinks rather than run into the frame or under the title.
-    float roomTop = panel.height / 2 - kMargin;
+    float roomTop = panel.height / 2 - frame.textMargin;
     if (!message.title.text.empty()) {
         const TextLabel& title =
             addLabel(m_contents, message.title, m_print.title, {.offset = {0, frame.titleRise * panel.height}});
         roomTop = std::min(roomTop, frame.titleRise * panel.height - title.height() / unit() / 2);
     }
-    const Size room{panel.width - 2 * kMargin, 2 * (roomTop - textY)};
+    const Size room{panel.width - 2 * frame.textMargin, 2 * (roomTop - textY)};
     const TextLabel& text = addLabel(
         m_contents, message.text,
         {.size = m_print.text, .koreanSize = m_print.koreanText, .shadowOffset = m_print.textShadowOffset, .fit = room},

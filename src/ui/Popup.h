@@ -95,6 +95,7 @@ struct MessageFrame {
     float buttonsDrop = 0.25f;     ///< of the buttons' middles below the panel's, in panel heights
     float buttonSpread = 1 / 1.5f; ///< of each of two buttons from the middle, in button widths
     float faceScale = 0.7f;        ///< of the face, which stands between the text and the buttons
+    float textMargin = 12;         ///< what a text leaves clear inside the panel's edges before it shrinks, in units
 };
 
 /// The sizes of what a message popup writes, in units, and of its buttons.

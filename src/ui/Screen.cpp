@@ -90,15 +90,15 @@ void Screen::leaveByTransit(SceneCode target) {
     leaveTo(route::BridgeScene);
 }
 
-void Screen::leaveByDoor(SceneCode target) {
+void Screen::leaveByDoor(SceneCode target, TopBarOnLeaving topBar) {
     if (m_leaving) return;
     game().NextScene = target;
-    close_Door([this] { departFor(route::BridgeScene); });
+    close_Door([this] { departFor(route::BridgeScene); }, topBar);
 }
 
-void Screen::close_Door(std::function<void()> then) {
+void Screen::close_Door(std::function<void()> then, TopBarOnLeaving topBar) {
     if (!beginLeaving()) return;
-    if (m_topBar) m_topBar->hide();
+    if (m_topBar && topBar == TopBarOnLeaving::Hide) m_topBar->hide();
     addSibling<Door>(Door::State::Open).close(std::move(then));
 }
 

@@ -13,6 +13,9 @@
 
 namespace mv {
 
+/// Whether the top bar goes as the door closes over a screen that is left.
+enum class TopBarOnLeaving { Hide, Keep };
+
 /// The main layer of a scene. It takes touches, polls the back key, owns the top bar and knows the ways out.
 /// A screen builds itself in its constructor; see README.md beside this file.
 class Screen : public Layer {
@@ -38,9 +41,10 @@ public:
     /// At once to the transit, which saves, swaps the sheets and opens the target.
     void leaveByTransit(SceneCode target);
     /// The same behind the closing door.
-    void leaveByDoor(SceneCode target);
-    /// Only hides the top bar and closes the door; `then`, half a second later, opens the next screen.
-    void close_Door(std::function<void()> then);
+    void leaveByDoor(SceneCode target, TopBarOnLeaving topBar = TopBarOnLeaving::Hide);
+    /// Only hides the top bar (unless told to keep it) and closes the door; `then`, half a second later, opens the
+    /// next screen.
+    void close_Door(std::function<void()> then, TopBarOnLeaving topBar = TopBarOnLeaving::Hide);
 
     /// Puts the screen into its scene, with the top bar and the other siblings.
     static void enter(Scene& scene, std::unique_ptr<Screen> screen);

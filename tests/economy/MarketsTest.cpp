@@ -115,6 +115,28 @@ TEST_F(Markets, EachGoodCostsItsPriceAndIsRefusedOneShort) {
     EXPECT_THAT(host().unlocked, ElementsAre(ACHI_EXP_BOOSTER, ACHI_MACHINEGUN));
 }
 
+TEST_F(Markets, UnderTheShopsRefusalOnlyTheJewelGoodsAreSold) {
+    game().MyJewel = 0;
+    game().MyHeal = 0;
+    visit("MaketWeaponScene");
+    buyCard();
+    game().MyJewel = 35;
+    buyCard();
+    EXPECT_EQ(game().MyJewel, 0);
+    EXPECT_EQ(game().MyHeal, 1);
+
+    run("tap \"OK\"; tap \"ui-close.png\"; tap \"ui-close.png\"");
+    nextCard();
+    nextCard();
+    game().MyGold = 0;
+    buyCard();
+    game().MyGold = 500;
+    const GameData before = game();
+    buyCard();
+    EXPECT_TRUE(game() == before);
+    run("expect \"ENOUGH GOLD\"");
+}
+
 TEST_F(Markets, EachJewelPackageIsCreditedOnceAndSavedAtOnce) {
     visit("MaketWeaponScene");
     run("tap \"ui-Chargebt.png\"; tap 480 118; until MarketPaymentScene; wait 2"); // the shut door sells nothing

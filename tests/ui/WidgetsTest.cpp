@@ -436,6 +436,29 @@ TEST_F(WidgetsTest, CarouselOffersOnlyTheMiddleCardAndHoldsStillWhileLocked) {
     EXPECT_EQ(carousel.page(), 1);
 }
 
+TEST_F(WidgetsTest, ACarouselFollowsOnlyAFingerThatCameDownInItsDragAreaButTakesASwipeFromAnywhere) {
+    struct Case {
+        const char* what;
+        float pressX;
+        bool follows;
+    };
+    for (const Case& c : {Case{"in the middle", 480, true},
+                          {"at the area's edge", 690, true},
+                          {"right of the area", 700, false},
+                          {"left of it", 260, false}}) {
+        SCOPED_TRACE(c.what);
+        auto& carousel = start<Layer>().add<Carousel>(0, Carousel::Setup{.count = 5, .pitch = 420, .dragWidth = 420});
+        const float restingX = carousel.card(1).x();
+        director().input().press(0, {c.pressX, 300});
+        director().input().move(0, {c.pressX - 200, 300});
+        play(1);
+        EXPECT_EQ(carousel.card(1).x() < restingX, c.follows);
+        director().input().release(0, {c.pressX - 200, 300});
+        play(1);
+        EXPECT_EQ(carousel.page(), 1);
+    }
+}
+
 TEST_F(WidgetsTest, CarouselDotsStandWhereTheirScreenSaysAndTheMiddleOneIsDoubled) {
     struct Case {
         std::optional<float> firstDot;
