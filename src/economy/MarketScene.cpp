@@ -28,9 +28,9 @@ bool isMarketLesson() {
 void staffPlayerStall(Node& stall) {
     if (hasMarketOffers(game())) {
         const Size size = pictureUnits(kPlayerStall);
-        // He stands on the stall's sign: 0.45 of its height below the middle, he would hide it.
+        // On the stall's counter, his cap under its awning.
         Puppet& agent = addPuppet(stall, {.id = CHAR_MERCENARY_3, .team = game().MyTeam},
-                                  {.offset = {-0.1f * size.width, -0.22f * size.height}, .z = 1});
+                                  {.offset = {-0.1f * size.width, -0.45f * size.height}, .z = 1});
         agent.hero().m_iAniCode = ANI_JOB;
     } else {
         addSprite(stall, "mk-recruiting.png", {.z = 1});
