@@ -42,6 +42,7 @@ BetVsScene::BetVsScene()
       m_playerCard(addSibling<team::InfoLayer>()) {
     // A tap opens a player of the lower team from nearer than one of the upper.
     m_board.setTapReach({.upper = 35, .lower = 20});
+    m_board.measureTapsFromFaces({.upper = 30, .lower = 30});
     clearBet(game());
     // From the top left corner down, each tile 3 units over its neighbours.
     addTiledBackground(*this, 0, {.overlap = 3, .above = 0});
@@ -56,6 +57,7 @@ void BetVsScene::firstFrame() {
 }
 
 void BetVsScene::show_StartBt() {
+    m_tutor.silence(); // his first words end as the logos land
     audio().playEffect("button.mp3");
     m_pBettingBt.show();
     m_pBettingBt.run(act::land(uiScale()));
@@ -81,10 +83,11 @@ void BetVsScene::touchesMoved(Touches touches) {
 
 void BetVsScene::touchesEnded(Touches touches) {
     const Point touch = touches.front().location;
-    const std::optional<Character> tapped = m_board.release(touch);
+    const bool opensCard = !isCovered() && !m_tutor.isTeaching();
+    const std::optional<Character> tapped = m_board.release(touch, opensCard);
     if (m_playerCard.isOpen()) {
         if (!m_playerCard.panelContains(touch)) m_playerCard.colse_window();
-    } else if (tapped && !m_pWindow->isOpen() && !m_tutor.isTeaching()) {
+    } else if (tapped) {
         m_playerCard.show_window(tapped->team, tapped->id);
     }
 }
@@ -93,7 +96,7 @@ void BetVsScene::Start_Offer() {
     if (isCovered()) return;
     audio().playEffect("button.mp3");
     m_pBettingBt.hide();
-    m_pWindow->open();
+    m_pWindow->open(Entrance::None);
 }
 
 void BetVsScene::Close_Judge() {
@@ -128,7 +131,8 @@ void BetVsScene::plus_Bts() {
 
 void BetVsScene::BackPressed() {
     if (!isCovered()) return Screen::BackPressed();
-    m_playerCard.isOpen() ? m_playerCard.colse_window() : Close_Judge();
+    if (m_playerCard.isOpen()) m_playerCard.colse_window();
+    Close_Judge();
     audio().playEffect("touch-start.mp3");
 }
 

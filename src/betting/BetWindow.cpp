@@ -12,8 +12,8 @@ namespace mv::betting {
 namespace {
 
 constexpr int kCallOff = kAllIn + 1;
-// Our window is small beside its field and buttons: at three quarters it could not hold them.
-constexpr float kWindowScale = 0.9f;
+constexpr float kWindowScale = 0.75f;
+constexpr std::string_view kWindowPicture = "ui-info_back.png";
 constexpr std::string_view kStart = "mm-recuirt-bt2.png";
 constexpr std::string_view kBet = "mm-recuirt-bt1.png";
 constexpr std::string_view kField = "ui-sc_game1.png";
@@ -26,10 +26,10 @@ float direction(BetSide side) {
 /// A caption at the top of the plate and its value at the bottom, both growing with the plate.
 void addFigure(Node& plate, Size cell, float x, std::string_view caption, const std::string& value, Color color) {
     const float height = pictureUnits(kQuotePlate).height;
-    // Set finer, its two lines would be too small to read; they fill the top half of their cell instead.
-    addLabel(plate, caption, {.size = height / 4, .fit = {cell.width - 4, height / 2 - 2}},
+    // The same size on every window, however large the plate.
+    addLabel(plate, caption, {.size = 5 / uiScale(), .fit = {cell.width - 4, height / 2 - 2}},
              {.offset = {x, height / 4}});
-    addLabel(plate, value, {.size = 10, .color = color}, {.offset = {x, -height / 4}});
+    addLabel(plate, value, {.size = 10 / uiScale(), .color = color}, {.offset = {x, -height / 4}});
 }
 
 /// Scales and moves a puppet so that one of its parts has this middle and width on the window.
@@ -78,15 +78,16 @@ std::string stakeCaption(int tag) {
 BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClose)
     : Popup(kWindowScale, {.dim = {150}}),
       m_onStart(std::move(onStart)),
-      // Under the field: 1.9 START heights below the middle would lay them across it.
-      m_buttons(
-          addGroup(body(), {.offset = {0, -pictureUnits(kField).height / 2 - 1.2f * pictureUnits(kStart).height}})),
+      // Over the foot of the field.
+      m_buttons(addGroup(body(), {.offset = {0, -1.9f * pictureUnits(kStart).height}, .z = 1})),
       m_pStakePopup(addGroup(*this, {.z = 2})) {
     addTitle("BETTING", titleStyle(25 / uiScale(), kHoneyTitle)); // finer on finer windows
-    // In the corner: 1.3 button sizes in from 0.4 of the window picture would lay it on the right team's odds.
-    addCloseButton([this, onClose = std::move(onClose)] {
-        if (!isChoosingStake()) onClose();
-    });
+    // Near the top right corner: 0.4 of the whole picture out, then 1.3 of its own size back in. It also closes an
+    // open choice of stakes, which lies on the window.
+    const Size out = pictureUnits(kWindowPicture) * 0.4f;
+    const Size back = pictureUnits("ui-close.png") * 1.3f;
+    addButton(body(), "ui-close.png", std::move(onClose),
+              {.offset = {out.width - back.width, out.height - back.height}, .z = 1});
     addSprite(body(), kField);
     addSprite(body(), "ui-vs.png");
     addQuote(BET_LEFT);
@@ -99,9 +100,12 @@ void BetWindow::addQuote(BetSide side) {
     const Quote offer = quote(game(), side);
     const float way = direction(side);
     // A fifth of the window's picture from the middle, whatever the window's own scale.
-    const float x = 0.2f * pictureUnits("ui-info_back.png").width * way;
+    const float x = 0.2f * pictureUnits(kWindowPicture).width * way;
     addSprite(body(), teamLogo(offer.team), {.offset = {x, 0}});
-    addSprite(body(), Name("ui-rankicon_{}.png", offer.rank), {.offset = {143 * way, 59}, .scale = 0.85f / uiScale()});
+    // On the window's top corners, just above the close button on the right.
+    const Size window = pictureUnits(kWindowPicture) * kWindowScale;
+    addSprite(body(), Name("ui-rankicon_{}.png", offer.rank),
+              {.offset = {(window.width / 2 + 2) * way, window.height / 2 + 4}, .scale = 0.85f / uiScale()});
 
     const Size plateSize{0.8f * pictureUnits(kQuotePlate).width, pictureUnits(kQuotePlate).height};
     Node& plate = addGroup(body(), {.offset = {x, pictureUnits(kField).height / 2 + 5.5f + plateSize.height / 2}});
@@ -155,8 +159,7 @@ void BetWindow::addBetButton(BetSide side) {
     const bool staked = game().betSig == side && !m_shownStake.empty();
     // With an amount under it, the caption rises a quarter, or the two would overlap.
     addLabel(group, "BETTING", {.size = 14}, {.offset = {0, staked ? bet.height / 4 : 0}});
-    // A seventh below the middle, not a quarter: there the amount ran onto the button's lip, its bottom seventh.
-    const float y = -bet.height / 7;
+    const float y = -bet.height / 4;
     if (!staked) return;
     addSprite(group, "ui-gold.png", {.offset = {-0.3f * bet.width, y}, .scale = 0.5f});
     addLabel(group, m_shownStake, {.size = 12, .fit = {0.5f * bet.width, 0}}, {.offset = {0.05f * bet.width, y}});

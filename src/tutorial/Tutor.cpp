@@ -30,6 +30,10 @@ void Tutor::dismiss() {
     if (m_guide) m_guide->hide();
 }
 
+void Tutor::silence() const {
+    if (m_guide) m_guide->silence();
+}
+
 void Tutor::start(const Step& step) {
     if (!m_guide) {
         m_guide = &add<Guide>(0, m_script.balloonUnder);

@@ -27,6 +27,8 @@ public:
     void tell(Event event);
     /// The guide leaves.
     void dismiss();
+    /// Stops what he is saying.
+    void silence() const;
 
     bool isTeaching() const { return m_step != nullptr; }
     int subStep() const { return m_step ? m_step->subStep : 0; }

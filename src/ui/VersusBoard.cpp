@@ -167,6 +167,15 @@ void VersusBoard::press(Point touch) {
     Slot* slot = m_reorderable ? slotAt(m_upper, touch) : nullptr;
     m_grabbed = slot && slot->face ? slot : nullptr;
     m_ptGrabOrigin = m_grabbed ? m_grabbed->square->position() : touch;
+    if (!m_grabbed && m_pressReach) {
+        const auto faceNear = [touch](Side& side, float reach) {
+            const Slot* near = slotAt(side, touch, reach);
+            return near && near->face ? near : nullptr;
+        };
+        const Slot* face = faceNear(m_upper, m_pressReach->upper);
+        if (!face) face = faceNear(m_lower, m_pressReach->lower);
+        m_ptGrabOrigin = face ? face->square->position() : Point{};
+    }
 }
 
 void VersusBoard::move(Point touch) {
@@ -180,10 +189,10 @@ void VersusBoard::move(Point touch) {
     if (m_gesture == Gesture::Dragging) m_grabbed->face->setPosition(touch);
 }
 
-std::optional<Character> VersusBoard::release(Point touch) {
+std::optional<Character> VersusBoard::release(Point touch, bool opensCard) {
     const Gesture gesture = std::exchange(m_gesture, Gesture::None);
     if (gesture == Gesture::Dragging) exChange_Face(touch);
-    return gesture == Gesture::Pressed ? tapFace(touch) : std::nullopt;
+    return gesture == Gesture::Pressed && opensCard ? tapFace(touch) : std::nullopt;
 }
 
 void VersusBoard::exChange_Face(Point touch) {

@@ -39,6 +39,9 @@ public:
         float lower = 30;
     };
     void setTapReach(TapReach reach) { m_tapReach = reach; }
+    /// A tap that starts this near a face is measured from that face; one that starts farther from every face, from
+    /// the window's lower left corner.
+    void measureTapsFromFaces(TapReach reach) { m_pressReach = reach; }
 
     /// Lets the upper team's faces be dragged into another order.
     void allowReordering() { m_reorderable = true; }
@@ -50,8 +53,9 @@ public:
     // The screen forwards the touches that it does not keep for a popup.
     void press(Point touch);
     void move(Point touch);
-    /// Gives the player who was tapped, if that is what the touch did.
-    std::optional<Character> release(Point touch);
+    /// Gives the player who was tapped, if that is what the touch did. A tap that cannot open a card leaves the face
+    /// still and silent.
+    std::optional<Character> release(Point touch, bool opensCard = true);
 
 private:
     struct Slot {
@@ -83,6 +87,7 @@ private:
     bool m_bFacesShown = false;
     bool m_reorderable = false;
     TapReach m_tapReach{};
+    std::optional<TapReach> m_pressReach{};
 
     Gesture m_gesture = Gesture::None;
     Point m_ptGrabOrigin;

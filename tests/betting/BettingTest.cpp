@@ -147,6 +147,38 @@ TEST_F(Betting, AnUpperPlayerOpensFromFartherThanALowerOne) {
     }
 }
 
+TEST_F(Betting, TheCloseButtonWorksWhileTheStakesAreOffered) {
+    openWindow();
+    m_session.run(R"(tap "mm-recuirt-bt1.png"; expect "CLOSE"; tap "ui-close.png"; wait 2
+                     expect no "CLOSE"; expect no "mm-recuirt-bt1.png"; expect "ui-vs_betting.png")");
+}
+
+TEST_F(Betting, ATapIsMeasuredFromTheFaceItStartedOn) {
+    struct Case {
+        float below; ///< units under the first upper face where the finger comes down, before it slides onto it
+        bool opens;
+    };
+    m_session.run("set WatchTeam 1; set CurrentEnemy 4; open BetVsScene; wait 90");
+    const Point face = drive::locate(What_HeadName(game().GetPlayerInfoInSequenceArray(1, 0).name, 1));
+    const float unit = game().resolutionFactor;
+    for (const auto& [below, opens] : {Case{25, true}, Case{45, false}}) {
+        m_session.run(fmt::format("press {} {}; move {} {}; release {} {}; wait 2", face.x, face.y - below * unit,
+                                  face.x, face.y, face.x, face.y));
+        const auto* card = director().runningScene()->findChild<team::InfoLayer>();
+        EXPECT_EQ(card->isOpen(), opens) << below << " units under the face";
+        if (card->isOpen()) m_session.run("back; wait 2");
+    }
+}
+
+TEST_F(Betting, WhileTheGuideTalksAFaceTapDoesNothing) {
+    m_session.run("set WatchTeam 1; set CurrentEnemy 4; set tutorialStage 2; open BetVsScene; wait 90");
+    const int clicks = m_session.timesPlayed("button.mp3");
+    m_session.tap(drive::locate(What_HeadName(game().GetPlayerInfoInSequenceArray(1, 0).name, 1)));
+    m_session.wait(2);
+    EXPECT_FALSE(director().runningScene()->findChild<team::InfoLayer>()->isOpen());
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks);
+}
+
 TEST_F(Betting, ThePayoutScreenShowsTheOutcomeAndClearsTheBet) {
     m_session.run(R"(set betSig 2; set betMoney 1000; set betOdd 381; set betTag 5
                      open BettingResult; expect "-1000"; expect no "x3.81"; expect betMoney 0)");
