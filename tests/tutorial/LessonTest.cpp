@@ -498,7 +498,7 @@ TEST(Lesson, ThePlayersStandInOneRowOfWholeFacesEachWithItsMarkOnIt) {
     lesson.reach(Dismiss);
     lesson.bin(4);
     DismissalPanel& panel = lesson.find<DismissalPanel>();
-    const Size face = pictureSize(What_HeadName(CHAR_ROSTER_03, 3));
+    const Size face = pictureSize("UI_head9-1-1.png");
     for (int slot = 1; slot < 5; ++slot) {
         EXPECT_LT(distance(panel.facePlace(slot), panel.facePlace(slot - 1) + Point{face.width, 0}), 0.5f) << slot;
     }
@@ -562,11 +562,11 @@ TEST(Lesson, TheSkillLiesOnTheGroundUnderTheFightersAndTheButtons) {
     }
 }
 
-TEST(Lesson, ThePanelsShowMyOwnPlayersAndEachFanUnderHisOwnName) {
+TEST(Lesson, ThePanelsShowTheLessonsOwnSquadAndEachFanUnderHisOwnName) {
     Lesson lesson;
     lesson.playToPanels();
     lesson.reach(Dismiss);
-    lesson.run("expect \"" + What_HeadName(CHAR_ROSTER_03, 3) + "\"; expect no \"UI_head9-1-1.png\"");
+    lesson.run(R"(expect "UI_head9-1-1.png"; expect "UI_head9-5-1.png")");
     for (const int slot : {4, 3, 2}) lesson.bin(slot);
     lesson.reach(OpenFans);
     lesson.doAsAsked();

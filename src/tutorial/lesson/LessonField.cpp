@@ -71,6 +71,8 @@ LessonField::LessonField(int myTeam)
         const int type = typeOf(casting.camp, myTeam);
         myHero& hero = m_pHero[role];
         if (casting.camp == Camp::Umpires) hero.m_Player = Get_Fst_PlayerStrt(CLASS_JUDGE);
+        // Mine on the first side in cream gloves, the others on the second in red, as in the match.
+        if (casting.camp != Camp::Umpires) hero.m_iSide = casting.camp == Camp::Mine ? 1 : 2;
         hero.set_HeroInit(*this, type, casting.id, 1, type);
         hero.m_pBatchNode->setPosition(onField(casting.across, casting.offset));
         if (casting.camp == Camp::Mine) hero.m_fFacing = 1;

@@ -45,15 +45,9 @@ constexpr ShownFan kShownFans[] = {
     {26, CHAR_MERCENARY_5}, {27, FAN_WRESTLER},
 };
 
-/// My two on the field, as the lesson's field casts them, then the first of the bench who look like nobody before them.
-std::vector<std::string> lessonFaces(int myTeam) {
-    std::vector<std::string> faces{What_HeadName(CHAR_ROSTER_03, myTeam), What_HeadName(CHAR_ROSTER_06, myTeam)};
-    for (int id = CHAR_ROSTER_00; std::ssize(faces) < kFaces && id <= CHAR_ROSTER_21; ++id) {
-        std::string face = What_HeadName(id, myTeam);
-        if (std::ranges::find(faces, face) == faces.end()) faces.push_back(std::move(face));
-    }
-    while (std::ssize(faces) < kFaces) faces.push_back(faces.back());
-    return faces;
+/// The lesson's own squad of five, the same whatever my team: the first two stand for those on the field.
+std::string lessonFace(int slot) {
+    return std::string(Name("UI_head9-{}-1.png", slot + 1).view());
 }
 
 /// The lesson closes its panels itself.
@@ -72,17 +66,17 @@ bool isNear(Point touch, Point target) {
     return distance(touch, target) <= kTouchReach * unit();
 }
 
-DismissalPanel::DismissalPanel(int myTeam)
+DismissalPanel::DismissalPanel()
     : MatchPanel(kPlayersTitle, stayOpen, kTitleStyle, kCloseOffset),
       m_trash(addSprite(*this, "mg-Trash_can.png", {.offset = kLessonTrashOffset})) {
     // The all-players mark, at its natural size, stands half its width left of the close mark and 1.5 heights below.
     const Size allIn = pictureUnits("mg-all_button.png");
     addSprite(*this, "mg-all_button.png", {.offset = kCloseOffset - Point{allIn.width / 2, 1.5f * allIn.height}});
-    const std::vector<std::string> faces = lessonFaces(myTeam);
     for (int slot = 0; slot < kFaces; ++slot) {
         // One row just above the middle, each face a face's width from the next, at its natural size.
-        const Size size = pictureUnits(faces[slot]);
-        Sprite& head = addSprite(*this, faces[slot], {.offset = {size.width * (slot - 2.5f), size.height}});
+        const std::string face = lessonFace(slot);
+        const Size size = pictureUnits(face);
+        Sprite& head = addSprite(*this, face, {.offset = {size.width * (slot - 2.5f), size.height}});
         Sprite& mark = addSprite(head, slot < kOnTheField ? "mg-check.png" : "mg-2.png");
         mark.setVisible(slot < kOnTheField);
         m_faces.push_back({&head, &mark, head.position()});

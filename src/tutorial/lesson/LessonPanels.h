@@ -15,7 +15,7 @@ bool isNear(Point touch, Point target);
 /// Five players, of whom the three who are not on the field are to be dragged into the bin.
 class DismissalPanel : public MatchPanel {
 public:
-    explicit DismissalPanel(int myTeam);
+    DismissalPanel();
 
     /// These two say whether a face was picked up, or binned.
     bool grab(Point touch);

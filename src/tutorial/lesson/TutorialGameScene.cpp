@@ -104,7 +104,7 @@ TutorialGameScene::TutorialGameScene()
       // On the ground with the box and the bat, under the fighters and the buttons.
       m_skillIcon(addSprite(m_field, skillIcon(SKILL_RAMPAGE_PUNCH),
                             {.at = standingOnEdge(skillIcon(SKILL_RAMPAGE_PUNCH)), .visible = false})),
-      m_players(add<DismissalPanel>(kPanelZ, game().MyTeam)),
+      m_players(add<DismissalPanel>(kPanelZ)),
       m_fans(add<SummonsPanel>(kPanelZ)),
       m_guide(add<Guide>(kGuideZ)) {
     m_guide.onBeat = [this](const Beat& beat) { tintButton(beat); };
