@@ -64,6 +64,7 @@ void VSScene::touchesBegan(Touches touches) {
         m_board.press(touch);
     } else if (m_bribe.isOpen() && !m_bribe.panelContains(touch)) {
         m_bribe.Close_Judge();
+        m_tutor.tell(tutorial::Event::OfferTouchedAway);
     }
 }
 

@@ -264,7 +264,15 @@ constexpr Step kSneaky{.line = {.text = {"게임은 치사하게\n해야지 ㅋ�
                        .then = &Tut_Ctrl1_4};
 constexpr Step kBribed{
     .line = kClickIt, .act = atOffer<kMiddleOnBody>(), .spot = &kSide, .subStep = kMayStart, .then = &Tut_Ctrl1_4};
-constexpr Step kTooPoor{.line = kChuckle, .act = kLaughing, .spot = &kSide, .subStep = 4, .then = &Tut_Ctrl1_4};
+constexpr int kRefused = 4;
+constexpr Step kTooPoor{.line = kChuckle, .act = kLaughing, .spot = &kSide, .subStep = kRefused, .then = &Tut_Ctrl1_4};
+// A touch beside the panel has him point at the offer once more from the middle, on the same clock to the start.
+constexpr Step kTooPoorTouchedAway{.line = kClickIt,
+                                   .act = atOffer<kMiddleOnBody>(),
+                                   .spot = &kMiddle,
+                                   .subStep = kRefused,
+                                   .then = &Tut_Ctrl1_4,
+                                   .keepsTime = true};
 constexpr Step kBribing{.line = kChuckle, .act = kLaughing, .spot = &kSide, .subStep = kOffering, .seconds = kForever};
 constexpr Line kBuyJudge{
     .text = {"넌 약하니깐 일단\n심판 매수부터 하자", "YOU ARE SO WEEK!\nNEED SOME HELP!\nBUY JUDGE!"},
@@ -309,6 +317,7 @@ constexpr Rule kRules[] = {
     {TUTORIAL_FIRST_MATCH, Event::OfferClosed, kOfferAgain},
     {TUTORIAL_FIRST_MATCH, Event::JudgePressed, kBribing},
     {TUTORIAL_FIRST_MATCH, Event::JudgeRefused, kTooPoor},
+    {TUTORIAL_FIRST_MATCH, Event::OfferTouchedAway, kTooPoorTouchedAway, kRefused},
     {TUTORIAL_FIRST_MATCH, Event::JudgeBought, kBribed},
     {TUTORIAL_FIRST_MATCH, Event::BribeSceneOver, kSneaky},
 };

@@ -29,6 +29,7 @@ enum class Event {
     OrderChanged,
     OfferOpened,
     OfferClosed,
+    OfferTouchedAway, ///< closed by a touch beside it, after its close has been told
     JudgePressed,
     JudgeRefused,
     JudgeBought,

@@ -363,9 +363,14 @@ TEST(Tutor, InTheMarketsHeComesInWithHisFingerOut) {
 }
 
 TEST(Tutor, ABribeThatCannotBePaidIsSkipped) {
-    drive::Session().run(std::string(kOnTheRoad) + "set MyJewel 0; " + kAtVersus + kSwapFaces + R"(
-        tap "ui-vs_offer.png"; tap "ui-mm-bt_5.png"; tap "OK"; expect "hhh"; until "START GAME!!" 181
-        tap "ui-vs_start.png"; until BridgeScene; expect JudgeBuySig 0)");
+    // Closed by its button he laughs; closed by a touch beside it he points at the offer again from the middle.
+    for (const char* closing : {R"(tap "OK"; expect "hhh")", R"(tap 5 5; expect "CLICK IT"; expect no "hhh")"}) {
+        SCOPED_TRACE(closing);
+        drive::Session().run(std::string(kOnTheRoad) + "set MyJewel 0; " + kAtVersus + kSwapFaces + R"(
+            tap "ui-vs_offer.png"; tap "ui-mm-bt_5.png"; )" +
+                             closing + R"(; until "START GAME!!" 181
+            tap "ui-vs_start.png"; until BridgeScene; expect JudgeBuySig 0)");
+    }
 }
 
 TEST(Tutor, WithPlayersOnOfferAlreadyTheRecruitingIsSkipped) {
