@@ -3,8 +3,6 @@
 #include "engine/Random.h"
 #include "state/GameData.h"
 #include "state/Text.h"
-#include "ui/Backdrops.h"
-#include "ui/Flourishes.h"
 #include "ui/Metrics.h"
 #include "ui/Widgets.h"
 
@@ -13,55 +11,69 @@ namespace mv::training {
 namespace {
 
 constexpr float kCrossFadeSeconds = 0.5f;
+constexpr int kDuelCallouts = 3;
 
-/// Where the pictures of a longer explanation lie, in reading order. A third that is the last lies in the middle.
-/// Piled from the upper left, each lower and further right, our wide pages would cover the captions of those before.
-constexpr Point kPanelPlaces[] = {{-118, 84}, {118, 84}, {-118, -64}, {118, -64}};
+/// The lower left corners of the brawl runner's three pages, in units: each lower and further right than the last.
+constexpr Point kRunnerCorners[] = {{0, 160}, {150, 130}, {240, 30}};
 
 int pageCount(const Session& session) {
     if (session.code == TRAIN_POWER_1) return 3;
-    return session.code == TRAIN_DODGE_1 ? 4 : 1;
+    return session.code == TRAIN_DODGE_1 ? 1 + kDuelCallouts : 1;
 }
 
-/// A page is a picture of its own, as large as the smallest window, so that only those on screen take memory. It is
-/// drawn at its own size: doubled, as the sheet's small pictures were, it would run off the window. Its lettering
-/// is baked in the game's language.
+/// A page is a picture of its own, so that only those on screen take memory. Its lettering is baked in the game's
+/// language. Ours are drawn at twice their first size, so they are shown as they are.
 Name pagePicture(const Session& session, int page) {
     const std::string_view family = session.code == TRAIN_POWER_1 ? "mg1_tu" : "mini_tuto";
     return Name("{}_{}-{}-{}.png", family, session.page + page, isKorean() ? "ko" : "en", sheetSuffix());
 }
 
-/// Our pages say nothing of what a touch does, so a strip under them tells whether it turns the page or starts.
-TextLabel& addPrompt(Node& parent) {
-    Node& strip = addGroup(parent, {.offset = {0, -150}, .z = 1});
-    addSprite(strip, "ui-bar1.png", {.scale = {3, 4}, .tint = kBlack, .opacity = 170});
-    TextLabel& prompt = addLabel(strip, "", {.size = 15, .koreanSize = 12, .color = kTitleYellow});
-    prompt.run(act::forever(act::sequence({act::fadeTo(0.6f, 120), act::fadeTo(0.6f, 255)})));
-    return prompt;
-}
-
 } // namespace
 
-Mini_RunGame_tutorial::Mini_RunGame_tutorial() : m_session(sessionOf(game().NextScene)), m_prompt(addPrompt(*this)) {
+Mini_RunGame_tutorial::Mini_RunGame_tutorial() : m_session(sessionOf(game().NextScene)) {
     seedRandomFromClock();
-    addTiledBackground(*this, -1);
     bindKey("Space", windowCentre()); // the clock runs at once, so both hands may stay on the keys
-    Tutorial();
+    m_pPage = &addPicture(*this, pagePicture(m_session, 0));
+    if (m_session.code == TRAIN_POWER_1) {
+        m_pPage->setAnchor({0, 0});
+        m_pPage->setPosition(kRunnerCorners[0] * unit());
+    } else if (m_session.code == TRAIN_DODGE_1) {
+        // Its middle half its size from the top left corner, which it touches.
+        const Size half = m_pPage->boundingBox().size() * 0.5f;
+        m_pPage->setPosition({half.width, windowSize().height - half.height});
+    }
+}
+
+void Mini_RunGame_tutorial::placeCallouts() {
+    // The last mirrors the picture into the bottom right corner; the other two lie between them.
+    const Point first = m_pPage->position();
+    const Point last{windowSize().width - first.x, windowSize().height - first.y};
+    const Point sum = first + last;
+    const Point places[kDuelCallouts] = {{sum.x / 2.5f, sum.y / 1.75f}, {sum.x / 1.75f, sum.y / 2.75f}, last};
+    for (int callout = 0; callout < kDuelCallouts; ++callout) {
+        m_callouts.push_back(&addPicture(*this, pagePicture(m_session, callout + 1), {.visible = false}));
+        m_callouts.back()->setPosition(places[callout]);
+    }
 }
 
 void Mini_RunGame_tutorial::Tutorial() {
-    const int count = pageCount(m_session);
-    Point offset = count > 1 ? kPanelPlaces[m_iTouchCount] : Point{};
-    if (count == 3 && m_iTouchCount == 2) offset.x = 0;
-    Sprite& page = addPicture(*this, pagePicture(m_session, m_iTouchCount), {.offset = offset});
-    if (m_iTouchCount > 0) page.run(act::pulse(page.scale()));
-    const bool isLast = m_iTouchCount + 1 == count;
-    m_prompt.setText(isLast ? Text{"눌러서 시작", "TAP TO START"} : Text{"눌러서 계속", "TAP FOR MORE"});
+    if (m_iTouchCount >= pageCount(m_session)) {
+        openScreen(m_session.game, kCrossFadeSeconds);
+        return;
+    }
+    if (m_session.code == TRAIN_DODGE_1) return m_callouts[m_iTouchCount - 1]->show();
+    Sprite& page = addPicture(*this, pagePicture(m_session, m_iTouchCount), {.anchor = {0, 0}});
+    page.setPosition(kRunnerCorners[m_iTouchCount] * unit());
 }
 
 void Mini_RunGame_tutorial::touchesBegan(Touches /*touches*/) {
-    if (++m_iTouchCount < pageCount(m_session)) return Tutorial();
-    setTouchEnabled(false);
+    ++m_iTouchCount;
+    if (m_iTouchCount >= pageCount(m_session)) setTouchEnabled(false);
+    if (m_session.code == TRAIN_DODGE_1) {
+        if (m_callouts.empty()) placeCallouts();
+        return Tutorial();
+    }
+    if (m_session.code == TRAIN_POWER_1) return Tutorial();
     host().adclose();
     openScreen(m_session.game, kCrossFadeSeconds);
 }
