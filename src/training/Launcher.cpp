@@ -32,6 +32,11 @@ Name pagePicture(const Session& session, int page) {
 
 Mini_RunGame_tutorial::Mini_RunGame_tutorial() : m_session(sessionOf(game().NextScene)) {
     seedRandomFromClock();
+    // Opened without a session, it shows nothing and no touch leads anywhere.
+    if (game().NextScene < TRAIN_SPEED_1 || game().NextScene > TRAIN_TOTAL_3) {
+        setTouchEnabled(false);
+        return;
+    }
     bindKey("Space", windowCentre()); // the clock runs at once, so both hands may stay on the keys
     m_pPage = &addPicture(*this, pagePicture(m_session, 0));
     if (m_session.code == TRAIN_POWER_1) {

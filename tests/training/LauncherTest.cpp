@@ -32,6 +32,16 @@ TEST_F(Launcher, TheTouchAfterTheLastPictureStartsTheSessionsGame) {
     }
 }
 
+TEST_F(Launcher, WithoutASessionATouchLeadsNowhere) {
+    static constexpr RouteEntry kGames[] = {{route::MiniColorFinder, buildScene<Layer>}};
+    installRoutes(kGames);
+    game().NextScene = SCENE_MATCH;
+    start<Mini_RunGame_tutorial>();
+    tap(windowCentre());
+    play(40);
+    EXPECT_EQ(sceneName(), "under test");
+}
+
 TEST_F(Launcher, TheDuelsCalloutsAccumulate) {
     game().NextScene = TRAIN_DODGE_1;
     start<Mini_RunGame_tutorial>();
