@@ -170,6 +170,16 @@ TEST_F(Betting, ATapIsMeasuredFromTheFaceItStartedOn) {
     }
 }
 
+TEST_F(Betting, TheBackKeyClosesAnOpenCardAsItClosesTheWindow) {
+    m_session.run("set WatchTeam 1; set CurrentEnemy 4; open BetVsScene; wait 90");
+    m_session.tap(drive::locate(What_HeadName(game().GetPlayerInfoInSequenceArray(1, 0).name, 1)));
+    const int clicks = m_session.timesPlayed("button.mp3");
+    m_session.run("back; wait 2; expect BetVsScene");
+    EXPECT_FALSE(director().runningScene()->findChild<team::InfoLayer>()->isOpen());
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks + 2) << "the card's and the window's";
+    EXPECT_EQ(m_session.timesPlayed("touch-start.mp3"), 1);
+}
+
 TEST_F(Betting, WhileTheGuideTalksAFaceTapDoesNothing) {
     m_session.run("set WatchTeam 1; set CurrentEnemy 4; set tutorialStage 2; open BetVsScene; wait 90");
     const int clicks = m_session.timesPlayed("button.mp3");
