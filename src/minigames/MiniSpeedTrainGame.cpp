@@ -107,26 +107,32 @@ void MiniSpeedTrainGame::Set_Stuff() {
 
 void MiniSpeedTrainGame::touchesBegan(Touches touches) {
     if (!m_race.canAct()) return;
-    for (const Touch& touch : touches) press(touch.location.x);
+    // A touch on the jump or slide column ends the handling of its set, whatever the run allows.
+    for (const Touch& touch : touches) {
+        if (!press(touch.location.x)) return;
+    }
 }
 
-/// Each button takes a whole column of the window.
-void MiniSpeedTrainGame::press(float x) {
+/// Each button takes a whole column of the window. False on the jump and slide columns.
+bool MiniSpeedTrainGame::press(float x) {
     const float fromMiddle = x - windowCentre().x;
-    if (std::abs(fromMiddle) <= kDeadZone * unit()) return;
+    if (std::abs(fromMiddle) <= kDeadZone * unit()) return true;
     const bool isLeft = fromMiddle < 0;
     const float footColumn = m_pLeftFoot->boundingBox().right() + kButtonGap * unit();
 
     if (windowCentre().x - std::abs(fromMiddle) <= footColumn) {
         const bool trod = m_race.tread(isLeft ? SprintModel::Foot::Left : SprintModel::Foot::Right);
         if (trod) stretch(isLeft ? *m_pLeftFoot : *m_pRightFoot);
-    } else if (isLeft) {
+        return true;
+    }
+    if (isLeft) {
         m_race.start_Slide();
         stretch(*m_pSlideButton);
     } else {
         m_race.start_Jump();
         stretch(*m_pJumpButton);
     }
+    return false;
 }
 
 void MiniSpeedTrainGame::Game_Ctrl() {

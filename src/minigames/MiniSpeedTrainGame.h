@@ -18,7 +18,7 @@ public:
 private:
     void addRunner(aniHero& runner, int id, int level, int z);
     void Set_Stuff();
-    void press(float x);
+    bool press(float x);
 
     void Game_Ctrl();
     void react(SprintModel::Event event);

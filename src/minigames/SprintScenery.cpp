@@ -114,13 +114,15 @@ RaceOverview::RaceOverview(const SprintModel& race)
                     {.at = Point{}, .offset = {0, inPicture(kMarkY)}, .anchor = {0.5f, 0.2f}, .scale = 0.3f, .z = 1})),
       m_pPlayerIcon(addSprite(m_pProgressBar, "mg1_smile.png",
                               {.at = Point{}, .offset = {0, inPicture(kMarkY)}, .scale = 0.8f, .z = 2})) {
-    // Our flag is the one that stands at the finish; any larger, it would hang down over the speed gauge.
-    addSprite(m_pProgressBar, "mg1_flag.png",
-              {.at = onNode(m_pProgressBar, 1, 0),
-               .offset = {inPicture(-10), inPicture(10)},
-               .anchor = kLeftMiddle,
-               .scale = 0.3f,
-               .z = 1});
+    Sprite& flag = addSprite(m_pProgressBar, "mg1_flag.png",
+                             {.at = onNode(m_pProgressBar, 1, 0),
+                              .offset = {inPicture(-10), inPicture(10)},
+                              .anchor = kLeftMiddle,
+                              .scale = 0.8f,
+                              .z = 1});
+    // Our flag is tall: it comes down, at the same size, as far as it would reach over the window's top edge.
+    const float over = flag.worldBox().top() - windowSize().height;
+    if (over > 0) flag.moveBy({0, -over / m_pProgressBar.scaleY()});
 }
 
 void RaceOverview::follow() {

@@ -57,6 +57,20 @@ TEST(Sprint, OnlyAlternatingFeetOnTheGroundAddSpeed) {
     EXPECT_FLOAT_EQ(race.speed(), 1.79f);
 }
 
+TEST(Sprint, ATouchOnTheJumpOrSlideColumnEndsItsSet) {
+    TrainingRun run(TRAIN_SPEED_1);
+    auto& view = run.find<MiniSpeedTrainGame>();
+    const Touch leftFoot{1, onWindow(0.05f, 0.1f)};
+    for (const float column : {0.3f, 0.7f}) {
+        const Touch touches[] = {{2, onWindow(column, 0.1f)}, leftFoot};
+        view.touchesBegan(touches);
+        EXPECT_EQ(view.model().speed(), 0) << column;
+    }
+    const Touch touches[] = {{3, windowCentre()}, leftFoot};
+    view.touchesBegan(touches);
+    EXPECT_GT(view.model().speed(), 0);
+}
+
 TEST(Sprint, TheWrongMoveKnocksHimDownForAWhile) {
     for (const Kind kind : {Kind::Stone, Kind::Hurdle}) {
         Random random(1);
