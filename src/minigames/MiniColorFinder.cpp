@@ -59,8 +59,7 @@ void MiniColorFinder::addCaller() {
 }
 
 void MiniColorFinder::addNotice() {
-    // Above the balloon rather than across it, where it would write over the colour's name.
-    Node& notice = addGroup(*this, {.offset = {0, 80}, .z = kNoticeZ});
+    Node& notice = addGroup(*this, {.z = kNoticeZ});
     addSprite(notice, "ui-bar1.png", {.scale = 8, .opacity = 150});
     m_pStartLabel = &addLabel(notice, "TOUCH TO START", {.size = 30, .color = kBlack, .shadow = {}});
 }
@@ -78,6 +77,8 @@ void MiniColorFinder::touchesBegan(Touches touches) {
         m_pStartLabel->parent()->hide();
         return schedule(&MiniColorFinder::Timer_Ctrl, kCallSeconds);
     }
+    // A whole hand laid on the screen answers nothing.
+    if (touches.size() >= 3) return;
 
     const auto touched = std::ranges::find_if(
         m_tiles, [&](const Sprite* tile) { return tile->worldBox().contains(touches.front().location); });

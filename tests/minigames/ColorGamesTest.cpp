@@ -85,5 +85,18 @@ TEST(ColorFinder, AReaderEarnsTheTopGradeAndTheFirstTouchOnlyStarts) {
     }
 }
 
+TEST(ColorFinder, AHandLaidOnTheTilesAnswersNothing) {
+    TrainingRun run(TRAIN_TOTAL_2);
+    run.tap(windowCentre());
+    auto& view = run.find<MiniColorFinder>();
+    const Touch wrong{1, onWindow(0.75f, 0.25f)}; // the pink tile, while red is named
+    const Touch hand[] = {wrong, {2, onWindow(0.75f, 0.2f)}, {3, onWindow(0.7f, 0.25f)}};
+    view.touchesBegan(hand);
+    EXPECT_EQ(view.model().state(), ColorFinderModel::State::Playing);
+    const Touch twoFingers[] = {wrong, hand[1]};
+    view.touchesBegan(twoFingers);
+    EXPECT_EQ(view.model().state(), ColorFinderModel::State::Over);
+}
+
 } // namespace
 } // namespace mv::minigames
