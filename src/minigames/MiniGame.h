@@ -37,12 +37,9 @@ struct Banner {
 
 inline constexpr Banner kTimeOutBanner{"TIME OUT!!", {211, 25, 150}, Banner::Entrance::Slam, "new-season.mp3", 1};
 inline constexpr Banner kWinBanner{"WIN!!", {211, 25, 150}, Banner::Entrance::Slam, "new-season.mp3", 1};
-// The pale words of a lost or drawn game would hardly read on the pale strip without a dark twin.
-inline constexpr Banner kOutBanner{.text = "OUT!!",
-                                   .color = {25, 221, 137},
-                                   .entrance = Banner::Entrance::Still,
-                                   .sound = "buy-fail.mp3",
-                                   .shadow = kBlack};
+inline constexpr Banner kOutBanner{
+    .text = "OUT!!", .color = {25, 221, 137}, .entrance = Banner::Entrance::Still, .sound = "buy-fail.mp3"};
+// The pale words of a lost or drawn duel would hardly read on the pale strip without a dark twin.
 inline constexpr Banner kDrawBanner{.text = "DRAW!",
                                     .color = {112, 141, 145},
                                     .entrance = Banner::Entrance::FromBelow,

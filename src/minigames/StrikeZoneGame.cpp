@@ -129,8 +129,10 @@ void StrikeZoneGame::Char_Ctrl() {
         case Event::Out:
         case Event::Win:
             TargetColor(kWhite);
-            // The pitch that would have come still takes its ball off the row; the pitcher stands still with the clock.
+            // The pitch that would have come still takes its ball off the row and arms the pitcher, who then stands
+            // still with the clock.
             if (m_model.pitchesLeft() > 0) m_arrPitchBall[m_model.pitchesLeft() - 1]->hide();
+            armPitcher();
             unschedule(&StrikeZoneGame::Char_Ctrl);
             m_pPitcher.unscheduleAll();
             return show_Result(event == Event::Win ? kWinBanner : kOutBanner);
@@ -140,7 +142,10 @@ void StrikeZoneGame::Char_Ctrl() {
 void StrikeZoneGame::windUp() {
     for (Sprite* box : m_arrBox) box->setColor(kWhite);
     m_arrPitchBall[m_model.pitchesLeft()]->hide();
+    armPitcher();
+}
 
+void StrikeZoneGame::armPitcher() {
     aniHero& pitcher = m_pPitcher.hero();
     pitcher.reset_Animation();
     pitcher.m_iAniCode = ANI_RIGHT_THROW_MINI;

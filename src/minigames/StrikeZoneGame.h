@@ -32,6 +32,7 @@ private:
 
     void Char_Ctrl();
     void windUp();
+    void armPitcher();
     void ThrowStart();
     void ThrowMiddle();
     void ThrowHit();

@@ -73,6 +73,7 @@ TEST(StrikeZone, UnderTheOutBannerThePitchThatWouldComeTakesItsBallAndThePitcher
                 shownBalls += sprite && sprite->frameName() == "mg1_mg3_ball1.png";
             });
             poseAtOut = pose();
+            EXPECT_EQ(run.find<Puppet>().hero().m_iAniCode, ANI_RIGHT_THROW_MINI) << "armed for the pitch";
         }
         if (framesSinceOut == 30) {
             EXPECT_EQ(pose(), poseAtOut);
