@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/Sight.h"
+#include "engine/Sprite.h"
 #include "minigames/CountModel.h"
 #include "minigames/TrainingRun.h"
 #include "ui/Puppet.h"
@@ -71,6 +72,22 @@ TEST(HeadCount, CountingThoseOnTheScreenEarnsTheTopGrade) {
     };
     EXPECT_EQ(run.play(count), 3);
     EXPECT_EQ(run.score(), 19);
+}
+
+TEST(HeadCount, ThePlayersOwnMenWearTheHomeGloves) {
+    TrainingRun run(TRAIN_COMBO_3);
+    run.wait(2);
+    int hands = 0;
+    director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+        auto* puppet = dynamic_cast<Puppet*>(&node);
+        if (!puppet) return;
+        for (const Sprite* hand : {puppet->hero().m_pLeftHand, puppet->hero().m_pRightHand}) {
+            const std::string name(hand->frameName());                // hands{sheet}-{glove}-{pose}.png
+            EXPECT_EQ(name.substr(name.find('-'), 3), "-1-") << name; // glove 1 is cream
+            ++hands;
+        }
+    });
+    EXPECT_GE(hands, 2);
 }
 
 TEST(HeadCount, ItsNumbersGrowWithTheirButtonsOnAScaledInterface) {
