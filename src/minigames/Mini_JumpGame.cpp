@@ -74,7 +74,11 @@ void Mini_JumpGame::addButtons() {
 }
 
 void Mini_JumpGame::playCall() {
-    if (!m_model.jump()) return;
+    if (!m_model.jump()) {
+        // Once he has flown off the field, the button still clicks, though nothing hops.
+        if (m_model.isHit() && m_hasFlownOff) audio().playEffect("ball-throw.mp3");
+        return;
+    }
     audio().playEffect("ball-throw.mp3");
     m_pHero.run(act::jumpBy(kHopSeconds, {}, kHopHeights[m_model.hopLength() - 1] * unit()));
 }
@@ -99,7 +103,10 @@ void Mini_JumpGame::player_Dead() {
     m_fFall += kFallGain * unit();
     m_pHero.moveBy({m_fFall, kFallSlope * m_fFall - m_fFall * m_fFall / (kFallBend * unit() * unit())});
     m_pHero.setRotation(kFallAngle);
-    if (m_pHero.y() < kGoneBelow * unit()) unschedule(&Mini_JumpGame::player_Dead);
+    if (m_pHero.y() < kGoneBelow * unit()) {
+        unschedule(&Mini_JumpGame::player_Dead);
+        m_hasFlownOff = true;
+    }
 }
 
 void Mini_JumpGame::End() {

@@ -41,6 +41,7 @@ private:
     Sprite* m_pJumpBar = nullptr;
     Sprite* m_pJumpBall = nullptr;
     float m_fFall = 0;
+    bool m_hasFlownOff = false; ///< his flight after a hit is over
 };
 
 } // namespace mv::minigames

@@ -122,6 +122,11 @@ TEST(JumpGame, LandingOnACactusEndsItAtOnceAndKeepsThePoints) {
     TrainingRun run(TRAIN_HEALTH_1);
     run.run(R"(key Right; wait 5; key Left; key Left; key Right; wait 5; key Left; key Left; key Right; wait 5)");
     run.run(R"(expect "OUT!!")");
+    const int clicks = run.timesPlayed("ball-throw.mp3");
+    run.run("key Right; wait 1");
+    EXPECT_EQ(run.timesPlayed("ball-throw.mp3"), clicks) << "dead while he flies";
+    run.run("wait 30; key Right; wait 1");
+    EXPECT_EQ(run.timesPlayed("ball-throw.mp3"), clicks + 1) << "clicks once he has flown off";
     run.play([] {}, 70);
     EXPECT_EQ(run.score(), 2);
 }
