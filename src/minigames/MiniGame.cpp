@@ -103,12 +103,7 @@ void MiniGame::show_Result(const Banner& banner) {
     if (m_banner) m_banner->removeFromParent();
     m_banner = &addGroup(*this, {.z = kDashboardZ + 1});
     addSprite(*m_banner, "ui-bar1.png", {.scale = 8, .opacity = 150});
-    // The twin stands two units off on every banner, however far the banner itself is scaled.
-    addLabel(*m_banner, banner.text,
-             {.size = banner.textSize,
-              .color = banner.color,
-              .shadow = banner.shadow,
-              .shadowOffset = 2 / settledScale(banner)});
+    addLabel(*m_banner, banner.text, {.size = banner.textSize, .color = banner.color, .shadow = {}});
     bringIn(*m_banner, banner);
     audio().playEffect(banner.sound);
 

@@ -31,25 +31,17 @@ struct Banner {
     std::string_view sound;
     int bonus = 0; ///< added to the record's `miniScore`
     float textSize = 40;
-    bool slamsToUiScale = false;   ///< rather than to the plain size
-    std::optional<Color> shadow{}; ///< a twin under the text, where the strip alone would leave it too faint
+    bool slamsToUiScale = false; ///< rather than to the plain size
 };
 
 inline constexpr Banner kTimeOutBanner{"TIME OUT!!", {211, 25, 150}, Banner::Entrance::Slam, "new-season.mp3", 1};
 inline constexpr Banner kWinBanner{"WIN!!", {211, 25, 150}, Banner::Entrance::Slam, "new-season.mp3", 1};
 inline constexpr Banner kOutBanner{
     .text = "OUT!!", .color = {25, 221, 137}, .entrance = Banner::Entrance::Still, .sound = "buy-fail.mp3"};
-// The pale words of a lost or drawn duel would hardly read on the pale strip without a dark twin.
-inline constexpr Banner kDrawBanner{.text = "DRAW!",
-                                    .color = {112, 141, 145},
-                                    .entrance = Banner::Entrance::FromBelow,
-                                    .sound = "recover.mp3",
-                                    .shadow = kBlack};
-inline constexpr Banner kLoseBanner{.text = "LOSE!!",
-                                    .color = {25, 221, 137},
-                                    .entrance = Banner::Entrance::FromAbove,
-                                    .sound = "buy-fail.mp3",
-                                    .shadow = kBlack};
+inline constexpr Banner kDrawBanner{
+    .text = "DRAW!", .color = {112, 141, 145}, .entrance = Banner::Entrance::FromBelow, .sound = "recover.mp3"};
+inline constexpr Banner kLoseBanner{
+    .text = "LOSE!!", .color = {25, 221, 137}, .entrance = Banner::Entrance::FromAbove, .sound = "buy-fail.mp3"};
 
 /// Stretches that picture over so many points.
 Scale scaleToFill(std::string_view frame, Size area);

@@ -106,6 +106,7 @@ void MiniTeamGame::addSigns() {
 }
 
 void MiniTeamGame::touchesEnded(Touches touches) {
+    if (touches.size() >= 3) return; // a whole hand lifted chooses nothing
     const Point touch = touches.front().location;
     m_model.keep(touch.x < windowCentre().x ? 0 : 1);
     for (const Card& card : m_mine.cards) {

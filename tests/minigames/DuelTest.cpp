@@ -54,6 +54,9 @@ TEST(Duel, ATouchOnTheVeryEdgeOfACardMissesIt) {
         run.tap(Point{x, card.y + card.height / 2});
         EXPECT_FALSE(model.mine().picks[0] || model.mine().picks[1]) << x;
     }
+    const Touch hand[] = {{1, card.centre()}, {2, card.centre()}, {3, card.centre()}};
+    run.find<MiniTeamGame>().touchesEnded(hand);
+    EXPECT_FALSE(model.mine().picks[0] || model.mine().picks[1]) << "a whole hand lifted chooses nothing";
     run.tap(Point{card.x + 1, card.y + 1});
     EXPECT_TRUE(model.mine().picks[0] || model.mine().picks[1]);
 }

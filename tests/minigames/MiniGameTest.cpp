@@ -68,26 +68,14 @@ TEST_F(MiniGameFrame, ABannerSlamsDownToThePlainSizeOrToTheInterfacesScale) {
     }
 }
 
-TEST_F(MiniGameFrame, ABannersTwinStandsTwoUnitsOffHoweverFarTheBannerIsScaled) {
-    setWindow({1920, 1080}, 3, 1.5f);
-    using enum Banner::Entrance;
-    const struct {
-        Banner::Entrance entrance;
-        bool toUiScale;
-    } kCases[] = {{Still, false}, {FromBelow, false}, {Slam, true}, {Slam, false}};
-    for (const auto& [entrance, toUiScale] : kCases) {
+TEST_F(MiniGameFrame, EveryBannersWordStandsAloneOnItsStrip) {
+    for (const Banner& banner : {kTimeOutBanner, kWinBanner, kOutBanner, kDrawBanner, kLoseBanner}) {
         Announcing& game = start<Announcing>();
-        game.show_Result({.text = "HURRAY", .entrance = entrance, .slamsToUiScale = toUiScale, .shadow = kBlack});
+        game.show_Result(banner);
         play(10);
-        const Node* face = find("HURRAY");
-        const Node* twin = nullptr;
-        for (const auto& child : face->parent()->children()) {
-            if (child.get() != face) twin = child.get();
-        }
-        ASSERT_TRUE(twin);
-        const Point drift = twin->convertToWorld({}) - face->convertToWorld({});
-        EXPECT_NEAR(drift.x, 6, 0.01f) << static_cast<int>(entrance) << toUiScale;
-        EXPECT_NEAR(drift.y, -6, 0.01f) << static_cast<int>(entrance) << toUiScale;
+        const Node* word = find(banner.text);
+        ASSERT_TRUE(word) << banner.text;
+        EXPECT_EQ(word->parent()->children().size(), 1u) << banner.text << " has a twin";
     }
 }
 
