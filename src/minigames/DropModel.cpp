@@ -101,6 +101,7 @@ DropModel::Events DropModel::step() {
 
 void DropModel::Turtle_Drop(Events& events) {
     m_bottleY -= kBottleSpeed;
+    events.atGround = std::abs(m_bottleY - kTileY) < kLandingHeight;
     if (!m_landed && m_bottleY < kTileY + kLandingHeight) {
         m_landed = events.landed = true;
         if (!m_tumbling) ++m_iScore;

@@ -22,7 +22,8 @@ public:
 
     struct Events {
         bool newWave = false;
-        bool landed = false; ///< the bottles have reached the ground
+        bool landed = false;   ///< the bottles have reached the ground
+        bool atGround = false; ///< they are passing the tiles, as they do for a few frames
         bool hit = false;
         Point hitAt; ///< him, or the box that he ran into
     };

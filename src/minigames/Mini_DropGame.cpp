@@ -72,7 +72,7 @@ void Mini_DropGame::SetBg() {
     addWall(wall, -1);
     addSeatBlock(stands, "mg1_mg1_chair2.png", {0, 240}, kSeatPitch, -1);
     addSeatBlock(stands, "mg1_mg1_chair1.png", {340, 480}, kSeatPitch, -3);
-    addWall(2 * wall, -1); // beside the second rather than over it, where its sign would cut into the other's
+    addWall(wall + wall / uiScale(), -1); // a picture's width further on, whatever the interface's scale
     addSeatBlock(stands, "mg1_mg1_chair3.png", {340, 240}, kSeatPitch, -1);
 
     const float strip = pictureSize("mg1_mg1_ground.png").width;
@@ -115,6 +115,7 @@ void Mini_DropGame::step() {
     const DropModel::Events events = m_model.step();
     if (events.newWave) announceWave();
     if (events.landed) smashBottles();
+    if (events.atGround) flashOnTiles();
     if (events.hit) {
         show_Result(kOutBanner);
         audio().playEffect("hit1.mp3");
@@ -139,6 +140,10 @@ void Mini_DropGame::announceWave() {
 void Mini_DropGame::smashBottles() {
     audio().playEffect("bottle-fall.mp3");
     setScore(m_model.score());
+}
+
+/// Every frame that the bottles pass the tiles, each lights a fresh flash where it breaks.
+void Mini_DropGame::flashOnTiles() {
     for (int lane = 0; lane < DropModel::kLaneCount; ++lane) {
         if (m_model.lanes()[lane].bottle) m_flashes.addEffect(units(m_model.laneX(lane), kSmashY));
     }

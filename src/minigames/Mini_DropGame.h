@@ -30,6 +30,7 @@ private:
     void step();
     void announceWave();
     void smashBottles();
+    void flashOnTiles();
     void showField();
 
     DropModel m_model;
