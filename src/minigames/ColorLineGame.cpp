@@ -112,10 +112,11 @@ void ColorLineGame::shakeLine() {
     // The swelling takes longer where the interface is scaled up.
     const auto swell = [](float scale) { return act::scaleTo(kShakeStepSeconds * uiScale(), scale * uiScale()); };
     const auto tilt = [](float degrees) { return act::rotateTo(kShakeStepSeconds, degrees); };
+    // Every ball rattles with a throw of its own, all together.
     for (Sprite* ball : m_balls) {
         ball->run(act::sequence({swell(1.3f), swell(0.7f), swell(1), tilt(20), tilt(-20), tilt(0)}));
+        audio().playEffect("ball-throw.mp3");
     }
-    audio().playEffect("ball-throw.mp3");
 }
 
 } // namespace mv::minigames
