@@ -66,8 +66,9 @@ void MoleGame::showPack() {
 }
 
 void MoleGame::touchesBegan(Touches touches) {
-    if (m_model.tap(touches.front().location / unit()) == 0) return;
-    audio().playEffect("hit1.mp3");
+    const int hits = m_model.tap(touches.front().location / unit());
+    if (hits == 0) return;
+    for (int hit = 0; hit < hits; ++hit) audio().playEffect("hit1.mp3"); // a smack for each one knocked down
     setScore(m_model.score());
 }
 
