@@ -59,9 +59,9 @@ void BoardScreen::touchesEnded(Touches touches) {
 }
 
 void BoardScreen::pressStart() {
-    if (!isReady() || isCovered()) return;
+    if (!isReady() || silencesStart()) return;
     audio().playEffect("button.mp3");
-    if (!m_board.isEmpty()) game_start();
+    if (!isCovered() && !m_board.isEmpty()) game_start();
 }
 
 void BoardScreen::storeLineup() {

@@ -24,6 +24,8 @@ protected:
 
     /// Whether a popup lies over the board.
     virtual bool isCovered() const;
+    /// Whether a popup takes the start button's press without a click; under the player card alone it clicks.
+    virtual bool silencesStart() const { return false; }
     /// Opens the player card.
     virtual void infoVisible(Character character);
     /// The start button, when somebody stands on the board.

@@ -65,6 +65,7 @@ void addPanel(Node& parent, const Rect& area, Color tint = kWhite) {
 CardBoardView::CardBoardView(int openSlots, const Look& look)
     : m_tileLook(look.tile),
       m_shortList(look.shortList),
+      m_panels(look.panels),
       m_board(layoutFor(openSlots, look.headerX, look.tile),
               [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
       m_pListView(add<ScrollList>(0, inPoints(m_board.layout().column))) {
@@ -75,13 +76,17 @@ CardBoardView::CardBoardView(int openSlots, const Look& look)
 
 void CardBoardView::addPanels() {
     const Rect column = m_board.layout().column;
+    const Point headerBottom = units(column.centre().x, column.top());
+    addSprite(*this, "ui-pl_rally.png", {.at = headerBottom, .anchor = kBottomMiddle, .z = kHeaderZ});
+    if (!m_panels) {
+        addSprite(*this, "ui-background_pettun1.png", {.at = headerBottom, .anchor = kBottomMiddle, .z = kHeaderZ - 1});
+        return;
+    }
     // Both ends of the column's panel lie out of sight.
     addPanel(*this,
              Rect::around(column.centre() + Point{0, kHeader.height / 2}, {column.width + 16, column.height + 70}));
     const float gridMiddle = (m_board.slotPosition(0).y + buttonRow().y / unit()) / 2;
     addPanel(*this, Rect::around({m_board.slotPosition(2).x, gridMiddle}, kGridPanel), {190, 190, 190});
-    addSprite(*this, "ui-pl_rally.png",
-              {.at = units(column.centre().x, column.top()), .anchor = kBottomMiddle, .z = kHeaderZ});
 }
 
 void CardBoardView::addGrid() {

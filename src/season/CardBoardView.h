@@ -15,6 +15,8 @@ struct CardBoardLook {
     PlayerTileLook tile{};
     /// A list of at most so many cards that a card has come back to loses the row's room below its last card.
     int shortList = 3;
+    /// Panels behind the list and the grid; without them a backing piece lies under the list's header.
+    bool panels = true;
 };
 
 /// Shows a `CardBoard` of players in the window under the title ribbon.
@@ -72,6 +74,7 @@ private:
 
     PlayerTile::Look m_tileLook;
     int m_shortList;
+    bool m_panels;
     CardBoard m_board;
     ScrollList& m_pListView;
     std::vector<PlayerTile*> m_tiles; ///< by the board's card numbers

@@ -12,7 +12,7 @@ CardBoardView::Look boardLook() {
     constexpr float kFace = CardBoard::kCardSize;
     constexpr float kSlotScale = CardBoardView::kSlotFaceScale;
     const Size plate = pictureUnits("ui-box.png");
-    const Point plateLeft{-kFace / 2 - 5 * uiScale(), 27 - kFace / 2};
+    const Point plateLeft{-kFace / 2 - 5, 27 - kFace / 2};
     const float nameStart = kFace / 2;
     const float nameEnd = plateLeft.x + plate.width;
     const Size slotPlate = pictureUnits("ui-se_namebox.png") * (1.4f * kSlotScale);
@@ -31,7 +31,8 @@ CardBoardView::Look boardLook() {
                      // At half the list's size, as the board would shrink it, a name could not be read.
                      .slotNameSize = 10,
                      .slotNameFit = {slotPlate.width - 2, slotPlate.height}},
-            .shortList = 4};
+            .shortList = 4,
+            .panels = false};
 }
 
 /// The box is drawn at half size, and its words with it. The warning's words are set without the UI scale, so on
@@ -77,6 +78,10 @@ EventSelectScene::EventSelectScene(RosterMode mode)
 
 bool EventSelectScene::isCovered() const {
     return BoardScreen::isCovered() || m_skills.isOpen() || m_bribe.isOpen();
+}
+
+bool EventSelectScene::silencesStart() const {
+    return m_skills.isOpen() || m_bribe.isOpen();
 }
 
 void EventSelectScene::touchesBegan(Touches touches) {

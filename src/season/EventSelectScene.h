@@ -18,6 +18,7 @@ private:
     explicit EventSelectScene(RosterMode mode);
 
     bool isCovered() const override;
+    bool silencesStart() const override;
     void infoVisible(Character character) override;
     void Start_Offer();
     void game_start() override;
