@@ -57,9 +57,12 @@ Puppet::Cast opponent() {
     return {.id = 2, .team = TYPE_JUDGE - teamType(0), .side = 2};
 }
 
-Text gloat() {
+/// In the Latin font in either language; its Korean letters come from the Korean font.
+Words gloat() {
     const int skipped = game().GameResult > 0 ? 0 : 1;
-    return Trash_Talk(kFirstGloat + skipped + random(kGloatCount - skipped));
+    Words words = Trash_Talk(kFirstGloat + skipped + random(kGloatCount - skipped));
+    words.font = Font::Latin;
+    return words;
 }
 
 } // namespace
@@ -134,7 +137,7 @@ void ResultScene::addDuel() {
 
     constexpr int kBalloonZ = 100; ///< over both figures
     addSprite(park, "tu-Balloon.png", {.offset = {-68, 32}, .scale = {-0.75f, 0.75f}, .z = kBalloonZ});
-    addLabel(park, gloat(), {.size = 13, .koreanSize = 11, .color = kBlack, .shadow = {}, .fit = {76, 44}},
+    addLabel(park, gloat(), {.size = 13, .color = kBlack, .shadow = {}, .fit = {76, 44}},
              {.offset = {-68, 39}, .z = kBalloonZ});
 }
 

@@ -42,13 +42,16 @@ Point panelPlace() {
 }
 
 /// The rays turn 20 units above the panel's middle, the word stands 12 units under the plate's top and each star's glow
-/// 5 units under the star's middle. NEXT stands on the floor, STATUS and RANK a NEXT's width to either side.
+/// 5 units under the star's middle. NEXT stands on the floor, STATUS and RANK a NEXT's width to either side. The stars
+/// stand at 0.72 and 54 units apart: larger, they would cover the new-best sign.
 ResultScreen::Layout screenLayout() {
     const Size next = pictureUnits("re-next.png");
     const float sideY = pictureUnits("ui-sc_status.png").height / 2 + kNextFoot;
     return {.rays = panelPlace() + Point{0, 20},
             .titleUnderPlateTop = 12,
             .starGlow = {0, -5},
+            .starScale = 0.72f,
+            .starPitch = 54,
             .next = {0, next.height / 2 + kNextFoot},
             .status = {-next.width, sideY},
             .rank = {next.width, sideY}};

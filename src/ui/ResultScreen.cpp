@@ -7,11 +7,10 @@
 namespace mv {
 
 namespace {
-// The title plate and its stars stand above our framed ballpark, the stars at 0.72 and 54 units apart: lower and
-// larger, they would cover the score plate and the word.
+// The title plate and its stars stand above our framed ballpark.
 constexpr Point kPlateOffset{0, 138};
 constexpr Point kTitleOffset{0, 141};
-constexpr float kStarScale = 0.72f;
+constexpr float kStarsY = 97;
 constexpr float kStarSeconds = 0.5f;
 constexpr float kButtonSeconds = 0.2f;
 } // namespace
@@ -22,7 +21,9 @@ ResultScreen::ResultScreen(const Layout& layout)
     : Screen(BACK_MODE_HOST),
       m_stage(addGroup(*this, {.z = 1})),
       m_titleUnderPlateTop(layout.titleUnderPlateTop),
-      m_starGlow(layout.starGlow) {
+      m_starGlow(layout.starGlow),
+      m_starScale(layout.starScale),
+      m_starPitch(layout.starPitch.value_or(layout.starScale * pictureUnits("ui-star_2.png").width)) {
     closeBannerUnlessTutorial();
     add<ColorLayer>(-3, kResultLime);
     addMirroredBackground(*this, kResultGreen, -2);
@@ -49,16 +50,16 @@ void ResultScreen::announceAtOnce(const Words& title) {
 }
 
 void ResultScreen::addStars() {
-    for (float x = -54; Node * &star : m_arrStar) {
-        const Point offset{x, 97};
-        addSprite(m_stage, "ui-star_2.png", {.offset = offset, .scale = kStarScale});
+    for (float x = -m_starPitch; Node * &star : m_arrStar) {
+        const Point offset{x, kStarsY};
+        addSprite(m_stage, "ui-star_2.png", {.offset = offset, .scale = m_starScale});
         star = &addGroup(m_stage, {.offset = offset, .scale = 4, .z = 10, .visible = false});
         const float glow = uiScale();
         addSprite(*star, "re-m_light.png", {.offset = m_starGlow, .scale = 0.5f})
             .run(act::forever(act::sequence(
                 {act::scaleTo(1, 0.7f * glow), act::scaleTo(0.1f, 0.9f * glow), act::scaleTo(0.5f, 0.5f * glow)})));
-        addSprite(*star, "ui-star.png", {.scale = kStarScale});
-        x += 54;
+        addSprite(*star, "ui-star.png", {.scale = m_starScale});
+        x += m_starPitch;
     }
 }
 
@@ -78,16 +79,17 @@ void ResultScreen::addButtons(const Layout& places) {
 }
 
 void ResultScreen::start_Star() {
-    if (m_iRevealIndex >= m_stars) {
-        m_iRevealIndex = 0;
-        unschedule(&ResultScreen::start_Star);
-        schedule(&ResultScreen::start_Bt, kButtonSeconds);
-        return;
+    if (m_iRevealIndex < m_stars) {
+        Node& star = *m_arrStar[m_iRevealIndex++];
+        star.show();
+        star.run(act::sequence({act::scaleTo(0.15f, 0.8f), act::scaleTo(0.03f, 1.2f), act::scaleTo(0.03f, 1)}));
+        audio().playEffect("bat-gun.mp3");
+        // The buttons follow the last star at once, and fewer stars a beat later.
+        if (m_iRevealIndex < std::ssize(m_arrStar)) return;
     }
-    Node& star = *m_arrStar[m_iRevealIndex++];
-    star.show();
-    star.run(act::sequence({act::scaleTo(0.15f, 0.8f), act::scaleTo(0.03f, 1.2f), act::scaleTo(0.03f, 1)}));
-    audio().playEffect("bat-gun.mp3");
+    m_iRevealIndex = 0;
+    unschedule(&ResultScreen::start_Star);
+    schedule(&ResultScreen::start_Bt, kButtonSeconds);
 }
 
 void ResultScreen::start_Bt() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "ui/Screen.h"
 #include "ui/Widgets.h"
@@ -19,6 +20,8 @@ public:
         Point rays{0, 70};
         float titleUnderPlateTop = 18;
         Point starGlow{};
+        float starScale = 1;              ///< of the empty and the full stars at rest
+        std::optional<float> starPitch{}; ///< between their middles; else side by side
         Point next{0, 23};
         Point status{-90, 23};
         Point rank{90, 23};
@@ -74,6 +77,8 @@ private:
     Node& m_stage;
     float m_titleUnderPlateTop;
     Point m_starGlow;
+    float m_starScale;
+    float m_starPitch;
     std::array<Node*, 3> m_arrStar{};
     std::array<Button*, 3> m_buttons{}; ///< in the order in which they come up
     Overlay m_status;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "drive/Session.h"
@@ -95,6 +96,22 @@ TEST_F(AfterMatch, ANewBestSpinsInAtItsOwnSize) {
     ASSERT_EQ(signs.size(), 1u);
     // However it is turned, a sign at its own size covers no more than a square of its diagonal.
     EXPECT_LT(signs.front().box.width, 1.5f * pictureSize("re-best.png").width);
+}
+
+TEST_F(AfterMatch, NextComesAFifthOfASecondAfterTheStarsHaveBeenCounted) {
+    struct Case {
+        int result;
+        int stars;
+        int nextFrame; ///< stars come every half second, and a call that finds none due ends them
+    };
+    for (const Case& c : {Case{2, 3, 102}, Case{2, 2, 102}, Case{0, 0, 42}}) {
+        SCOPED_TRACE(c.stars);
+        m_session.run(
+            fmt::format("new-game 3; set GameKind 1121; set CurrentEnemy 5; set GameResult {}; "
+                        "set ResultStar {}; open ResultScene; wait {}; expect no \"re-next.png\"; wait 6; "
+                        "expect \"re-next.png\"",
+                        c.result, c.stars, c.nextFrame - 3));
+    }
 }
 
 TEST_F(AfterMatch, AnEventSkipsTheExperienceAndALongLosingStreakIsNoted) {
