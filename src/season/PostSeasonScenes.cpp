@@ -6,6 +6,7 @@
 #include "state/Saving.h"
 #include "ui/Backdrops.h"
 #include "ui/Badges.h"
+#include "ui/Door.h"
 #include "ui/SaveWarning.h"
 #include "ui/Widgets.h"
 
@@ -66,7 +67,8 @@ PostResult::PostResult() : Interlude(route::ResultScene) {
     addSprite(*this, ceremony.caption,
               {.at = Point{windowCentre().x, prize.y() - ceremony.captionDrop * pictureSize(ceremony.caption).height},
                .z = 6});
-    openDoor();
+    // The doors fly open in silence: the ceremony's music plays.
+    addSibling<Door>(Door::State::Shut).open(Door::Sound::None);
 
     host().showachi(ceremony.achievement);
     recordTitle(game());

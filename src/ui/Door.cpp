@@ -29,8 +29,8 @@ Door::Door(State state, float logoInset)
     addSprite(m_right, "tu-logo.png", {.at = onNode(m_right, 0, 0.6f) + Point{logoInset * unit(), 0}, .scale = 0.5f});
 }
 
-void Door::open() {
-    slideTo(State::Open);
+void Door::open(Sound sound) {
+    slideTo(State::Open, sound);
 }
 
 void Door::close(std::function<void()> then) {
@@ -39,10 +39,10 @@ void Door::close(std::function<void()> then) {
     run(act::sequence({act::delay(kLingerSeconds), act::call(std::move(then))}));
 }
 
-void Door::slideTo(State state) {
+void Door::slideTo(State state, Sound sound) {
     m_left.run(act::moveTo(kSlideSeconds, innerEdge(kLeft, state)));
     m_right.run(act::moveTo(kSlideSeconds, innerEdge(kRight, state)));
-    audio().playEffect("bat-swing.mp3");
+    if (sound == Sound::Swing) audio().playEffect("bat-swing.mp3");
 }
 
 } // namespace mv

@@ -10,16 +10,17 @@ namespace mv {
 class Door : public Node {
 public:
     enum class State { Open, Shut };
+    enum class Sound { Swing, None };
 
     /// `logoInset`: how far the logo stands in from the inner edge of its half, in units of the half.
     explicit Door(State state, float logoInset = 0);
 
-    void open();
+    void open(Sound sound = Sound::Swing);
     /// Slams it, and calls `then` half a second later.
     void close(std::function<void()> then);
 
 private:
-    void slideTo(State state);
+    void slideTo(State state, Sound sound = Sound::Swing);
 
     Node& m_left;
     Node& m_right;
