@@ -28,12 +28,8 @@ void NoticeQueue::closeAll() {
 }
 
 void NoticeQueue::touchesEnded(Touches touches) {
-    const Point touch = touches.front().location;
-    if (m_seasonNotice.isOpen()) {
-        if (!m_seasonNotice.panelContains(touch)) m_seasonNotice.close_Dialog();
-    } else if (m_fundReport.isOpen() && !m_fundReport.panelContains(touch)) {
-        m_fundReport.close_Dialog();
-    }
+    // The season notice waits for its OK.
+    if (m_fundReport.isOpen() && !m_fundReport.panelContains(touches.front().location)) m_fundReport.close_Dialog();
 }
 
 void NoticeQueue::Loan_Ctrl() {

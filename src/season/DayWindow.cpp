@@ -145,6 +145,11 @@ void DayWindow::addPoster(const Pairing& pairing, Date date) {
         addSide(m_poster, -kSideX, pairing.sideA);
         addSide(m_poster, kSideX, pairing.sideB);
         addTitles(m_poster, {isCancelled(pairing) ? "ui-cancel.png" : "ui-vs.png"});
+    } else if (game().CurrentSeasonType == SEASON_POST) {
+        // The post-season's poster always has its middle mark; the weights step aside, as above it they would
+        // reach past the poster's edge on the lowest windows.
+        addTitles(m_poster, {"ui-vs.png", "ui-trainingday.png"});
+        addSprite(m_poster, "ui-weights.png", {.offset = {-kSideX - 4, 16}, .scale = 1 / uiScale(), .z = 1});
     } else {
         addTitles(m_poster, {"ui-weights.png", "ui-trainingday.png"});
     }

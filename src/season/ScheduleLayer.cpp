@@ -99,7 +99,7 @@ void ScheduleLayer::addCalendarHead() {
 }
 
 void ScheduleLayer::scheduleCtrl() {
-    m_calendar.setVisible(!isListOpen());
+    m_bListShown = isListOpen();
     if (m_dayWindow.isOpen() == m_bDayShown) return;
     m_bDayShown = m_dayWindow.isOpen();
     m_tutor.tell(m_bDayShown ? tutorial::Event::DayOpened : tutorial::Event::DayClosed);
@@ -128,13 +128,21 @@ bool ScheduleLayer::canAct() const {
 // Browsing.
 
 void ScheduleLayer::touchesBegan(Touches touches) {
-    m_fTouchStartX = canBrowse() ? std::optional(touches.front().location.x) : std::nullopt;
-    if (!isQuestionOpen()) m_dayWindow.close();
+    // Any touch closes the day, and one that closes it may go on to turn the week.
+    if (!m_question.isOpen()) m_dayWindow.close();
+    m_fTouchStartX.reset();
+    // A list that this touch has closed counts as open: the calendar waits for the next touch.
+    if (inTutorial() || m_dayWindow.isOpen() || isListOpen() || m_bListShown || m_notices.fundReport().isOpen() ||
+        m_notices.seasonNotice().isOpen()) {
+        return;
+    }
+    m_calendar.show();
+    m_fTouchStartX = touches.front().location.x;
 }
 
 void ScheduleLayer::touchesEnded(Touches touches) {
     const std::optional<float> startX = std::exchange(m_fTouchStartX, std::nullopt);
-    if (!startX || !canBrowse()) return;
+    if (!startX || !isReady() || inTutorial() || m_dayWindow.isOpen() || isListOpen() || m_notices.isOpen()) return;
     const float way = touches.front().location.x - *startX;
     if (std::abs(way) < kSwipeDistance * unit()) return;
     audio().playEffect("menu-roulette.mp3");
@@ -149,12 +157,14 @@ void ScheduleLayer::left_rank() {
     if (!canBrowse()) return;
     audio().playEffect("button.mp3");
     m_standings.show_rank();
+    m_calendar.hide();
 }
 
 void ScheduleLayer::Temp_Stats() {
     if (!canBrowse()) return;
     audio().playEffect("button.mp3");
     m_players.show_stats();
+    m_calendar.hide();
 }
 
 // The day window.
@@ -200,12 +210,16 @@ void ScheduleLayer::drop_menu() {
 void ScheduleLayer::askToEndDay(const Words& question, DayEnding ending) {
     audio().playEffect("button.mp3");
     if (mustTrainFirst(game())) return askToTrain();
-    m_question.say(
-        {.text = question, .buttons = Message::Buttons::OkAndNo, .onOk = [this, ending] { Popup_Ok2(ending); }});
+    m_question.say({.text = question,
+                    .buttons = Message::Buttons::OkAndNo,
+                    .noSound = "",
+                    .onOk = [this, ending] { Popup_Ok2(ending); },
+                    .onNo = [this] { m_calendar.show(); }});
 }
 
 void ScheduleLayer::askToTrain() {
     m_trainingNotice.say({.text = {"적어도 훈련\n한 번은 해야지", "You must join\nat least one\ntraining session"},
+                          .buttonSound = "",
                           .onOk = [this] { leaveByTransit(SCENE_TRAIN); }});
 }
 
@@ -246,6 +260,7 @@ void ScheduleLayer::BackPressed() {
     m_notices.closeAll();
     m_standings.close_rank();
     if (m_players.isOpen()) m_players.close_stats();
+    m_calendar.show();
 }
 
 } // namespace mv::season

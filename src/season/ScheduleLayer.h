@@ -69,6 +69,7 @@ private:
     notices::NoticeQueue& m_notices;
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::schedule::kScript);
     bool m_bDayShown = false;            ///< as the tutor was last told
+    bool m_bListShown = false;           ///< at the end of the last frame
     std::optional<float> m_fTouchStartX; ///< of a touch that may become a swipe
 };
 

@@ -142,7 +142,7 @@ void MessagePopup::addPriceTag(Button& button, const PriceTag& price, const Text
 }
 
 void MessagePopup::addButtons(const Message& message, float y, float spread) {
-    const auto answer = [this, sound = message.buttonSound](const std::function<void()>& handler) {
+    const auto answer = [this](std::string_view sound, const std::function<void()>& handler) {
         return [this, sound, handler] {
             if (!sound.empty()) audio().playEffect(sound);
             close();
@@ -153,7 +153,7 @@ void MessagePopup::addButtons(const Message& message, float y, float spread) {
     const float x = asks ? spread : 0;
     // The caption grows and shrinks with its button, but its twin lies one unit of the window away.
     const TextStyle caption{.size = m_print.caption, .shadowOffset = 1 / m_print.buttonScale};
-    Button& ok = addButton(m_contents, "ui-mm-bt_6.png", answer(message.onOk),
+    Button& ok = addButton(m_contents, "ui-mm-bt_6.png", answer(message.buttonSound, message.onOk),
                            {.offset = {-x, y}, .scale = m_print.buttonScale});
     ok.withPressedScale(m_print.buttonPressedScale);
     if (message.price) {
@@ -162,7 +162,8 @@ void MessagePopup::addButtons(const Message& message, float y, float spread) {
         ok.withCaption(message.okCaption, caption);
     }
     if (asks) {
-        addButton(m_contents, "ui-mm-bt_5.png", answer(message.onNo), {.offset = {x, y}, .scale = m_print.buttonScale})
+        addButton(m_contents, "ui-mm-bt_5.png", answer(message.noSound.value_or(message.buttonSound), message.onNo),
+                  {.offset = {x, y}, .scale = m_print.buttonScale})
             .withPressedScale(m_print.buttonPressedScale)
             .withCaption(message.noCaption, caption);
     }

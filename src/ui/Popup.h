@@ -83,6 +83,7 @@ struct Message {
     Entrance entrance = Entrance::Wobble;
     Swells swells{};                             ///< of a bounce
     std::string_view buttonSound = "button.mp3"; ///< empty for none
+    std::optional<std::string_view> noSound{};   ///< of NO, where it differs
     std::function<void()> onOk{};                ///< both run after the popup has closed
     std::function<void()> onNo{};
 };

@@ -246,6 +246,59 @@ TEST_F(MatchRoadTest, PagingStaysWithinThePhase) {
     m_session.run(R"(tap 316 422; tap 316 422; wait 12; expect "14")");
 }
 
+TEST_F(MatchRoadTest, ASwipeThatClosesTheDayTurnsTheWeekToo) {
+    openOn(SEASON_TRAINING, {2, 15});
+    openDay(16);
+    m_session.run(R"(expect "ui-close.png"; drag 600 80 400 80; wait 12; expect no "ui-close.png"; expect "21")");
+}
+
+TEST_F(MatchRoadTest, TheCalendarComesBackAtTheFirstTouchAfterAList) {
+    openOn(SEASON_REGULAR, {1, 15});
+    for (const char* list : {"ui-sc_rank.png", "ui-sc_status.png"}) {
+        SCOPED_TRACE(list);
+        m_session.tap(list);
+        m_session.wait(10);
+        // A touch on the list's header closes it.
+        m_session.run(R"(tap 480 570; wait 5; expect no "ui-sc_rank.png"; expect no "ui-box1.png"
+                         tap 480 100; wait 5; expect "ui-sc_rank.png"; expect "ui-box1.png")");
+    }
+}
+
+TEST_F(MatchRoadTest, NoAndTheWayToTrainingGoWithoutAClick) {
+    game().TrainCnt = 0;
+    openOn(SEASON_REGULAR, {1, 20});
+    openDay(20);
+    m_session.run(R"(tap "ui-drop.png"; wait 10)");
+    int clicks = m_session.timesPlayed("button.mp3");
+    m_session.run(R"(tap "NO"; wait 10; expect "ui-drop.png")");
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks);
+
+    game().TrainCnt = 5;
+    m_session.run(R"(tap "ui-drop.png"; wait 10)");
+    clicks = m_session.timesPlayed("button.mp3");
+    m_session.run(R"(tap "OK"; until BridgeScene 60)");
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks);
+}
+
+TEST_F(MatchRoadTest, TheSeasonNoticeWaitsForItsOk) {
+    game().salarySig = 1;
+    openOn(SEASON_REGULAR, {2, 15});
+    auto& notices = m_session.find<notices::NoticeQueue>();
+    ASSERT_TRUE(notices.seasonNotice().isOpen());
+    m_session.run("tap 40 100; wait 5");
+    EXPECT_TRUE(notices.seasonNotice().isOpen());
+    m_session.run(R"(tap "OK"; wait 5)");
+    EXPECT_FALSE(notices.seasonNotice().isOpen());
+}
+
+TEST_F(MatchRoadTest, APostSeasonDayWithoutMyBracketsGameKeepsItsMark) {
+    game().WhichPostSeason = BRACKET_CHAMPION;
+    openOn(SEASON_POST, {kLastPostWeek, 15});
+    ASSERT_EQ(whoes_game(gameOfTheDay(game(), {kLastPostWeek, 19}), kMyTeam), DayKind::NoGame);
+    openDay(19);
+    m_session.run(R"(expect "ui-vs.png"; expect "ui-weights.png")");
+}
+
 TEST_F(MatchRoadTest, MyResultStandsAtMyLogoOnTheWeaponDay) {
     scheduleEntry(game(), SEASON_TRAINING, 1, 20).setResults(1, 2, 0);
     openOn(SEASON_TRAINING, {1, kRestDay});
