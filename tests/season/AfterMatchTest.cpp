@@ -148,7 +148,9 @@ TEST_F(AfterMatch, ATitleIsSavedAtOnceAndAReplayedFinalDoesNotAddAnother) {
     game().CurrentSeason = 4;
     game().Cup_Array[0] = 2;
 
+    const int swings = m_session.timesPlayed("bat-swing.mp3");
     m_session.run("open PostResult; wait 30; tap 100 100; wait 60; expect PostResult; open PostResult");
+    EXPECT_EQ(m_session.timesPlayed("bat-swing.mp3"), swings); // its doors open in silence
     const GameData save = saved();
     EXPECT_THAT(std::span(save.Cup_Array).first(3), testing::ElementsAre(4, 2, -1));
     EXPECT_EQ(save.Trophy_Array[0], -1);
