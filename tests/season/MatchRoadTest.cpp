@@ -10,6 +10,7 @@
 #include "season/EventSelectScene.h"
 #include "state/Levels.h"
 #include "state/Schedule.h"
+#include "team/InfoLayer.h"
 #include "ui/Metrics.h"
 
 namespace mv::season {
@@ -403,6 +404,17 @@ TEST_F(MatchRoadTest, BackFromAnEventLeavesOnlyMyOwnPlayersInTheLineup) {
         m_session.run("back; until ScheduleLayer 3");
         EXPECT_THAT(starters(), ElementsAre(firstStarter, CHAR_NONE));
     }
+}
+
+TEST_F(MatchRoadTest, UnderThePlayerCardTheStartOnlyClicks) {
+    openEvent(MATCH_HERO_BATTLE);
+    placeFirstRow(0);
+    m_session.tap(slot(0));
+    m_session.wait(10);
+    ASSERT_TRUE(m_session.find<team::InfoLayer>().isOpen());
+    const int clicks = m_session.timesPlayed("button.mp3");
+    m_session.run(R"(tap "ui-se_start.png"; wait 30; expect EventSelectScene)");
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks + 1);
 }
 
 TEST_F(MatchRoadTest, ALoneFighterNeedsAnUnlockedSkill) {
