@@ -231,7 +231,13 @@ TEST(Controls, ASpectatorHasSpeedAndCameraButNoOrders) {
     EXPECT_EQ(stepsInAFrame(), 1);
 
     const float whole = park.layer().scale();
-    park.run("wait 200; tap \"mg-floor_2.png\"; tap \"mg-floor_1.png\"; wait 2");
+    park.until("a knock-out", 20000, [&] {
+        return std::ranges::any_of(park.brawl().m_pFighters, [](const auto& f) { return f->m_iState == ACT_DEAD; });
+    });
+    park.tap("mg-floor_2.png");
+    // Every shadow is dimmed for the close view, tombstones with the rest.
+    for (const auto& fighter : park.brawl().m_pFighters) EXPECT_EQ(fighter->m_pShadow->opacity(), 127);
+    park.run("tap \"mg-floor_1.png\"; wait 2");
     const myHero& followed = *park.brawl().m_pFighters[park.brawl().m_iCamIndex];
     EXPECT_EQ(park.layer().scale(), 1);
     EXPECT_TRUE(Rect(0, 0, 960, 640).contains(park.layer().convertToWorld(followed.m_pCamTarget->position())));

@@ -192,10 +192,7 @@ void CtrlLayer::full_screen() {
 }
 
 void CtrlLayer::darkenShadows() {
-    for (const auto& fighter : m_match.brawl.m_pFighters) {
-        // A tombstone stands in the shadow's place.
-        if (fighter->m_iState != ACT_DEAD) fighter->m_pShadow->setOpacity(kCloseUpShadowOpacity);
-    }
+    for (const auto& fighter : m_match.brawl.m_pFighters) fighter->m_pShadow->setOpacity(kCloseUpShadowOpacity);
 }
 
 // --- Lists and windows

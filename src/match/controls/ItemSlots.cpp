@@ -9,11 +9,6 @@ namespace mv::match {
 
 ItemSlots::ItemSlots(Brawl& brawl, std::function<bool()> admits) : m_brawl(brawl), m_admits(std::move(admits)) {
     for (int slot = 0; slot < kItemSlots; ++slot) {
-        // An opaque base under the dimmed slot, or the crowd shows through an empty one and hides its frame.
-        Place base = itemSlotPlace(slot);
-        base.tint = kBlack;
-        base.opacity = 255;
-        addSprite(*this, "mg-up_0.png", base);
         Button& button = addButton(
             *this, "mg-up_0.png", [this, slot] { use_Skill(slot); }, itemSlotPlace(slot));
         m_pItemSlotIcon[slot] = &addSprite(button, skillIcon(SKILL_DRAGON_PUNCH), {.z = 1, .visible = false});
