@@ -56,6 +56,7 @@ int classOdds(const myHero& fighter, const PayBackOdds& odds) {
 bool drawsPayBack(const Brawl& brawl, const myHero& fighter, const PayBackOdds& odds) {
     const bool isMercenary = fighter.m_iClass == CLASS_MERCENARY;
     if (brawl.m_iKind == MATCH_R2B2 && isMercenary) {
+        // Any other mercenary recovers: left to wait for another blow, he would stand frozen in his reaction.
         return isRobot(fighter) && fighter.m_iSide == SIDE_RIGHT && !oneIn(odds.robotMisses);
     }
 
