@@ -52,17 +52,13 @@ void MainTitleScene::playIntro() {
     m_figure.assemble(m_frame);
     if (m_frame == kLogoLands) {
         audio().playEffect("title-bomb.mp3");
-        revealLogo();
+        audio().playMusic("bgm-title.mp3", Audio::Repeat::Loop);
+        m_logo.show();
+        m_logo.run(act::pulse(m_logo.scale()));
     }
     const bool quaking = m_frame >= kLogoLands && m_frame < kQuakeEnds;
     m_stage.setX(quaking ? (m_frame % 2 == 0 ? 1 : -1) * kQuakeUnits * unit() : 0);
     if (m_frame++ == kIntroEnds) endIntro();
-}
-
-void MainTitleScene::revealLogo() {
-    m_logo.show();
-    m_logo.run(act::pulse(m_logo.scale()));
-    audio().playMusic("bgm-title.mp3", Audio::Repeat::Loop);
 }
 
 void MainTitleScene::endIntro() {
@@ -88,8 +84,9 @@ void MainTitleScene::touchesEnded(Touches) {
     if (m_prompt.isVisible()) {
         New_Game2();
     } else if (!m_logo.isVisible()) {
+        // A skipped intro skips its bang and the music that comes with it.
         if (!m_hasSave) game().betCnt = 0;
-        revealLogo();
+        m_logo.show();
         offerWaysIn();
         endIntro();
     }

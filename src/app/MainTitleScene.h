@@ -21,7 +21,6 @@ private:
     void playIntro();
     void playIdle();
     void endIntro();
-    void revealLogo();
     void offerWaysIn();
     void reportDamagedSave();
 

@@ -78,9 +78,23 @@ TEST_F(StartupTest, TheStoryIsDrawnAtTheResolutionFactorWithBordersOnOtherShapes
     }
 }
 
+TEST_F(StartupTest, TheTitleMusicComesWithTheLogosBangAndNotWithASkip) {
+    openTitleAndSkipIntro();
+    const Node* logo = find("tu-logo.png");
+    ASSERT_TRUE(logo);
+    EXPECT_FLOAT_EQ(logo->scale(), 1);
+    play(200);
+    EXPECT_EQ(m_audio.music, "");
+    EXPECT_EQ(timesHeard("title-bomb.mp3"), 0);
+
+    open(route::MainTitleScene);
+    play(50);
+    EXPECT_EQ(m_audio.music, "bgm-title.mp3");
+    EXPECT_EQ(timesHeard("title-bomb.mp3"), 1);
+}
+
 TEST_F(StartupTest, AFirstGameGetsTheTutorialAndACompleteSave) {
     openTitleAndSkipIntro();
-    EXPECT_EQ(m_audio.music, "bgm-title.mp3");
     EXPECT_FALSE(find("mt-load-bt.png"));
     tap(Point{5, 5});
     ASSERT_EQ(sceneName(), "TeamSelectScene");
