@@ -51,14 +51,16 @@ void BridgeScene::addTaunt() {
     Sprite& balloon = addSprite(*this, "tu-Balloon.png", {.at = mouth, .anchor = {1, 0}, .scale = 0.9f, .z = 100});
     balloon.setFlipX(true);
 
-    // Each taunt has a size that fills the balloon; a Korean one keeps its own font, which alone has its letters.
-    // A taunt that still overflows our balloon shrinks to fit it.
+    // Each taunt has a size that fills the balloon. Both languages are set in the Latin font, which takes the Korean
+    // letters from the Korean one. A taunt that still overflows our balloon shrinks to fit it.
     constexpr std::array<float, kTauntCount> kSizes{14, 9,  11,   10.5f, 9.5f,  9.5f, 10.5f, 9,    14.5f,
                                                     12, 12, 9.5f, 11.5f, 10.5f, 16,   14,    14.5f};
     const int taunt = random(kTauntCount);
     const float textSize = (isKorean() ? 14 : kSizes[taunt]) / uiScale();
     const Point middle = balloon.worldBox().centre();
-    addLabel(*this, Trash_Talk(taunt), {.size = textSize, .color = kBlack, .shadow = {}, .fit = kTauntRoom},
+    Words words = Trash_Talk(taunt);
+    words.font = Font::Latin;
+    addLabel(*this, words, {.size = textSize, .color = kBlack, .shadow = {}, .fit = kTauntRoom},
              {.at = middle, .offset = {0, 6}, .z = 101});
 
     const char* voice = random(2) == 0 ? "cursing" : "short-lol";

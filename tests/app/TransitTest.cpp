@@ -62,6 +62,19 @@ TEST_F(TransitTest, AStakeOrTheTutorialChangesTheTarget) {
     EXPECT_EQ(planTransit(data).target, route::TutorialGameScene);
 }
 
+TEST_F(TransitTest, AKoreanTauntIsSetInTheLatinFont) {
+    startLeague(100);
+    game().textLanguage = LANG_KOREAN;
+    game().NextScene = SCENE_MATCH;
+    open(route::BridgeScene);
+    const Label* taunt = nullptr;
+    director().runningScene()->walk(Node::Walk::Shown, [&taunt](Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) taunt = label;
+    });
+    ASSERT_TRUE(taunt);
+    EXPECT_EQ(taunt->font(), Font::Latin);
+}
+
 TEST_F(TransitTest, QuittingFinishesTheSave) {
     for (const int framesPlayed : {0, 7}) {
         saveLeague(100);
