@@ -13,6 +13,9 @@ constexpr std::string_view kTileFrame = "mg1_mg2_tile.png";
 constexpr float kArrowsBelowTop = 78; // 50 would hide them under the gauge and, on a narrow window, the score plate
 constexpr int kFlashes = 10;
 constexpr float kSmashY = 70;
+// The bottles start above the window's top and the field wraps round at its right edge, which would give a taller
+// window slower waves and a wide one a place beside the last lane: the game is played on the field of a 960x640 window.
+constexpr Size kRulesField{480, 320};
 constexpr float kBottleSpin = 8.5f;
 constexpr float kTumbleAngle = 80;
 
@@ -44,7 +47,7 @@ Action warning() {
 
 Mini_DropGame::Mini_DropGame()
     : MiniGame(Backdrop::Plain, Booking::AtEnd, BACK_MODE_GAME),
-      m_model(gameRandom(), windowSize() * (1 / unit()), pictureSize(kTileFrame) * (1 / unit())),
+      m_model(gameRandom(), kRulesField, pictureSize(kTileFrame) * (1 / unit())),
       m_pHero(addTrainee(*this, {.z = kDodgerZ})),
       m_flashes(add<FlashPool>(kFlashZ, kFlashes, 2.3f, FlashPool::Sizing::UiSwell)) {
     m_pHero.hero().m_iHeight = HEIGHT_SMALL;

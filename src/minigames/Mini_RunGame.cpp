@@ -24,12 +24,7 @@ constexpr std::string_view kFlashWords[] = {"CRACK!!!", "BOOM!!", "KABOOM!", "SM
 RunSizes measure() {
     constexpr Size kBody{98, 60}; // every build is drawn on this canvas
     const auto inUnits = [](std::string_view frame) { return pictureSize(frame) * (1 / unit()); };
-    return {windowSize().width / unit(),
-            inUnits("mg1_mg1_ground.png"),
-            inUnits("mg1_mg1_box.png"),
-            kBody,
-            unit(),
-            uiScale()};
+    return {inUnits("mg1_mg1_ground.png"), inUnits("mg1_mg1_box.png"), kBody};
 }
 
 /// Brings a burst of our picture, whatever its resolution, to the cell that the flash's scales are of.

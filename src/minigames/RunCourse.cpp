@@ -60,16 +60,16 @@ void RunCourse::placeBrawler(const Tile& tile, float along) {
 }
 
 void RunCourse::Obstacle_controll(Obstacle obstacle, const Tile& tile) {
+    // The single and double boxes stand by the tile picture's unscaled width, which is its width on the rules' window.
     const float width = sizes.tile.width;
-    const float pictureWidth = width / sizes.uiScale;
     switch (obstacle) {
         case Obstacle::None: break;
         case Obstacle::Brawler: placeBrawler(tile, width / 2); break;
         case Obstacle::LateBrawler: placeBrawler(tile, width - 80); break;
-        case Obstacle::Box: placeBox(tile, pictureWidth / 2); break;
+        case Obstacle::Box: placeBox(tile, width / 2); break;
         case Obstacle::TwoBoxes:
-            placeBox(tile, pictureWidth / 5);
-            placeBox(tile, pictureWidth - 60);
+            placeBox(tile, width / 5);
+            placeBox(tile, width - 60);
             break;
         case Obstacle::BannerAndBox:
             placeBox(tile, width - 2 * sizes.box.width);
@@ -107,7 +107,7 @@ void RunCourse::layAtTheEnd(int index) {
 }
 
 void RunCourse::Rotate_subway() {
-    const bool endIsHidden = m_arrTile[m_iLastTile].at.x > sizes.windowWidth;
+    const bool endIsHidden = m_arrTile[m_iLastTile].at.x > kRulesWidth;
     const bool lowerSectionIsDue = m_iFrameCount++ >= kLowerSectionFrame && !m_hasLowerSection;
     if (!endIsHidden) return;
 
@@ -126,7 +126,7 @@ void RunCourse::scroll() {
     for (Box& box : m_arrBox) box.at.x -= m_fScrollSpeed;
     for (Brawler& brawler : m_arrRunner) moveBrawler(brawler);
 
-    const float rushFrom = 200 + 100 / sizes.unit;
+    const float rushFrom = 200 + 100 / kRulesUnit; // 100 points
     for (Point& banner : m_arrBanner) {
         banner.x -= m_fScrollSpeed;
         if (banner.x <= rushFrom) banner.x -= kBannerRush;
@@ -148,15 +148,15 @@ void RunCourse::moveBrawler(Brawler& brawler) const {
     } else if (brawler.bottleAt.y >= kOutOfSightY) {
         // The arc's bend is in points.
         const float arc = brawler.arc += 0.44f;
-        brawler.bottleAt += {arc, 1.3621f * arc - arc * arc * sizes.unit / 7.17258f};
+        brawler.bottleAt += {arc, 1.3621f * arc - arc * arc * kRulesUnit / 7.17258f};
     }
 }
 
 void RunCourse::Bottle_controll(bool mayThrow) {
-    const float bottleSpeed = std::trunc((kThrowSpeed + m_fScrollSpeed) * sizes.unit) / sizes.unit;
+    const float bottleSpeed = std::trunc((kThrowSpeed + m_fScrollSpeed) * kRulesUnit) / kRulesUnit;
     for (int i = 0; i < kPoolSize; ++i) {
         Brawler& brawler = m_arrRunner[i];
-        const bool inRange = brawler.at.x > sizes.windowWidth / 2 && brawler.at.x < 2 * sizes.windowWidth / 3 + 30;
+        const bool inRange = brawler.at.x > kRulesWidth / 2 && brawler.at.x < 2 * kRulesWidth / 3 + 30;
         if (mayThrow && inRange && brawlerType(i) == TYPE_DEMO && brawler.state == Brawler::State::Waiting) {
             brawler.state = Brawler::State::Throwing;
         }

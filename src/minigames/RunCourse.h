@@ -9,12 +9,9 @@ namespace mv::minigames {
 
 /// The picture sizes that the brawl runner's rules depend on, in units.
 struct RunSizes {
-    float windowWidth;
     Size tile;
     Size box;
     Size body;
-    float unit;        ///< points for each unit
-    float uiScale = 1; ///< some places on a tile are measured by the tile's picture without it
 };
 
 /// The endless track of the brawl runner and what stands on it. Positions are units on the screen, and all of it moves
@@ -25,6 +22,11 @@ struct RunCourse {
     static constexpr int kPoolSize = 20;
     /// Where the things of a pool wait that are not in use.
     static constexpr Point kParked{-1000, -1000};
+    /// Some rules of the course count in points, by the window's width or by a picture's unscaled size: they take
+    /// those of a 960x640 window, of 480 units at two points each with pictures at their natural size, so that the
+    /// game plays the same on every window.
+    static constexpr float kRulesWidth = 480;
+    static constexpr float kRulesUnit = 2;
 
     struct Tile {
         Point at = kParked;

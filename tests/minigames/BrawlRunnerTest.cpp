@@ -10,7 +10,7 @@ namespace {
 
 using Brawler = RunCourse::Brawler;
 
-constexpr RunSizes kSizes{480, {320, 110}, {40, 40}, {98, 60}, 2};
+constexpr RunSizes kSizes{{320, 110}, {40, 40}, {98, 60}};
 
 bool isAhead(Point thing, float reach) {
     return thing.y > RunCourse::kParked.y && thing.x > 100 && thing.x < 100 + reach;
@@ -155,22 +155,21 @@ TEST(BrawlRunner, AHitFlashIsInProportionToTheWindow) {
     EXPECT_NEAR(wordHeights[0], wordHeights[1], wordHeights[0] / 20);
 }
 
-TEST(BrawlRunner, TheTrackNeverHasAHole) {
-    for (const float windowWidth : {480.0f, 640.0f}) {
-        Random random;
-        RunSizes sizes = kSizes;
-        sizes.windowWidth = windowWidth;
-        RunCourse course(sizes, random);
-        for (int frame = 0; frame < 20'000; ++frame) {
-            course.scroll();
-            course.Rotate_subway();
+// The course is laid by the rules of the smallest window, and reaches the edge of the widest too.
+TEST(BrawlRunner, TheTrackNeverHasAHoleOnAnyWindow) {
+    Random random;
+    RunCourse course(kSizes, random);
+    for (int frame = 0; frame < 20'000; ++frame) {
+        course.scroll();
+        course.Rotate_subway();
+        for (const float windowWidth : {480.0f, 640.0f}) {
             const auto reachesTheEdge = [&](const RunCourse::Tile& tile) {
-                return tile.at.x <= windowWidth + 1 && tile.at.x + sizes.tile.width >= windowWidth;
+                return tile.at.x <= windowWidth + 1 && tile.at.x + kSizes.tile.width >= windowWidth;
             };
-            ASSERT_TRUE(std::ranges::any_of(course.m_arrTile, reachesTheEdge)) << frame;
+            ASSERT_TRUE(std::ranges::any_of(course.m_arrTile, reachesTheEdge)) << frame << " " << windowWidth;
         }
-        EXPECT_FLOAT_EQ(course.m_fScrollSpeed, 2.7f);
     }
+    EXPECT_FLOAT_EQ(course.m_fScrollSpeed, 2.7f);
 }
 
 } // namespace

@@ -80,7 +80,8 @@ TEST_P(ReflexGames, DodgingEveryPitchEarnsTheTopGrade) {
     Bot bot(TRAIN_DODGE_2, GetParam());
     const DeadBallModel& model = bot.run.find<DeadBall>().model();
     const auto dodge = [&] {
-        if (!model.isInZone() || std::abs(model.marker()) > 12 * unit()) return false;
+        if (!model.isInZone() || std::abs(model.marker()) > 24)
+            return false; // 12 units, in the points that it counts in
         bot.run.key("Space");
         return true;
     };
