@@ -1,7 +1,9 @@
 #include <set>
+#include <sstream>
 
 #include "MatchTest.h"
 #include "match/Tally.h"
+#include "state/SaveFormat.h"
 #include "ui/Metrics.h"
 
 namespace mv::match {
@@ -60,6 +62,42 @@ TEST(WholeMatch, TheSameSeedAndTouchesGiveTheSameMatch) {
     const GameData first = play(7);
     EXPECT_TRUE(play(7) == first);
     EXPECT_FALSE(play(8) == first);
+}
+
+/// The saved record after a match with one seed and the same touches: on a control, and on places of the field
+/// given in units, so that they fall on the same spots of the stadium whatever the window shows of it.
+std::vector<std::string> replayedRecord(PixelSize window) {
+    Ballpark park(MATCH_WEAPON_DAY, 4, {.size = window, .seed = 7});
+    park.start();
+    const auto tap = [&](Point inWindow) {
+        director().input().press(0, inWindow);
+        park.wait(1);
+        director().input().release(0, inWindow);
+        park.wait(1);
+    };
+    park.wait(200);
+    tap(drive::locate("mg-left_1.png"));
+    tap(park.layer().convertToWorld(units(600, 150)));
+    park.wait(90);
+    tap(park.layer().convertToWorld(units(300, 100)));
+    park.playOut();
+    park.untilScreen("BridgeScene", 220);
+    std::vector<std::string> saved;
+    for (const SaveFile& file : saveFiles()) saved.push_back(file.name + file.encode(game()));
+    return saved;
+}
+
+// A window of another shape shows more or less of the stadium's decorations, and changes nothing in the match.
+TEST(WholeMatch, TheWindowsShapeMakesNoDifference) {
+    const std::vector<std::string> threeByTwo = replayedRecord({960, 640});
+    const std::vector<std::string> sixteenByNine = replayedRecord({1280, 720});
+    ASSERT_EQ(threeByTwo.size(), sixteenByNine.size());
+    for (size_t file = 0; file < threeByTwo.size(); ++file) {
+        std::istringstream left(threeByTwo[file]), right(sixteenByNine[file]);
+        for (std::string one, other; std::getline(left, one) && std::getline(right, other);) {
+            ASSERT_EQ(one, other) << "at 1280x720";
+        }
+    }
 }
 
 TEST(WholeMatch, AMuchStrongerSquadWins) {

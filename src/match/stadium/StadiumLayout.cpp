@@ -133,7 +133,8 @@ CtrlGround::Group CtrlGround::addRow(int frame, int count, Point first, Point pi
 
 void CtrlGround::buildScoreBoard() {
     // The whole stadium spans the window's width, so on windows wider than 3:2 the board's name would sit above the
-    // top edge or behind the status bar: there it comes down into the equaliser's place, and the equaliser stays dark.
+    // top edge or behind the status bar: there it comes down into the equaliser's place, and the equaliser stays
+    // unseen.
     const bool nameHidden = shownHeight() < kNameClearHeight;
     const Point nameShift{0, nameHidden ? kNameDrop : 0.0f};
 
@@ -146,7 +147,9 @@ void CtrlGround::buildScoreBoard() {
     Group bars;
     for (const float x : kEqualiserX) append(bars, addRow(EQUALISER_BAR, kEqualiserLevels, {x, 486}, {0, 4.5f}));
     switchedOff(bars);
-    if (!nameHidden) m_shows.emplace_back(kEqualiser, bars);
+    // Lit or not, the equaliser takes its chances, so that the match draws the same numbers on every window.
+    if (nameHidden) std::ranges::for_each(bars, [](Sprite* bar) { bar->setOpacity(0); });
+    m_shows.emplace_back(kEqualiser, bars);
 
     Group spotlights;
     for (const auto& [x, angle] : {std::pair{416.0f, 80.0f}, {498.0f, 90.0f}, {580.0f, 100.0f}}) {
