@@ -58,7 +58,7 @@ void FlashPool::Effect_Ctrl() {
         if (!flash->isVisible()) continue;
         grow(*flash);
         if (flash->opacity() > kFading) {
-            setTreeOpacity(*flash, flash->opacity() - kFading);
+            flash->setOpacity(flash->opacity() - kFading); // a word on it stays whole
         } else {
             flash->hide();
         }

@@ -13,6 +13,8 @@ constexpr int kStrikes[] = {ANI_LEFT_JAP_MINI, ATK_RIGHT_STRGT, ANI_LEFT_STRGT_M
 constexpr int kPunchOut = 2;
 constexpr int kPunchIn = 6;
 constexpr float kSwipeLength = 25;
+/// From so many fingers on the screen on, none is a swipe or a tap.
+constexpr int kMostFingers = 3;
 
 constexpr int kFlashes = 10;
 constexpr float kLargestFlash = 1.1f;
@@ -70,13 +72,17 @@ void Mini_RunGame::bindKeys() {
 }
 
 void Mini_RunGame::touchesBegan(Touches touches) {
-    const bool isBusy = m_run.state() != RunModel::State::Running || m_pPlayer.m_iAniCode == ATK_RIGHT_STRGT;
-    if (m_run.isOut() || isBusy) return;
+    for (const Touch& touch : touches) m_fingers.insert(touch.id);
+    if (m_run.isOut() || std::ssize(m_fingers) >= kMostFingers) return;
+    const int code = m_pPlayer.m_iAniCode;
+    if (code == ATK_RIGHT_STRGT || code == ACT_JUMP) return;
+    const bool isSliding = m_run.state() == RunModel::State::Sliding;
     for (const Touch& touch : touches) {
         const bool isKey = touch.id < 0;
         if (isOnTheRight(touch)) {
-            Set_Punch();
+            if (!isSliding) Set_Punch();
         } else {
+            if (m_run.isInTheAir()) return;
             m_fSwipeStartY = isKey ? windowCentre().y : touch.location.y;
             swipeTo(touch.location.y);
         }
@@ -84,20 +90,29 @@ void Mini_RunGame::touchesBegan(Touches touches) {
 }
 
 void Mini_RunGame::touchesMoved(Touches touches) {
+    if (std::ssize(m_fingers) >= kMostFingers) return;
     for (const Touch& touch : touches) {
-        if (isOnTheRight(touch)) m_fSwipeStartY.reset();
+        if (isOnTheRight(touch)) {
+            m_fSwipeStartY.reset();
+        } else if (m_run.isInTheAir()) {
+            return;
+        }
         swipeTo(touch.location.y);
     }
 }
 
-void Mini_RunGame::touchesEnded(Touches /*touches*/) {
+void Mini_RunGame::touchesEnded(Touches touches) {
+    for (const Touch& touch : touches) m_fingers.erase(touch.id);
     m_fSwipeStartY.reset();
 }
 
 void Mini_RunGame::swipeTo(float y) {
     if (!m_fSwipeStartY || m_run.isOut()) return;
     const float rise = (y - *m_fSwipeStartY) / unit();
-    if (std::abs(rise) <= kSwipeLength) return;
+    // Our fingers come one at a time, where a phone's come together and a second one turned a roll into a jump: here a
+    // swipe that starts during the roll may, and only upwards.
+    const bool isSliding = m_run.state() == RunModel::State::Sliding;
+    if (rise <= kSwipeLength && (isSliding || rise >= -kSwipeLength)) return;
 
     m_fSwipeStartY.reset();
     if (rise > 0) {
@@ -149,10 +164,7 @@ void Mini_RunGame::react(const RunModel::Event& event) {
     switch (event.kind) {
         case Landed: audio().playEffect("bodyfall.mp3"); [[fallthrough]];
         case SlideEnded: play(MOVE_RUN); break;
-        case OnBox:
-            if (std::ranges::count(kStrikes, m_pPlayer.m_iAniCode) > 0) play(MOVE_RUN);
-            m_pPlayer.m_iAniCode = MOVE_RUN;
-            break;
+        case OnBox: m_pPlayer.m_iAniCode = MOVE_RUN; break; // the routine goes on, and a strike stays out
         case BrawlerHit: Add_Effect(event.at, "hit2.mp3"); break;
         case BottleHit: Add_Effect(event.at, "bottlehit.mp3"); break;
         case Floored: audio().playEffect("deadm.mp3"); [[fallthrough]];

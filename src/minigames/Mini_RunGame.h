@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "minigames/FlashPool.h"
 #include "minigames/MiniGame.h"
@@ -38,6 +39,7 @@ private:
     FlashPool& m_flashes;
     aniHero m_pPlayer;
     std::optional<float> m_fSwipeStartY;
+    std::set<int> m_fingers; ///< that are on the screen
     size_t m_iPunchIndex = 2;
 };
 

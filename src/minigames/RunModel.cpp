@@ -57,7 +57,7 @@ void RunModel::step(Strike strike) {
     m_course.Bottle_controll(m_iScore > kPointsBeforeBottles);
     Boundary();
     Sub_Collision();
-    if (Box_Boundary()) strike = {}; // up there he can only run
+    Box_Boundary();
     Box_Collision();
     Enermy_Collision(strike.lands && !m_bOut);
     Bottle_Collision(strike.isOut && !m_bOut);
@@ -99,8 +99,8 @@ void RunModel::Boundary() {
     }
 }
 
-bool RunModel::Box_Boundary() {
-    if (!canLand()) return false;
+void RunModel::Box_Boundary() {
+    if (!canLand()) return;
     const Size size = m_course.sizes.box;
     for (const RunCourse::Box& box : m_course.m_arrBox) {
         const float top = box.at.y + size.height;
@@ -111,9 +111,8 @@ bool RunModel::Box_Boundary() {
             m_iPlayerState = State::Running;
             m_events.push_back({Kind::OnBox});
         }
-        return true;
+        return;
     }
-    return false;
 }
 
 void RunModel::Sub_Collision() {

@@ -51,8 +51,7 @@ public:
 private:
     void Player_Ctrl();
     void Boundary();
-    /// True when he stands on a box.
-    bool Box_Boundary();
+    void Box_Boundary();
     void Sub_Collision();
     void Box_Collision();
     void Enermy_Collision(bool strikeLands);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ TEST(BrawlRunner, ASwipeMustBeLongAndOnTheLeft_AndTakesBackTheStrikeThatItCutsSh
     }
 }
 
-TEST(BrawlRunner, APunchOnTopOfABoxDoesNotStayOut) {
+// Up there he runs on, and the strike that he started stays out until a routine takes it back.
+TEST(BrawlRunner, APunchOnTopOfABoxStaysOut) {
     TrainingRun run(TRAIN_POWER_1);
     const Mini_RunGame& game = run.find<Mini_RunGame>();
     const RunModel& model = game.model();
@@ -82,8 +84,50 @@ TEST(BrawlRunner, APunchOnTopOfABoxDoesNotStayOut) {
     run.key("Right");
     EXPECT_EQ(run.timesPlayed("bodyfall.mp3"), 0);
     EXPECT_EQ(game.player().m_iAniCode, MOVE_RUN);
-    EXPECT_EQ(game.player().m_iPunchPhase, 6);
-    EXPECT_NE(game.player().m_iHitNow, 1);
+    EXPECT_EQ(game.player().m_iPunchPhase, 2);
+}
+
+/// A finger on the runner's screen, at a place in units.
+struct Finger {
+    void press(Point place) { director().input().press(id, place * unit()); }
+    void move(Point place) { director().input().move(id, place * unit()); }
+    void release(Point place) { director().input().release(id, place * unit()); }
+    int id;
+};
+
+TEST(BrawlRunner, AHandOfThreeFingersIsNoTapAndNoSwipe) {
+    for (const int fingers : {2, 3}) {
+        TrainingRun run(TRAIN_POWER_1);
+        const Mini_RunGame& game = run.find<Mini_RunGame>();
+        for (int id = 1; id < fingers; ++id) Finger{id}.press({60, 150});
+        run.wait(1);
+        Finger tap{0};
+        tap.press({450, 150});
+        run.wait(1);
+        EXPECT_EQ(game.player().m_iPunchPhase == 2, fingers < 3) << fingers;
+        tap.release({450, 150});
+        Finger swipe{fingers};
+        swipe.press({60, 150});
+        run.wait(1);
+        swipe.move({60, 200});
+        run.wait(1);
+        EXPECT_EQ(game.model().state() == RunModel::State::Rising, fingers < 3) << fingers;
+    }
+}
+
+TEST(BrawlRunner, ASlideCanTurnIntoAJumpAndAJumpNotIntoASlide) {
+    using enum RunModel::State;
+    for (const auto& [first, then, state] :
+         {std::tuple{"Down", "Up", Rising}, {"Up", "Down", Rising}, {"Down", "Right", Sliding}}) {
+        TrainingRun run(TRAIN_POWER_1);
+        const Mini_RunGame& game = run.find<Mini_RunGame>();
+        run.wait(30);
+        run.key(first);
+        run.wait(3);
+        run.key(then);
+        EXPECT_EQ(game.model().state(), state) << first << " " << then;
+        EXPECT_NE(game.player().m_iPunchPhase, 2) << first << " " << then;
+    }
 }
 
 TEST(BrawlRunner, EachThingOnTheTrackKnocksOutWhoIgnoresIt) {
@@ -136,7 +180,7 @@ TEST(BrawlRunner, TheStandsStartAndScrollWithTheTrack) {
     }
 }
 
-// A flash is a burst of 64 units at 0.65 with a word of 16 units on it, on every window.
+// A flash is a burst of 64 units at 0.65 with a word of 16 units on it, on every window, and only the burst fades.
 TEST(BrawlRunner, AHitFlashIsInProportionToTheWindow) {
     float wordHeights[2]{};
     for (const int large : {0, 1}) {
@@ -150,7 +194,11 @@ TEST(BrawlRunner, AHitFlashIsInProportionToTheWindow) {
             return flash != nullptr;
         });
         EXPECT_NEAR(flash->worldBox().width / unit(), 64 * 0.65f, 0.01f) << large; // first seen as it starts
-        wordHeights[large] = flash->children().front()->worldBox().height / unit();
+        const Node& word = *flash->children().front();
+        wordHeights[large] = word.worldBox().height / unit();
+        run.wait(5);
+        EXPECT_EQ(flash->opacity(), 205) << large;
+        EXPECT_EQ(word.opacity(), 255) << large; // the word stays whole while its burst fades
     }
     EXPECT_NEAR(wordHeights[0], wordHeights[1], wordHeights[0] / 20);
 }
