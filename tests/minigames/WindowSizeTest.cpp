@@ -48,9 +48,9 @@ void tapUnits(TrainingRun& run, Point place) {
 void tapSeen(TrainingRun& run, Point inWindow) {
     tapUnits(run, inWindow * (1 / unit()));
 }
+/// As quick as a key: the finger has come so far by the first frame.
 void swipeUnits(TrainingRun& run, Point from, Point to) {
     press(from);
-    run.wait(1);
     director().input().move(0, to * unit());
     run.wait(1);
     release(to);
@@ -79,8 +79,10 @@ void runBrawl(TrainingRun& run, Player& player) {
     // A swipe on the left, a punch on the right, where they are on either window.
     const Point swipe{60, 150};
     const auto act = [&](int move) {
-        player.rest = 3;
-        if (!player.takes()) return;
+        if (!player.takes()) {
+            player.rest = 15; // he hesitates
+            return;
+        }
         if (move == 0) swipeUnits(run, swipe, swipe + Point{0, 40});
         if (move == 1) swipeUnits(run, swipe, swipe - Point{0, 40});
         if (move == 2) tapUnits(run, {450, 150});
@@ -261,7 +263,7 @@ const Replay kReplays[] = {
     {TRAIN_SPEED_1, 5, sprint},
     {TRAIN_SPEED_2, 5, sprint},
     {TRAIN_SPEED_3, 5, sprint},
-    {TRAIN_POWER_1, 140, runBrawl},
+    {TRAIN_POWER_1, 45, runBrawl},
     {TRAIN_POWER_2, 4, whack},
     {TRAIN_POWER_3, 3, bat},
     {TRAIN_HEALTH_1, 40, hop},
