@@ -15,7 +15,7 @@ public:
     static constexpr Point kGunner{50, 60};
 
     struct Sizes {
-        float fieldWidth;
+        float fieldWidth;   ///< where a ball leaves sight
         float muzzleHeight; ///< over the gunner's feet
         Size ball;
     };

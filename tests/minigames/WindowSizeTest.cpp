@@ -102,11 +102,6 @@ void runBrawl(TrainingRun& run, Player& player) {
     }
 }
 
-/// Within the part of the field that both windows show, and so many units from its left edge.
-bool isInSight(Point place, float fromLeft) {
-    return Rect{fromLeft, 0, 480 - fromLeft, 320}.contains(place);
-}
-
 /// Presses so many frames apart at most, as a player does.
 template <typename Act>
 void now(Player& player, int pause, Act act) {
@@ -130,28 +125,21 @@ void sprint(TrainingRun& run, Player& player) {
     run.wait(2);
 }
 
+/// Whacks fixed places in turn, and whoever runs under them.
 void whack(TrainingRun& run, Player& player) {
-    const MoleModel& model = run.find<MoleGame>().model();
-    now(player, 10, [&] {
-        for (auto mole = model.pack().rbegin(); mole != model.pack().rend(); ++mole) {
-            const Point feet = mole->feet + Point{0, 15};
-            if (mole->down || !isInSight(feet, 20)) continue;
-            if (player.takes()) tapUnits(run, feet);
-            return true;
-        }
-        return false;
+    static constexpr Point kSpots[] = {{150, 175}, {300, 115}, {220, 55}, {380, 175}, {120, 115}, {340, 55}};
+    now(player, 5, [&] {
+        tapUnits(run, kSpots[player.chances++ % std::size(kSpots)]);
+        return true;
     });
 }
 
+/// Swings at fixed places in turn, and hits what flies by.
 void bat(TrainingRun& run, Player& player) {
-    const CanonModel& model = run.find<CanonGame>().model();
-    now(player, 10, [&] {
-        for (const auto& ball : model.balls()) {
-            if (!ball.flying || !isInSight(ball.position, 130)) continue;
-            if (player.takes()) tapUnits(run, ball.position);
-            return true;
-        }
-        return false;
+    static constexpr Point kSpots[] = {{200, 150}, {260, 200}, {320, 250}, {380, 200}, {250, 280}, {330, 160}};
+    now(player, 4, [&] {
+        tapUnits(run, kSpots[player.chances++ % std::size(kSpots)]);
+        return true;
     });
 }
 
@@ -255,7 +243,7 @@ void findColor(TrainingRun& run, Player& player, int columns) {
 
 struct Replay {
     TrainingCode code;
-    int lapse;
+    int lapse; ///< 1 for a bot that taps fixed places, and misses by itself
     Bot bot;
 };
 
@@ -264,8 +252,8 @@ const Replay kReplays[] = {
     {TRAIN_SPEED_2, 5, sprint},
     {TRAIN_SPEED_3, 5, sprint},
     {TRAIN_POWER_1, 45, runBrawl},
-    {TRAIN_POWER_2, 4, whack},
-    {TRAIN_POWER_3, 3, bat},
+    {TRAIN_POWER_2, 1, whack},
+    {TRAIN_POWER_3, 1, bat},
     {TRAIN_HEALTH_1, 40, hop},
     {TRAIN_HEALTH_2, 4, swing},
     {TRAIN_HEALTH_3, 4, swing},
