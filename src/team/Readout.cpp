@@ -9,14 +9,15 @@ namespace mv::team {
 
 namespace {
 
-/// Cards describe the puppet, not the fighter: off the field all heroes go by the first team's move set.
+/// Off the field all heroes go by the first team's move set, so the puppet's tendency is the first team's hero's.
 const rig::MoveSet* puppetMoves(int id, int team) {
     return rig::findMoveSet(isMercenary(id) ? characterType(id, team) : TYPE_TEAM_1, id);
 }
 
 Physique puppetPhysique(int id, int team, const rig::MoveSet& moves) {
     Physique physique = physiqueOf(id, team);
-    physique.position = moves.position;
+    // The figures are the fighter's, and a hero fights at his own team's position.
+    if (id != CHAR_TEAM_HERO || !isTeam(team)) physique.position = moves.position;
     physique.fighterClass = moves.fighterClass;
     physique.variant = id == CHAR_MERCENARY_5 ? CLASS_MERCENARY : moves.variant;
     return physique;

@@ -18,10 +18,31 @@ TEST_F(TeamTest, TheReadoutDescribesThePuppetOfEveryCharacter) {
             hero.set_HeroInit(layer, id, 1, team, 0, team);
             const Physique look{hero.m_iHeight, hero.m_iWeight, hero.m_iPosition, hero.m_iVariant, hero.m_iClass, id};
             const Readout readout = readOut(Get_Fst_PlayerStrt(id), team);
+            EXPECT_EQ(readout.tendency, hero.m_iTendency);
+            if (id == CHAR_TEAM_HERO) continue; // his stats are his team's position's, below
             EXPECT_EQ(readout.power.value, Get_My_Power(look, 1, 1));
             EXPECT_EQ(readout.health.value, Get_My_Def(look, 1, 1));
-            EXPECT_EQ(readout.tendency, hero.m_iTendency);
         }
+    }
+}
+
+// A hero fights at his own team's position, so his card must show that position's figures, not the first team's.
+TEST(Readout, EachTeamsHeroShowsTheFiguresOfHisOwnPosition) {
+    struct Row {
+        int team;
+        std::string_view health, power, speed;
+    };
+    constexpr Row kHeroes[] = {
+        {1, "58.62", "4.43", "1.16"}, {2, "63.30", "4.24", "1.14"}, {3, "35.58", "6.34", "1.84"},
+        {4, "67.00", "4.63", "1.44"}, {5, "71.58", "3.97", "1.06"}, {6, "54.30", "4.26", "1.22"},
+        {7, "69.60", "3.89", "1.06"}, {8, "41.88", "4.52", "1.75"},
+    };
+    for (const Row& row : kHeroes) {
+        SCOPED_TRACE(fmt::format("team {}", row.team));
+        const Readout readout = readOut(Get_Fst_PlayerStrt(CHAR_TEAM_HERO), row.team);
+        EXPECT_EQ(healthText(readout.health.value), row.health);
+        EXPECT_EQ(fmt::format("{:.2f}", readout.power.value), row.power);
+        EXPECT_EQ(fmt::format("{:.2f}", readout.speed.value), row.speed);
     }
 }
 
