@@ -27,7 +27,13 @@ bool BoardScreen::isCovered() const {
 }
 
 void BoardScreen::infoVisible(Character character) {
+    answerTap(character);
     m_playerCard.show_window(character.team, character.id);
+}
+
+void BoardScreen::answerTap(Character character) {
+    audio().playEffect("button.mp3");
+    m_board.wobble(character);
 }
 
 void BoardScreen::scheduleCtrl() {
@@ -59,7 +65,7 @@ void BoardScreen::touchesEnded(Touches touches) {
 }
 
 void BoardScreen::pressStart() {
-    if (!isReady() || silencesStart()) return;
+    if (!isReady() || silencesStart() || !mayStart()) return;
     audio().playEffect("button.mp3");
     if (!isCovered() && !m_board.isEmpty()) game_start();
 }

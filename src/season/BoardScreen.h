@@ -28,6 +28,10 @@ protected:
     virtual bool silencesStart() const { return false; }
     /// Opens the player card.
     virtual void infoVisible(Character character);
+    /// The click and the bounce of a tapped card.
+    void answerTap(Character character);
+    /// Whether the start button answers a press at all.
+    virtual bool mayStart() const { return true; }
     /// The start button, when somebody stands on the board.
     virtual void game_start() = 0;
 

@@ -105,6 +105,7 @@ void CardBoard::dropRowCard(Point touch) {
 
 void CardBoard::dropSlotCard(Point touch) {
     if (gridArea().contains(touch)) {
+        // The first open slot in reach takes the card and gives up its own: a drop makes one swap, never a chain.
         const auto target = slotNear(touch, [this](int slot) { return slot != m_iDragIndex; });
         if (target) std::swap(m_slots[*target], m_slots[m_iDragIndex]);
     } else if (touch.x < m_layout.column.right()) {

@@ -114,6 +114,11 @@ void CardBoardView::characterOrder(Character character, std::optional<int> slot)
     align();
 }
 
+void CardBoardView::wobble(Character character) {
+    const auto tile = std::ranges::find(m_tiles, character, &PlayerTile::character);
+    if (tile != m_tiles.end()) (*tile)->wobble();
+}
+
 void CardBoardView::reset_injury() {
     for (PlayerTile* tile : m_tiles) {
         const auto [id, team] = tile->character();
@@ -176,14 +181,13 @@ void CardBoardView::release(Point touch) {
     if (outcome == CardBoard::Outcome::Nothing) return;
     PlayerTile& tile = *m_tiles[card];
     if (outcome == CardBoard::Outcome::Tapped) {
-        audio().playEffect("button.mp3");
-        tile.wobble();
         if (onTap) onTap(tile.character());
         return;
     }
-    audio().playEffect("head-move.mp3");
     tile.setLifted(false);
     const bool isInColumn = inColumn(card);
+    // A card that the column hands to a slot goes quietly; every other drop knocks.
+    if (isInColumn || !wasInColumn) audio().playEffect("head-move.mp3");
     tile.setStyle(isInColumn ? PlayerTile::Style::Row : PlayerTile::Style::Slot);
     // The list's length changes only with a card that has left it or come back to it.
     if (isInColumn != wasInColumn) Change_ContainerSize(isInColumn);

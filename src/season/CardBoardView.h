@@ -40,6 +40,8 @@ public:
 
     /// Deals a card into a slot, or else to the end of the column.
     void characterOrder(Character character, std::optional<int> slot = std::nullopt);
+    /// The tapped card's answer.
+    void wobble(Character character);
     /// Reads everybody's injuries from the record again.
     void reset_injury();
 

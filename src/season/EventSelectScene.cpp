@@ -98,6 +98,7 @@ void EventSelectScene::infoVisible(Character character) {
     if (game().findPlayer(character.team, character.id)) {
         BoardScreen::infoVisible(character);
     } else {
+        answerTap(character);
         m_playerCard.show_window(game().MyTeam, m_offer.bestCharacter, character.id);
     }
 }

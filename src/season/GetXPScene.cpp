@@ -51,7 +51,9 @@ void GetXPScene::addSquad() {
             addSprite(stage(), "ui-se_line.png", {.offset = place, .anchor = kLeftMiddle, .scale = {1.5f, 1}});
         }
         const bool locked = slot >= MAX_SLOT_CNT(game().myTeamData().lv);
-        addSlotSquare(stage(), locked, {.offset = place, .z = 1});
+        // Here a locked square keeps its green: only the lock tells it apart.
+        Sprite& square = addSlotSquare(stage(), false, {.offset = place, .z = 1});
+        if (locked) addSprite(square, "ui-lock.png", {.scale = 0.8f});
 
         const PlayerStrt_ player = game().GetPlayerInfoInSequenceArray(game().MyTeam, slot);
         if (!locked && player.exists()) stage().add<XpTile>(2, player).setPosition(place * unit());

@@ -81,7 +81,6 @@ void SelectScene::infoVisible(Character character) {
 }
 
 void SelectScene::game_start() {
-    if (!m_tutor.allows(tutorial::lineup::kMayStart)) return;
     GameData& data = game();
     storeLineup();
     data.NextScene = SCENE_MATCH;

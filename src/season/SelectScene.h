@@ -13,6 +13,7 @@ public:
     void touchesBegan(Touches touches) override;
 
 private:
+    bool mayStart() const override { return m_tutor.allows(tutorial::lineup::kMayStart); }
     void game_start() override;
     void start_BackBt() override;
     void infoVisible(Character character) override;

@@ -77,7 +77,8 @@ void PlayerTile::squash() {
 
 void PlayerTile::dress() {
     m_portrait.stopAllActions();
-    m_portrait.setScale(m_style == Style::Slot && !m_lifted ? m_slotScale : 1);
+    // A card in the hand keeps the size it had where it was picked up.
+    m_portrait.setScale(m_style == Style::Slot ? m_slotScale : 1);
     m_rowLabels.setVisible(m_style == Style::Row && !m_lifted);
     m_slotLabels.setVisible(m_style == Style::Slot && !m_lifted);
     setZ(m_lifted ? m_depths.lifted : m_depths.resting);

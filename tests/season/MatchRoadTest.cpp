@@ -8,6 +8,7 @@
 #include "notices/NoticeQueue.h"
 #include "season/DayRules.h"
 #include "season/EventSelectScene.h"
+#include "state/Characters.h"
 #include "state/Levels.h"
 #include "state/Schedule.h"
 #include "team/InfoLayer.h"
@@ -242,9 +243,9 @@ TEST_F(MatchRoadTest, AWholeYearCanBeSkippedAndDropped) {
 
 TEST_F(MatchRoadTest, PagingStaysWithinThePhase) {
     openOn(SEASON_TRAINING, {2, 15});
-    m_session.run(R"(drag 600 80 520 80; wait 12; expect "14")");
-    m_session.run(R"(drag 600 80 400 80; wait 12; expect "21"; drag 600 80 400 80; wait 12; expect "21")");
-    m_session.run(R"(tap 316 422; tap 316 422; wait 12; expect "14")");
+    m_session.run(R"(drag 300 40 260 40; wait 12; expect "14")");
+    m_session.run(R"(drag 300 40 200 40; wait 12; expect "21"; drag 300 40 200 40; wait 12; expect "21")");
+    m_session.run(R"(tap 158 211; tap 158 211; wait 12; expect "14")");
 }
 
 TEST_F(MatchRoadTest, ASwipeThatClosesTheDayTurnsTheWeekToo) {
@@ -330,6 +331,38 @@ TEST_F(MatchRoadTest, TheLineupIsDraggedReorderedAndKept) {
     m_session.run(R"(tap "ui-vs_start.png"; until BridgeScene 60; expect seasonStartSig -1)");
     EXPECT_THAT(starters(), ElementsAre(second, first));
     EXPECT_EQ(game().NextScene, SCENE_MATCH);
+}
+
+TEST_F(MatchRoadTest, OnlyADropThatMovesNoCardOrMovesOneOffTheColumnKnocks) {
+    lineup().fill(CHAR_NONE);
+    open("SelectScene");
+    const auto knocks = [this] { return m_session.timesPlayed("head-move.mp3"); };
+    placeFirstRow(0);
+    EXPECT_EQ(knocks(), 0) << "a card dealt into a slot";
+    placeFirstRow(0);
+    EXPECT_EQ(knocks(), 1) << "a card refused by a taken slot";
+    m_session.drag(slot(0), slot(1));
+    EXPECT_EQ(knocks(), 2) << "a card moved from slot to slot";
+}
+
+TEST_F(MatchRoadTest, ACardTakenFromASlotKeepsItsSizeInTheHand) {
+    lineup().fill(CHAR_NONE);
+    open("SelectScene");
+    placeFirstRow(0);
+    const Character player = m_session.find<CardBoardView>().lineup().at(0);
+    const auto faceWidth = [&] { return drive::lookFor(What_HeadName(player.id, player.team)).at(0).box.width; };
+    const float resting = faceWidth();
+    EXPECT_NEAR(resting, pictureSize(What_HeadName(player.id, player.team)).width * CardBoardView::kSlotFaceScale, 1);
+
+    director().input().press(0, slot(0));
+    m_session.wait(1);
+    for (const float x : {40.0f, 120.0f}) {
+        director().input().move(0, slot(0) + Point{x, -60});
+        m_session.wait(1);
+    }
+    EXPECT_FLOAT_EQ(faceWidth(), resting);
+    director().input().release(0, slot(0));
+    m_session.wait(1);
 }
 
 TEST_F(MatchRoadTest, APlayerOutForTheSeasonLeavesTheLineupAndCannotReturn) {

@@ -250,7 +250,7 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
            until "DRAG!!"; drag "ui-box.png" #4 "ui-se_green.png" #20; wait 400
            tap "ui-se_start.png"; tap "ui-backbt.png"; wait 5; expect SelectScene
            drag "ui-box.png" #3 "ui-se_green.png" #19; expect "GAME START"
-           drag "ui-se_green.png" #19 150 100; expect "DRAG!!"; tap "ui-se_start.png"; wait 5; expect SelectScene)",
+           drag "ui-se_green.png" #19 75 50; expect "DRAG!!"; tap "ui-se_start.png"; wait 5; expect SelectScene)",
         R"(open SelectScene; wait 200; tap "ui-backbt.png"; wait 2; expect "DRAG!!"; expect SelectScene
            tap "ui-box.png"; expect "FILL IT"; expect no "ui-info_back.png"; tap "ui-backbt.png"; expect "FILL IT"
            wait 200; expect "DRAG!!"; tap "ui-box.png"; wait 2; expect no "FILL IT")",
@@ -267,6 +267,16 @@ TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
            expect TrainPlayerScene; expect "START!!")",
     };
     for (const std::string& script : scripts) drive::Session().run(kOnTheRoad + script);
+}
+
+TEST(Tutor, OnTheLineupACardTapAndAStartHeDoesNotYetAllowMakeNoClick) {
+    drive::Session session;
+    session.run(std::string(kOnTheRoad) + R"(open SelectScene; until "DRAG!!")");
+    const int before = session.timesPlayed("button.mp3");
+    session.run(R"(tap "ui-box.png"; expect "FILL IT")");
+    EXPECT_EQ(session.timesPlayed("button.mp3"), before) << "the card";
+    session.run(R"(tap "ui-se_start.png"; wait 5; expect SelectScene)");
+    EXPECT_EQ(session.timesPlayed("button.mp3"), before) << "the start";
 }
 
 bool isOnA(std::string_view framePrefix, Point point) {
@@ -331,11 +341,11 @@ TEST(Tutor, OnlyACardThatComesOntoTheLineupOrLeavesItMovesTheLessonOn) {
     };
     const Move moves[] = {
         // A card that comes back to the list is asked for again at once, whether the line-up was full or not.
-        {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 60; drag "ui-se_green.png" #20 150 100)", true},
+        {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 60; drag "ui-se_green.png" #20 75 50)", true},
         // Dealing the last card calls for the start.
         {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 60; drag "ui-box.png" #3 "ui-se_green.png" #19)", true},
         {R"(drag "ui-box.png" #4 "ui-se_green.png" #20; drag "ui-box.png" #3 "ui-se_green.png" #19; wait 60
-            drag "ui-se_green.png" #20 150 100)",
+            drag "ui-se_green.png" #20 75 50)",
          true},
         // Neither a card that is not yet the last, nor one moved between slots, nor one dropped where it came from.
         {R"(wait 60; drag "ui-box.png" #4 "ui-se_green.png" #20)", false},
@@ -392,7 +402,7 @@ TEST(Tutor, TheFarewellEndsTheTutorialAndReportsItIfSignedIn) {
 
 TEST(Tutor, TheScreensOffTheRouteHaveTheirScriptsToo) {
     drive::Session().run(std::string(kOnTheRoad) + R"(set WatchTeam 1; open BetVsScene; wait 120; expect "CHANGE IT"
-        tap "ui-vs_betting.png"; wait 20; tap 5 5; expect "CLICK IT"; until "CHANGE IT" 181
+        tap "ui-vs_betting.png"; wait 20; tap 3 3; expect "CLICK IT"; until "CHANGE IT" 181
         set tutorialStage 3; open MarketScene; wait 40; expect "GO TO"; until "MAKET!!" 300
         set tutorialStage -1; open MarketScene; wait 5; expect no "tu-body.png")");
 }

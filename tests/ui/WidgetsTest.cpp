@@ -357,7 +357,7 @@ TEST_F(WidgetsTest, ATileOnABoardTakesItsScaleAndDepthsFromTheBoard) {
         };
         EXPECT_NEAR(portraitWidth(), natural.width * scale, 0.01);
         tile.setLifted(true);
-        EXPECT_NEAR(portraitWidth(), natural.width, 0.01);
+        EXPECT_NEAR(portraitWidth(), natural.width * scale, 0.01) << "in the hand as on the board";
         EXPECT_EQ(tile.z(), depths.lifted);
         tile.setStyle(PlayerTile::Style::Row);
         tile.setLifted(false);
