@@ -30,16 +30,16 @@ RosterRow::RosterRow(const PlayerStrt_& player, int team, std::function<void()> 
     addFigures(player, team);
     const float right = pictureUnits("ui-stat_bar.png").width / 2;
     const float button = pictureUnits(kRecover).width;
-    addButton(*this, kRecover, std::move(onRecover), {.offset = {right - 1.6f * button, 0}});
+    m_recover = &addButton(*this, kRecover, std::move(onRecover), {.offset = {right - 1.6f * button, 0}});
     if (player.name != CHAR_TEAM_HERO && player.BankPawn <= 0) {
-        addButton(*this, "ui-stat_button_2.png", std::move(onDismiss), {.offset = {right - button / 1.7f, 0}});
+        m_dismiss =
+            &addButton(*this, "ui-stat_button_2.png", std::move(onDismiss), {.offset = {right - button / 1.7f, 0}});
     }
 }
 
-void RosterRow::setButtonsEnabled(bool enabled) {
-    for (const auto& child : children()) {
-        if (auto* button = dynamic_cast<Button*>(child.get())) button->setEnabled(enabled);
-    }
+void RosterRow::setButtonsEnabled(bool recover, bool dismiss) {
+    m_recover->setEnabled(recover);
+    if (m_dismiss) m_dismiss->setEnabled(dismiss);
 }
 
 void RosterRow::addIdentity(const PlayerStrt_& player, int team) {

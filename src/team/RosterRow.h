@@ -14,11 +14,14 @@ public:
     RosterRow(const PlayerStrt_& player, int team, std::function<void()> onRecover, std::function<void()> onDismiss);
 
     /// Buttons that are off let touches through.
-    void setButtonsEnabled(bool enabled);
+    void setButtonsEnabled(bool recover, bool dismiss);
 
 private:
     void addIdentity(const PlayerStrt_& player, int team);
     void addFigures(const PlayerStrt_& player, int team);
+
+    Button* m_recover = nullptr;
+    Button* m_dismiss = nullptr; ///< none for the hero and a pledged player
 };
 
 } // namespace mv::team

@@ -26,7 +26,8 @@ MessagePrint questionPrint(float textShadowOffset) {
             .textShadowOffset = textShadowOffset,
             .caption = 15 * uiScale(),
             .buttonScale = 1 / uiScale(),
-            .frame = MessageFrame{.textRise = 0.25f}};
+            // The text may fill the panel up to the rim of its picture, 12 of the picture's units wide.
+            .frame = MessageFrame{.textRise = 0.25f, .textMargin = 12 * 0.5f * uiScale()}};
 }
 
 bool inTutorial() {
@@ -63,7 +64,7 @@ StatsLayer::StatsLayer()
 
 void StatsLayer::lift() {
     m_header.lift();
-    m_list->setContentSize({width(), m_header.bottom()});
+    // The list keeps the touch area it was built with: only the cards move up.
     m_layoutFactor = 4;
     m_listOffset = 2 * pictureSize("ui-bar1.png").height / uiScale();
 }
@@ -72,7 +73,7 @@ float StatsLayer::firstRowDepth() const {
     const float band = pictureSize("ui-bar1.png").height;
     // The cards hang from where the header was built, so lifting it takes them as far down again.
     const float top = windowSize().height + 1 - 5 * unit() - m_layoutFactor * band - m_header.y() + m_listOffset;
-    return m_header.bottom() - top;
+    return m_list->contentSize().height - top;
 }
 
 void StatsLayer::show_stats() {
@@ -122,10 +123,18 @@ void StatsLayer::characterOrder() {
     m_list->setListHeight(listHeight);
 }
 
-/// Buttons that have slid under the header must leave it its touches.
+/// Buttons that have slid under the header leave it its touches: DISMISS once its row's middle is under it, RECOVER
+/// only once its row's top is a little higher still.
 void StatsLayer::scheduleCtrl() {
     if (!isOpen() || !isTouchEnabled()) return;
-    for (RosterRow* row : m_rows) row->setButtonsEnabled(!headerContains(row->worldBox().centre()));
+    // 0.15 of the header's height above the window's bottom edge on a 960x640 window, in units at every size, so that
+    // the same rows answer on every window.
+    constexpr float kRecoverReach = 0.15f * 231;
+    const float recoverLimit = m_header.bottom() + kRecoverReach * unit();
+    for (RosterRow* row : m_rows) {
+        const Rect box = row->worldBox();
+        row->setButtonsEnabled(box.top() <= recoverLimit, !headerContains(box.centre()));
+    }
 }
 
 bool StatsLayer::takesOrders() const {

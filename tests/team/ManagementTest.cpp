@@ -54,9 +54,11 @@ TEST_F(ManagementTest, ButtonsFollowTheirPlayersAcrossADismissal) {
 
 TEST_F(ManagementTest, LiftedItsHeaderMeetsTheWindowsTopAndTheListHangsUnderIt) {
     hire(CHAR_TEAM_HERO);
+    const float touchArea = session.find<ScrollList>().height();
     management.lift();
     management.show_stats();
     session.wait(2);
+    EXPECT_EQ(session.find<ScrollList>().height(), touchArea) << "the list takes no touches from the lifted header";
     const auto bands = drive::lookFor("ui-bar1.png");
     ASSERT_EQ(bands.size(), 3u);
     const auto byHeight = [](const drive::Sighting& band) { return band.box.y; };
@@ -94,6 +96,41 @@ TEST_F(ManagementTest, TheCloseMarkWorksOverAScrolledButtonButNotInTheTutorial) 
     session.run(R"(wait 1; tap "ui-close.png")");
     EXPECT_FALSE(management.isOpen());
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ManagementTest, AnAnswerThatFitsInsideThePanelsRimIsWrittenAtFullSize) {
+    hire(CHAR_TEAM_HERO);
+    management.show_stats();
+    press(kRecover, CHAR_TEAM_HERO);
+    const auto seen = drive::look(true);
+    const auto answer = std::ranges::find(seen, "YOU STRONG,\nDUDE!", &drive::Sighting::name);
+    ASSERT_NE(answer, seen.end());
+    EXPECT_NE(answer->details.find(fmt::format("font {:.1f}", 20 / uiScale() * unit())), std::string::npos)
+        << answer->details;
+}
+
+TEST_F(ManagementTest, RecoverAnswersUnderTheHeaderUntilItsRowsTopIsThirtyFiveUnitsUp) {
+    struct Case {
+        float topOverEdge; ///< of the first row, over the header's lower edge, in units
+        bool answers;
+    };
+    for (int id = CHAR_ROSTER_00; id <= CHAR_ROSTER_10; ++id) hire(id);
+    for (const auto& [topOverEdge, answers] : {Case{30, true}, Case{40, false}}) {
+        SCOPED_TRACE(fmt::format("{} units over the edge", topOverEdge));
+        management.show_stats();
+        session.wait(1);
+        const auto bands = drive::lookFor("ui-bar1.png");
+        const float edge = std::ranges::min(bands, {}, [](const drive::Sighting& band) { return band.box.y; }).box.y;
+        auto& list = session.find<ScrollList>();
+        const float top = session.find<RosterRow>().worldBox().top();
+        list.setOffset(list.offset() + Point{0, edge + topOverEdge * unit() - top});
+        session.wait(1);
+        session.tap(Point{drive::locate(kRecover).x, session.find<RosterRow>().worldBox().centre().y});
+        session.wait(20);
+        EXPECT_EQ(management.isOpen(), answers) << "a tap that RECOVER leaves to the header closes the list";
+        EXPECT_EQ(!drive::lookFor("YOU STRONG,").empty(), answers);
+        management.close_stats();
+    }
 }
 
 } // namespace
