@@ -126,7 +126,7 @@ TEST_F(Betting, AnAllInIsPaidAtTheOddsThatWereShown) {
     openWindow();
     m_session.run(R"(expect "x3.09"; tap "mm-recuirt-bt1.png"; tap "ui-box.png" #2; tap "START"; expect MyGold 0)");
     bookWatchedMatch(game(), gameRandom(), m_session.host(), false);
-    m_session.run(R"(set NextScene 2053; until BettingResult; expect "15400"; wait 2; tap 100 100
+    m_session.run(R"(set NextScene 2053; until BettingResult; expect "15400"; wait 2; tap 50 50
                      until MainMenuScene; expect MyGold 15400; expect CurrentDay 16)");
 }
 
@@ -140,7 +140,8 @@ TEST_F(Betting, AnUpperPlayerOpensFromFartherThanALowerOne) {
     for (const auto& [team, away, opens] :
          {Case{1, 33, true}, Case{1, 37, false}, Case{4, 18, true}, Case{4, 22, false}}) {
         const Point face = drive::locate(What_HeadName(game().GetPlayerInfoInSequenceArray(team, 0).name, team));
-        m_session.run(fmt::format("tap {} {}; wait 2", face.x - away * game().resolutionFactor, face.y));
+        const float unit = game().resolutionFactor;
+        m_session.run(fmt::format("tap {} {}; wait 2", face.x / unit - away, face.y / unit));
         const auto* card = director().runningScene()->findChild<team::InfoLayer>();
         EXPECT_EQ(card->isOpen(), opens) << "team " << team << ", " << away << " units away";
         if (card->isOpen()) m_session.run("back; wait 2");
@@ -194,7 +195,7 @@ TEST_F(Betting, ThePayoutScreenShowsTheOutcomeAndClearsTheBet) {
                      open BettingResult; expect "-1000"; expect no "x3.81"; expect betMoney 0)");
     EXPECT_THAT(m_session.host().unlocked, testing::IsEmpty());
     m_session.run(R"(set betSig 10; set betMoney 1000; open BettingResult; expect "3810"; expect "x3.81"
-                     wait 2; tap 100 100; until MainMenuScene; expect betSig 0; expect betOdd 0; expect MyGold 5000)");
+                     wait 2; tap 50 50; until MainMenuScene; expect betSig 0; expect betOdd 0; expect MyGold 5000)");
     EXPECT_THAT(m_session.host().unlocked, testing::Contains(ACHI_ALL_IN_WON));
 }
 

@@ -167,7 +167,7 @@ TEST_F(LoanCounter, RefusalsChangeNothing) {
     visit(LOAN_TAB_EQUIPMENT);
     GameData before = game();
     pick("SPEED Lv 1");
-    for (const char* cancel : {"tap \"NO\"", "back", "tap 20 20"}) {
+    for (const char* cancel : {"tap \"NO\"", "back", "tap 10 10"}) {
         run(fmt::format(R"(tap "ui-selectbt.png"; wait 20; {}; wait 2; expect no "ARE YOU SURE?")", cancel));
     }
     sign();

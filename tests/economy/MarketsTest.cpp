@@ -25,7 +25,7 @@ protected:
         open(screen);
         wait(2);
     }
-    void nextCard() { run("drag 600 400 540 400; wait 2"); }
+    void nextCard() { run("drag 300 200 270 200; wait 2"); }
     void buyCard() { run("tap \"mk-button_1.png\"; wait 20"); }
     void orderPackage(int number) { run(fmt::format("tap \"mk-jewel{}.png\"; tap \"BUY\"; wait 2", number)); }
 
@@ -139,7 +139,7 @@ TEST_F(Markets, UnderTheShopsRefusalOnlyTheJewelGoodsAreSold) {
 
 TEST_F(Markets, EachJewelPackageIsCreditedOnceAndSavedAtOnce) {
     visit("MaketWeaponScene");
-    run("tap \"ui-Chargebt.png\"; tap 480 118; until MarketPaymentScene; wait 2"); // the shut door sells nothing
+    run("tap \"ui-Chargebt.png\"; tap 240 59; until MarketPaymentScene; wait 2"); // the shut door sells nothing
     for (int number = 1; number <= 6; ++number) {
         orderPackage(number);
         orderPackage(number); // too soon after the first

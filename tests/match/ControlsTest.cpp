@@ -73,7 +73,7 @@ TEST(Controls, AWithdrawnPlayerIsSparedByTheAllIn) {
     EXPECT_EQ(countSentIn(park.brawl().m_pRoster1), MAX_SLOT_CNT(5) - 1);
 
     // A touch outside closes the window and is no order.
-    park.run("tap 20 20; expect no \"PLAYERS\"; expect no \"effect1-1.png\"");
+    park.run("tap 10 10; expect no \"PLAYERS\"; expect no \"effect1-1.png\"");
 }
 
 TEST(Controls, EveryWeaponIsThrownOnceAndThenCoolsDown) {
@@ -196,7 +196,7 @@ TEST(Controls, ThePauseStopsTheClockUntilAnythingIsTouched) {
     park.start();
     const std::pair<const char*, const char*> ways[] = {
         {"tap \"mg-floor_3.png\"", "tap \"mg-floor_3.png\""},
-        {"tap \"mg-floor_3.png\"", "tap 500 200"},
+        {"tap \"mg-floor_3.png\"", "tap 250 100"},
         {"tap \"mg-floor_3.png\"", "back"},
         {"tap \"mg-right_2.png\"; background; foreground", "tap \"mg-left_1.png\""},
     };
@@ -217,7 +217,7 @@ TEST(Controls, ASpectatorHasSpeedAndCameraButNoOrders) {
     Ballpark park;
     park.watchInstead();
     park.start();
-    park.run("expect no \"mg-right_1.png\"; tap 500 200; expect no \"effect1-1.png\"");
+    park.run("expect no \"mg-right_1.png\"; tap 250 100; expect no \"effect1-1.png\"");
     const auto stepsInAFrame = [&] {
         const int before = park.match().m_iStep;
         park.wait(1);

@@ -54,7 +54,7 @@ TEST(WholeMatch, TheSameSeedAndTouchesGiveTheSameMatch) {
     const auto play = [](int seed) {
         Ballpark park(MATCH_WEAPON_DAY, 4, {.seed = seed});
         park.start();
-        park.run("wait 200; tap \"mg-left_1.png\"; tap 700 200; wait 90; tap 300 120");
+        park.run("wait 200; tap \"mg-left_1.png\"; tap 350 100; wait 90; tap 150 60");
         park.playOut();
         park.untilScreen("BridgeScene", 220);
         return game();

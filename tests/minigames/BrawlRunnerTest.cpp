@@ -58,10 +58,10 @@ TEST(BrawlRunner, AnIdlePlayerRunsIntoTheFirstBrawler) {
 TEST(BrawlRunner, ASwipeMustBeLongAndOnTheLeft_AndTakesBackTheStrikeThatItCutsShort) {
     TrainingRun run(TRAIN_POWER_1);
     const Mini_RunGame& game = run.find<Mini_RunGame>();
-    run.run("drag 200 300 200 340 2; press 200 300; move 600 300; move 200 500; release 200 500");
+    run.run("drag 100 150 100 170 2; press 100 150; move 300 150; move 100 250; release 100 250");
     EXPECT_EQ(game.model().state(), RunModel::State::Running);
 
-    for (const auto& [swipe, code] : {std::pair{"drag 200 300 200 360 2", +ACT_JUMP}, {"key Down", +ATK_SPIN_DASH}}) {
+    for (const auto& [swipe, code] : {std::pair{"drag 100 150 100 180 2", +ACT_JUMP}, {"key Down", +ATK_SPIN_DASH}}) {
         run.tap({800, 300});
         EXPECT_EQ(game.player().m_iPunchPhase, 2);
         run.run(swipe);

@@ -149,15 +149,15 @@ TEST_F(AfterMatch, ATitleIsSavedAtOnceAndAReplayedFinalDoesNotAddAnother) {
     game().Cup_Array[0] = 2;
 
     const int swings = m_session.timesPlayed("bat-swing.mp3");
-    m_session.run("open PostResult; wait 30; tap 100 100; wait 60; expect PostResult; open PostResult");
+    m_session.run("open PostResult; wait 30; tap 50 50; wait 60; expect PostResult; open PostResult");
     EXPECT_EQ(m_session.timesPlayed("bat-swing.mp3"), swings); // its doors open in silence
     const GameData save = saved();
     EXPECT_THAT(std::span(save.Cup_Array).first(3), testing::ElementsAre(4, 2, -1));
     EXPECT_EQ(save.Trophy_Array[0], -1);
     EXPECT_THAT(m_session.host().unlocked, Contains(ACHI_LOSER_CUP));
 
-    m_session.run(R"(wait 61; tap 100 100; until ResultScene; until "re-next.png"; tap "re-next.png"
-                     until PostMatches; expect postGameSig 0; wait 61; tap 100 100; until GetXPScene)");
+    m_session.run(R"(wait 61; tap 50 50; until ResultScene; until "re-next.png"; tap "re-next.png"
+                     until PostMatches; expect postGameSig 0; wait 61; tap 50 50; until GetXPScene)");
 }
 
 } // namespace

@@ -62,7 +62,7 @@ protected:
             if (screen != "BridgeScene") {
                 screens.push_back(screen);
                 const bool hasNext = screen == "ResultScene" || screen == "GetXPScene";
-                m_session.run(hasNext ? R"(wait 200; tap "re-next.png")" : "wait 61; tap 100 100");
+                m_session.run(hasNext ? R"(wait 200; tap "re-next.png")" : "wait 61; tap 50 50");
             }
             m_session.until("the screen after " + screen, 900, [&] { return m_session.screen() != screen; });
         }

@@ -68,7 +68,7 @@ TEST_F(TrainingScreens, APlayerWhoIsOutStartsOnlyAfterARedBall) {
     firstPlayer().season_out = 1;
     m_session.run(R"(set MyHeal 1; set TrainCnt 1; set NextScene 3006; open TrainPlayerScene; wait 5
         tap "ui-pl_startgamebt.png"; expect TrainPlayerScene
-        tap 150 396; tap "ui-pl_startgamebt.png"; expect "PLAYER FIRST"; expect TrainCnt 1; expect MyGold 5000
+        tap 75 198; tap "ui-pl_startgamebt.png"; expect "PLAYER FIRST"; expect TrainCnt 1; expect MyGold 5000
         back; wait 2; expect TrainPlayerScene; expect no "PLAYER FIRST"; expect "ui-out.png"
         tap "ui-pl_recoverbt.png"; wait 15; tap "OK"; expect MyHeal 0; expect no "ui-out.png")");
 
@@ -79,9 +79,9 @@ TEST_F(TrainingScreens, APlayerWhoIsOutStartsOnlyAfterARedBall) {
 
 TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
     m_session.run(R"(set TrainCnt 0; set NextScene 2069; open TrainSelectScene; wait 5
-        tap 480 320; expect "TIME TO PLAY"; back; wait 2
-        set TrainCnt 1; set MyGold 0; tap 480 320; wait 15; expect "ENOUGH GOLD"; tap "OK"; expect TrainSelectScene
-        set TrainCnt 0; tap 480 320; wait 15; tap "OK"; until BridgeScene 5; expect NextScene 2063)");
+        tap 240 160; expect "TIME TO PLAY"; back; wait 2
+        set TrainCnt 1; set MyGold 0; tap 240 160; wait 15; expect "ENOUGH GOLD"; tap "OK"; expect TrainSelectScene
+        set TrainCnt 0; tap 240 160; wait 15; tap "OK"; until BridgeScene 5; expect NextScene 2063)");
 }
 
 TEST_F(TrainingScreens, TheCardsAreLetteredInTheGamesLanguage) {
@@ -166,7 +166,7 @@ TEST_F(TrainingScreens, TheResultIsBookedOnceAndLeftOnlyAfterTheCount) {
     openResult(TRAIN_SPEED_1, 98); // no star, so NEXT comes up while the 99 points still count
     m_session.run(R"(until "re-next.png"; tap "re-next.png"; wait 100; expect MiniResultScene
         expect no "re-best.png"; expect miniBest 5000
-        tap "ui-sc_status.png"; tap 480 46; wait 40; expect MiniResultScene; back; wait 2
+        tap "ui-sc_status.png"; tap 240 23; wait 40; expect MiniResultScene; back; wait 2
         tap "re-next.png"; until BridgeScene 40; expect MyGold 5060; expect NextScene 2053)");
 }
 

@@ -10,6 +10,7 @@
 #include "drive/Session.h"
 #include "drive/Sight.h"
 #include "state/FieldLookup.h"
+#include "ui/Metrics.h"
 
 namespace mv::drive {
 
@@ -48,9 +49,13 @@ public:
 
     int numberOr(int fallback) { return empty() ? fallback : number(); }
 
-    /// Two numbers, or a frame or text in quotes, which "#2" may follow for the second from the top.
+    /// Two numbers in units, or a frame or text in quotes, which "#2" may follow for the second from the top. In
+    /// points, as the session takes it.
     Point place() {
-        if (!nextIsQuoted()) return {number<float>(), number<float>()};
+        if (!nextIsQuoted()) {
+            const Point inUnits{number<float>(), number<float>()}; // braces read x first
+            return inUnits * unit();
+        }
         const std::string name = text();
         if (empty() || !m_words.front().text.starts_with('#')) return locate(name);
         m_words.front().text.erase(0, 1);
