@@ -175,6 +175,8 @@ public:
 
     /// The left hand wears a fielder's mitt, which has pictures of its own.
     bool wearsMitt() const { return m_Look.lhand_pose == 10; }
+    /// A catcher's chest protector, or any gear over the jersey.
+    bool wearsChestGear() const { return m_Look.body2 >= 0; }
 
     /// The first number of a type's hand and foot frames: all teams share sheet 5.
     static constexpr int team_number(int type) { return type > TYPE_TEAM_8 ? type : TYPE_TEAM_1; }

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "drive/Sight.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "team/CardPages.h"
@@ -86,6 +87,26 @@ TEST_F(CardTest, ARedBallGetsAPlayerOffTheGroundAndDancing) {
     EXPECT_EQ(animation(), ATK_HURRAY_DANCE);
     session.wait(25);
     EXPECT_EQ(animation(), ACT_WAIT);
+}
+
+TEST_F(CardTest, ACatcherOutForTheSeasonLiesOnHisChestGearWithinThePicture) {
+    PlayerStrt_& catcher = hire(CHAR_ROSTER_21);
+    catcher.season_out = 1;
+    card.show_window(kMyTeam, catcher.name);
+    session.wait(5);
+    ASSERT_EQ(animation(), ACT_DOWN);
+    const Rect picture = drive::lookFor("ui-info_l_box.png").at(0).box;
+    int parts = 0;
+    for (const drive::Sighting& seen : drive::look()) {
+        const bool isPart = seen.kind == drive::Sighting::Kind::Picture &&
+                            (seen.name.starts_with("body") || seen.name.find("foot") != std::string::npos ||
+                             seen.name.find("hands") != std::string::npos);
+        if (!isPart) continue;
+        ++parts;
+        EXPECT_GE(seen.box.x, picture.x) << seen.name;
+        EXPECT_FALSE(seen.name.starts_with("body") && seen.name.ends_with("-3.png")) << "the protector he lies on";
+    }
+    EXPECT_GE(parts, 6);
 }
 
 TEST_F(CardTest, RivalsAndGuestsCanOnlyBeLookedAt) {

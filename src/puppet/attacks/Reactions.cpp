@@ -25,6 +25,10 @@ namespace {
 /// At this speed the fifteen frames of each part of a dodge take six ticks.
 constexpr float kDodgeSpeed = 2.5f;
 
+bool wearsChestGear(const Figure& figure) {
+    return figure.wearsChestGear();
+}
+
 void plantLeftFoot(Figure& figure) {
     figure.showFoot(SLOT_LFOOT, FootArt::Right);
 }
@@ -47,6 +51,11 @@ Timeline brisk(const Pose& start, std::initializer_list<Pose> beats, int cuedBea
         .phases = drifting(beats),
     };
     cycle.phases.at(cuedBeat).cues = std::move(cues);
+    return cycle;
+}
+
+Timeline onHisBelly(Timeline cycle) {
+    cycle.always.push_back(when(wearsChestGear, torso(kBackView)));
     return cycle;
 }
 
@@ -79,11 +88,20 @@ constexpr Pose kScribble{.body = {0, -0.1f, 0.1f}, .leftHand = {0, -0.1f, 0}, .r
 constexpr Pose kNextLine{.body = {0, 0.1f, -0.1f}, .leftHand = {0, 0.1f, 0}, .rightHand = {-0.7f, 0.3f, -1},
                          .head = {0, 0, -0.3f}};
 
+/// The fighter's pose with the feet drawn in, so that a figure shown in a picture's frame lies within it.
+constexpr Pose kLyingOnTheSpot = [] {
+    Pose pose = kFaceDown;
+    pose.rightFoot.x += 22;
+    pose.leftFoot.x += 18;
+    return pose;
+}();
+
 } // namespace
 
-// Lies face down.
+// Lies face down: gear worn on the chest is under him, and his back shows its straps.
 const Timeline ani_down{
-    .always = {holdPose(kFaceDown), unless(isType<TYPE_ROBOT>, tipCap(kCapAskew))},
+    .always = {holdPose(kLyingOnTheSpot), unless(isType<TYPE_ROBOT>, tipCap(kCapAskew)),
+               when(wearsChestGear, torso(kBackView))},
     .end = {.finish = Finish::Keep},
 };
 
@@ -125,15 +143,15 @@ const Timeline ani_Hitted_type1{.phases = kReeling};
 // Reels under a bolt of lightning and stays bent back.
 const Timeline ani_Hitted_Lightning{.windows = lightningFlash({}), .phases = kReeling, .end = {.finish = Finish::Keep}};
 
-// The loser tries to crawl away and is stamped flat, in time with the winner's foot.
-const Timeline ani_Result_Hit = brisk(kTrampled, {
+// The loser tries to crawl away and is stamped flat, in time with the winner's foot; he too shows his back.
+const Timeline ani_Result_Hit = onHisBelly(brisk(kTrampled, {
     kCrawl, kCrawl, kCrawl,
     {{0, -0.8f, 1.6f}, {-0.5f, 1, -2}, {0.5f, 1.8f, -3}, {0.3f, 1.8f, 3}, {0.3f, 2.2f, 4}, {0.5f, 0.4f, -1.5f}},
     {{0, 0.1f, -0.2f}, {-0.5f, -1.6f, 3}, {0, -1.6f, 2.6f}, {-0.3f, -2, -4}, {-0.3f, -2, -3.6f}, {-0.5f, -0.4f, 3.5f}},
     {},
     {{0, 0.14f, -0.28f}, {-0.4f, -0.24f, 0.4f}, {0.06f, -0.2f, 0.4f}, {0, -0.36f, -0.4f}, {0, -0.2f, -0.4f},
      {0, 0, -0.6f}},
-});
+}));
 
 // The winner raises a foot and stamps.
 const Timeline ani_Result_Att = inBigShoe(brisk(
