@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kRowGap = 5;   ///< between rows, in units
 constexpr float kRowRoom = 15; ///< the list leaves each row this much room below it, in units
-constexpr TextStyle kHeadingStyle{.size = 8, .shadowOffset = 2};
+constexpr TextStyle kHeadingStyle{.size = 8, .shadowOffset = 2, .solidShadow = true};
 
 /// The red ball's question casts a deeper shadow than the dismissal's.
 /// Their buttons are set finer on finer windows, like the message; the captions keep their size.

@@ -12,6 +12,13 @@ TextLabel::TextLabel(const Words& words, const TextStyle& style, float unit)
     setAnchor(0.5f, 0.5f);
     TextLabel::setColor(style.color);
     if (m_shadow) m_shadow->setColor(*style.shadow);
+    if (m_shadow && style.solidShadow) {
+        const int steps = static_cast<int>(std::max(style.shadowOffset, style.shadowDrop) * unit);
+        for (int i = 1; i < steps; ++i) {
+            m_shadowFill.push_back(&add<Label>(-1, "", words.font, style.size)); // under the text
+            m_shadowFill.back()->setColor(*style.shadow);
+        }
+    }
     layOut();
 }
 
@@ -37,6 +44,7 @@ void TextLabel::setOpacity(int opacity) {
     Node::setOpacity(opacity);
     m_face.setOpacity(opacity);
     if (m_shadow) m_shadow->setOpacity(opacity);
+    for (Label* fill : m_shadowFill) fill->setOpacity(opacity);
 }
 
 void TextLabel::setFit(Size fit) {
@@ -60,7 +68,16 @@ void TextLabel::layOut() {
     m_shadow->setFont(m_face.font());
     m_shadow->setFontSize(m_face.fontSize());
     const float drop = m_style.shadowDrop > 0 ? m_style.shadowDrop : m_style.shadowOffset;
-    m_shadow->setPosition(m_face.position() + Point{m_style.shadowOffset, -drop} * m_unit);
+    const Point offset = Point{m_style.shadowOffset, -drop} * m_unit;
+    m_shadow->setPosition(m_face.position() + offset);
+    const auto steps = static_cast<float>(m_shadowFill.size() + 1);
+    for (size_t i = 0; i < m_shadowFill.size(); ++i) {
+        Label& fill = *m_shadowFill[i];
+        fill.setText(m_face.text());
+        fill.setFont(m_face.font());
+        fill.setFontSize(m_face.fontSize());
+        fill.setPosition(m_face.position() + offset * (static_cast<float>(i + 1) / steps));
+    }
 }
 
 } // namespace mv

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Label.h"
 #include "state/Text.h"
@@ -31,7 +32,10 @@ struct TextStyle {
     std::optional<Color> shadow = kBlack;
     float shadowOffset = 1; ///< to the right and down
     float shadowDrop = 0;   ///< down, where it differs from `shadowOffset`
-    Size fit{};             ///< a text that is wider or higher shrinks; 0 sets no limit
+    /// The shadow fills the whole way from the text to its place, a point at a time, so that on a small text a deep
+    /// shadow reads as depth and not as a second row of letters.
+    bool solidShadow = false;
+    Size fit{}; ///< a text that is wider or higher shrinks; 0 sets no limit
 };
 
 inline constexpr Color kTitleYellow{255, 234, 0};
@@ -73,6 +77,7 @@ private:
     TextStyle m_style;
     float m_unit;
     Label* m_shadow;
+    std::vector<Label*> m_shadowFill; ///< between the text and a solid shadow
     Label& m_face;
 };
 

@@ -319,6 +319,31 @@ TEST_F(WidgetsTest, AMessageBouncesAsFarAsItsCallerSaysAndCarriesItsPriceOnOk) {
     }
 }
 
+TEST_F(WidgetsTest, ASolidShadowFillsTheWayToItsPlaceUnderTheText) {
+    Layer& layer = start<Layer>();
+    const TextLabel& heading = addLabel(layer, "NAME", {.size = 8, .shadowOffset = 2, .solidShadow = true});
+    const Label* face = nullptr;
+    std::vector<float> shadowShifts; // along the offset, in points
+    for (const auto& child : heading.children()) {
+        const auto* copy = dynamic_cast<const Label*>(child.get());
+        if (copy->color() == kWhite) face = copy;
+    }
+    ASSERT_TRUE(face);
+    for (const auto& child : heading.children()) {
+        const auto* copy = dynamic_cast<const Label*>(child.get());
+        if (copy == face) continue;
+        EXPECT_EQ(copy->color(), kBlack);
+        EXPECT_LE(copy->z(), face->z());
+        const Point shift = copy->worldBox().centre() - face->worldBox().centre();
+        EXPECT_NEAR(shift.x, -shift.y, 0.01);
+        shadowShifts.push_back(shift.x);
+    }
+    std::ranges::sort(shadowShifts);
+    ASSERT_EQ(shadowShifts.size(), static_cast<size_t>(2 * unit()));
+    EXPECT_NEAR(shadowShifts.back(), 2 * unit(), 0.01);
+    for (size_t i = 1; i < shadowShifts.size(); ++i) EXPECT_NEAR(shadowShifts[i] - shadowShifts[i - 1], 1, 0.01);
+}
+
 TEST_F(WidgetsTest, ATitleWearsTheInkAndShadowItsCallerGives) {
     struct Case {
         TitleInk ink;
