@@ -49,7 +49,9 @@ PlayerStrt_ guestRecord(int guestId, const PlayerStrt_* lender) {
 
 InfoLayer::InfoLayer()
     : m_card(add<Popup>(0, Scale{1}, PopupLook{.dim = {150}})),
-      m_pMsgPopup(&add<MessagePopup>(1, PopupLook{.opacity = 200}, MessagePrint{.frame = MessageFrame{}})) {
+      // The card's messages stand on its own panel picture, untinted and a little see-through.
+      m_pMsgPopup(
+          &add<MessagePopup>(1, PopupLook{.tint = kWhite, .opacity = 200}, MessagePrint{.frame = MessageFrame{}})) {
     setTouchEnabled(true);
     m_card.open(Entrance::None);
     // Drawn over the right-hand page, whose top edge would otherwise cut off the foot of the title.
