@@ -251,7 +251,7 @@ TEST_F(MatchRoadTest, PagingStaysWithinThePhase) {
 TEST_F(MatchRoadTest, ASwipeThatClosesTheDayTurnsTheWeekToo) {
     openOn(SEASON_TRAINING, {2, 15});
     openDay(16);
-    m_session.run(R"(expect "ui-close.png"; drag 600 80 400 80; wait 12; expect no "ui-close.png"; expect "21")");
+    m_session.run(R"(expect "ui-close.png"; drag 300 40 200 40; wait 12; expect no "ui-close.png"; expect "21")");
 }
 
 TEST_F(MatchRoadTest, TheCalendarComesBackAtTheFirstTouchAfterAList) {
@@ -261,8 +261,8 @@ TEST_F(MatchRoadTest, TheCalendarComesBackAtTheFirstTouchAfterAList) {
         m_session.tap(list);
         m_session.wait(10);
         // A touch on the list's header closes it.
-        m_session.run(R"(tap 480 570; wait 5; expect no "ui-sc_rank.png"; expect no "ui-box1.png"
-                         tap 480 100; wait 5; expect "ui-sc_rank.png"; expect "ui-box1.png")");
+        m_session.run(R"(tap 240 285; wait 5; expect no "ui-sc_rank.png"; expect no "ui-box1.png"
+                         tap 240 50; wait 5; expect "ui-sc_rank.png"; expect "ui-box1.png")");
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(MatchRoadTest, TheSeasonNoticeWaitsForItsOk) {
     openOn(SEASON_REGULAR, {2, 15});
     auto& notices = m_session.find<notices::NoticeQueue>();
     ASSERT_TRUE(notices.seasonNotice().isOpen());
-    m_session.run("tap 40 100; wait 5");
+    m_session.run("tap 20 50; wait 5");
     EXPECT_TRUE(notices.seasonNotice().isOpen());
     m_session.run(R"(tap "OK"; wait 5)");
     EXPECT_FALSE(notices.seasonNotice().isOpen());
