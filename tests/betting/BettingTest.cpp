@@ -160,11 +160,11 @@ TEST_F(Betting, ATapIsMeasuredFromTheFaceItStartedOn) {
         bool opens;
     };
     m_session.run("set WatchTeam 1; set CurrentEnemy 4; open BetVsScene; wait 90");
-    const Point face = drive::locate(What_HeadName(game().GetPlayerInfoInSequenceArray(1, 0).name, 1));
-    const float unit = game().resolutionFactor;
+    const Point face =
+        drive::locate(What_HeadName(game().GetPlayerInfoInSequenceArray(1, 0).name, 1)) * (1 / game().resolutionFactor);
     for (const auto& [below, opens] : {Case{25, true}, Case{45, false}}) {
-        m_session.run(fmt::format("press {} {}; move {} {}; release {} {}; wait 2", face.x, face.y - below * unit,
-                                  face.x, face.y, face.x, face.y));
+        m_session.run(fmt::format("press {} {}; move {} {}; release {} {}; wait 2", face.x, face.y - below, face.x,
+                                  face.y, face.x, face.y));
         const auto* card = director().runningScene()->findChild<team::InfoLayer>();
         EXPECT_EQ(card->isOpen(), opens) << below << " units under the face";
         if (card->isOpen()) m_session.run("back; wait 2");
