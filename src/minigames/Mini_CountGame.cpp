@@ -110,8 +110,8 @@ void Mini_CountGame::showRound() {
     m_arrPlayer.clear();
     for (int head = 0; head < m_model.headCount(); ++head) {
         const Stroller stroller(game().MyTeam, m_paddock, gameRandom());
-        // The player's own men wear the home side's cream gloves, not the red ones of the visitors' look.
-        Puppet& puppet = addPuppet(m_field, {.id = stroller.id, .team = game().MyTeam, .side = 1});
+        // In the second side's look: the player's own men, in red gloves.
+        Puppet& puppet = addPuppet(m_field, {.id = stroller.id, .team = game().MyTeam, .side = 2});
         puppet.hero().m_iAniCode = stroller.gait;
         puppet.hero().m_pShadow->show();
         place(m_arrPlayer.emplace_back(stroller, &puppet));

@@ -74,20 +74,19 @@ TEST(HeadCount, CountingThoseOnTheScreenEarnsTheTopGrade) {
     EXPECT_EQ(run.score(), 19);
 }
 
-TEST(HeadCount, ThePlayersOwnMenWearTheHomeGloves) {
+TEST(HeadCount, ThePlayersOwnMenWearTheSecondSidesRedGloves) {
     TrainingRun run(TRAIN_COMBO_3);
     run.wait(2);
     int hands = 0;
+    // The right hand: a left one in a bare-handed pose keeps its own picture.
     director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
         auto* puppet = dynamic_cast<Puppet*>(&node);
         if (!puppet) return;
-        for (const Sprite* hand : {puppet->hero().m_pLeftHand, puppet->hero().m_pRightHand}) {
-            const std::string name(hand->frameName());                // hands{sheet}-{glove}-{pose}.png
-            EXPECT_EQ(name.substr(name.find('-'), 3), "-1-") << name; // glove 1 is cream
-            ++hands;
-        }
+        const std::string name(puppet->hero().m_pRightHand->frameName()); // rhands{sheet}-{glove}-{pose}.png
+        EXPECT_EQ(name.substr(name.find('-'), 3), "-2-") << name;         // glove 2 is red
+        ++hands;
     });
-    EXPECT_GE(hands, 2);
+    EXPECT_GE(hands, 1);
 }
 
 TEST(HeadCount, ItsNumbersGrowWithTheirButtonsOnAScaledInterface) {
