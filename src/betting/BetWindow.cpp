@@ -142,6 +142,7 @@ void BetWindow::showButtons() {
     m_buttons.removeAllChildren();
     addBetButton(BET_LEFT);
     addBetButton(BET_RIGHT);
+    // A stake that came to nothing takes START away, or a watched game could begin with nothing on it.
     if (game().betMoney < 1) return;
     const auto start = [this] {
         if (!isChoosingStake()) m_onStart();

@@ -86,6 +86,9 @@ TEST_F(Betting, StartIsThereExactlyWhileSomethingIsStaked) {
     choose(BET_LEFT, "5");
     choose(BET_RIGHT, "CLOSE");
     m_session.run(R"(expect no "START"; expect betSig 0; expect betOdd 0)");
+    // A stake that truncates to nothing takes START away again.
+    choose(BET_LEFT, "5");
+    m_session.run(R"(tap "mm-recuirt-bt1.png" #2; tap "ui-box.png" #1; expect betMoney 0; expect no "START")");
 }
 
 TEST_F(Betting, TheStakeIsShownOnTheSideThatItWouldGoTo) {
