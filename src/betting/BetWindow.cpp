@@ -26,10 +26,10 @@ float direction(BetSide side) {
 /// A caption at the top of the plate and its value at the bottom, both growing with the plate.
 void addFigure(Node& plate, Size cell, float x, std::string_view caption, const std::string& value, Color color) {
     const float height = pictureUnits(kQuotePlate).height;
-    // The same size on every window, however large the plate.
-    addLabel(plate, caption, {.size = 5 / uiScale(), .fit = {cell.width - 4, height / 2 - 2}},
-             {.offset = {x, height / 4}});
-    addLabel(plate, value, {.size = 10 / uiScale(), .color = color}, {.offset = {x, -height / 4}});
+    // Written on the plate, in its measure: the plate's UI scale undoes the division by it, so they keep their size
+    // beside the plate on every window, as a bar's level and the names under the faces do.
+    addLabel(plate, caption, {.size = 5, .fit = {cell.width - 4, height / 2 - 2}}, {.offset = {x, height / 4}});
+    addLabel(plate, value, {.size = 10, .color = color}, {.offset = {x, -height / 4}});
 }
 
 /// Scales and moves a puppet so that one of its parts has this middle and width on the window.
