@@ -121,7 +121,8 @@ void BetWindow::addBookmaker() {
     // above the stakes.
     constexpr std::string_view kBody = "body30-4-1.png";
     const Puppet::Cast model{.id = 1, .team = TYPE_MODEL - teamType(0)};
-    // Just behind the window: in front, on small windows she would cover the left bet button and rank.
+    // Just behind the window: in front, on the smaller windows her hair would lie over the left bet button; on the
+    // larger ones she stands clear of the window either way.
     Puppet& bookmaker = addPuppet(*this, model, {.z = -1});
     bookmaker.unscheduleAll(); // she holds her pose
     strikeBookmakersPose(bookmaker.hero());
