@@ -164,7 +164,7 @@ void myHero::scaleFigure() {
     // The tombstone takes the shadow's place, and is not drawn at half size as the shadow is.
     const float shadowScale = m_fImageScale * m_fSize * (m_iState == ACT_DEAD ? 1 : 2);
     m_pRoot->setScale(facingSign() * m_fSize, m_fSize);
-    m_pShadow->setScale(facingSign() * shadowScale, shadowScale);
+    scaleShadow(shadowScale, m_iState == ACT_DEAD);
 
     // Objects look the same size in anybody's hand.
     m_pAltWeapon->setScale(2 - m_fSize);

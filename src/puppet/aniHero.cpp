@@ -172,7 +172,7 @@ void aniHero::scaleFigure() {
     const float tombstoneScale = facingSign() > 0 ? scale * m_fImageScale : scale;
     const float shadowScale = m_iAniCode == ACT_DEAD ? tombstoneScale : 2 * scale;
     m_pRoot->setScale(facingSign() * scale, scale);
-    m_pShadow->setScale(facingSign() * shadowScale, shadowScale);
+    scaleShadow(shadowScale, m_iAniCode == ACT_DEAD);
 
     m_pAltWeapon->setScale((2 - m_fSize) * m_fScale);
     if (!isRunningAttack(ATK_BIG_BAT)) m_pWeapon->setScale(1 + (1 - m_fSize) * m_fScale);

@@ -114,6 +114,12 @@ void Figure::AniFlipX() {
     m_pShadow->setScale(2 * m_fSize * m_fScale * m_fImageScale);
 }
 
+void Figure::scaleShadow(float scale, bool isTombstone) {
+    m_pShadow->setScale(facingSign() * scale, scale);
+    // Its picture mirrored back within the mirrored box: the stone stands where it stood, and reads "OUT".
+    m_pShadow->setFlipX(isTombstone && facingSign() < 0);
+}
+
 void Figure::DeadStatus() {
     m_bDeadDone = true;
     m_bEffectOn = false;

@@ -265,6 +265,9 @@ protected:
     /// Gives root, shadow and held objects their scales for the size and the facing.
     virtual void scaleFigure() = 0;
 
+    /// Mirrors the shadow with the figure; a tombstone keeps its word readable whichever way it faces.
+    void scaleShadow(float scale, bool isTombstone);
+
     /// The size of a figure that `AniFlipX` has turned to the left.
     virtual float turnedScale() const { return m_fSize; }
 

@@ -201,5 +201,21 @@ TEST_P(BothRigs, OnlyATombstoneIsLeftOfTheKnockedOut) {
     figure.m_pRoot->walk(Node::Walk::Shown, [&](Node& node) { EXPECT_EQ(&node, figure.m_pRoot); });
 }
 
+TEST_P(BothRigs, ATombstoneReadsTheSameWhicheverWayItsFigureFaced) {
+    figure.m_iState = ACT_DEAD;
+    for (const float facing : {-1.0f, 1.0f, -1.0f}) {
+        SCOPED_TRACE(facing);
+        figure.m_fFacing = facing;
+        figure.Play_Animation();
+        const Sprite& stone = *figure.m_pShadow;
+        // Its box turns with the figure, and its picture within the box turns back.
+        EXPECT_EQ(stone.scaleX() < 0, facing < 0);
+        EXPECT_EQ(stone.isFlippedX(), facing < 0);
+    }
+    figure.m_iState = ACT_WAIT;
+    figure.Play_Animation();
+    EXPECT_FALSE(figure.m_pShadow->isFlippedX());
+}
+
 } // namespace
 } // namespace mv::rig
