@@ -38,7 +38,8 @@ SkillWindow::SkillWindow()
 
     m_question.setPosition({});
     Node& body = m_question.body();
-    addSprite(body, "ui-backlight1.png", {.offset = {0, 4}, .scale = 0.5f});
+    // The glow lies on the half-size panel at half of the panel's scale.
+    addSprite(body, "ui-backlight1.png", {.offset = {0, 4}, .scale = 0.25f});
     // A long name shrinks to stay on the panel.
     m_name = &addLabel(body, "", {.size = 12.5f, .fit = {170, 0}}, {.offset = {0, 44}});
     // The question is drawn at half size: its name with it, its icon and buttons at twice that, their natural size.
