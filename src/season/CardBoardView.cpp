@@ -10,8 +10,9 @@ namespace mv::season {
 namespace {
 
 // In units.
-constexpr float kRibbonBottom = 68; ///< from the window's top: the list's header hangs from it, as higher up it would
-                                    ///< lie on the top bar's title
+constexpr float kRibbonBottom = 68; ///< from the window's top, the title band's lower edge: the list's header hangs
+                                    ///< from it, as higher up the top bar's band, drawn over the screen, would hide
+                                    ///< all but the header's lowest units
 constexpr Size kHeader{140, 30};
 constexpr float kColumnX = -148; ///< of the header, from the window's middle, where the screen sets no place
 constexpr Size kGridPanel{284, 240};
