@@ -24,7 +24,6 @@ constexpr std::string_view kSquare = "ui-se_green.png";
 // In units. The plate's and bars' offsets are divided by the UI scale, so they draw closer together on finer windows;
 // what lies on a bar grows with it.
 constexpr float kTopBarHeight = 32;
-constexpr float kEdge = 4;            ///< kept clear between a bar and the window's edges or the top bar
 constexpr float kLevelStrip = 0.475f; ///< of the bar's width, from its middle
 constexpr float kRowGap = 25;
 constexpr float kReach = 30;     ///< of a face, for a finger or a dragged face
@@ -59,14 +58,14 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction, const Player
     // The bars touch the plate, the upper one a little left and overlapping it, the lower a little right and apart.
     const Size barSize = pictureUnits(kBar);
     const float touching = (barSize.height + pictureUnits(kPlate).height) / 2;
-    // On the lowest windows the two bars and the plate are taller than the room under the top bar, and the bars with
-    // their stagger as wide as the window: there they close in on the plate and on the middle, to stay on the window.
+    // Where the two bars and the plate are taller than the room under the top bar, or the bars with their stagger
+    // wider than the window, they close in on the plate and on the middle just enough to stay on the window.
     const Size window = windowSize() * (1 / unit());
-    const float stagger = std::clamp((window.width - barSize.width) / 2 - kEdge, 0.0f, fine(10));
+    const float stagger = std::clamp((window.width - barSize.width) / 2, 0.0f, fine(10));
     const Point offset{-direction * stagger, direction > 0 ? touching - fine(5) : -touching - fine(2)};
     Point bar = m_plate.position() + offset * unit();
-    const float lowest = barSize.height / 2 + kEdge;
-    const float highest = window.height - kTopBarHeight - kEdge - barSize.height / 2;
+    const float lowest = barSize.height / 2;
+    const float highest = window.height - kTopBarHeight - barSize.height / 2;
     bar.y = std::clamp(bar.y, lowest * unit(), std::max(lowest, highest) * unit());
     addSprite(*this, kBar, {.at = bar}).setFlipX(direction < 0);
     addLabel(*this, Name("LV {}", level).view(), {.size = 15},

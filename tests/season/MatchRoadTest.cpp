@@ -494,5 +494,27 @@ TEST(DayQuestion, KeepsItsButtonsSizeOnAFinerWindow) {
     EXPECT_NEAR(okButtons[0].height, okButtons[1].height, 1);
 }
 
+TEST(VersusBars, StayWholeOnTheWindowWithTheirStagger) {
+    struct Case {
+        PixelSize size;
+        float apart; ///< between the two bars' middles, in units
+    };
+    for (const Case& c : {Case{{}, 20}, Case{{1920, 1080}, 2 * 10 / 1.5f}}) {
+        SCOPED_TRACE(c.size.width);
+        drive::Session session({.size = c.size});
+        session.run("new-game 3; set CurrentEnemy 5; open VSScene; wait 70");
+        const Size window = windowSize();
+        const std::vector<drive::Sighting> bars = drive::lookFor("ui-vs_bar.png");
+        ASSERT_EQ(bars.size(), 2u);
+        for (const drive::Sighting& bar : bars) {
+            EXPECT_GE(bar.box.x, -0.5f);
+            EXPECT_LE(bar.box.right(), window.width + 0.5f);
+            EXPECT_GE(bar.box.y, -0.5f);
+        }
+        // On the low window too the bars keep their stagger, which just fits its width.
+        EXPECT_NEAR(std::abs(bars[0].box.centre().x - bars[1].box.centre().x), c.apart * unit(), 1);
+    }
+}
+
 } // namespace
 } // namespace mv::season
