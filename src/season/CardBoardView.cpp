@@ -28,13 +28,16 @@ float nameBoxEnd(const PlayerTileLook& tile) {
     return tile.plateOffset.x + (1 - tile.plateAnchor.x) * pictureUnits("ui-box.png").width;
 }
 
-CardBoard::Layout layoutFor(int openSlots, std::optional<float> headerX, const PlayerTileLook& tile) {
+CardBoard::Layout layoutFor(int openSlots, const CardBoardLook& look) {
     const Size window = windowSize() * (1 / unit());
-    // The grid and its panel end this far right of the header's middle.
-    const float boardReach = 0.95f * kHeader.width + 2 * CardBoard::kSlotPitch.x + kGridPanel.width / 2;
+    // The board ends this far right of the header's middle.
+    const float boardReach =
+        0.95f * kHeader.width + 2 * CardBoard::kSlotPitch.x + look.reach.value_or(kGridPanel.width / 2);
     constexpr float kEdge = 3;
     // Where a screen sets the header, it stays there as long as the board fits in the window.
-    const float header = std::min(headerX.value_or(window.width / 2 + kColumnX), window.width - kEdge - boardReach);
+    const float header =
+        std::min(look.headerX.value_or(window.width / 2 + kColumnX), window.width - kEdge - boardReach);
+    const PlayerTileLook& tile = look.tile;
     const float top = window.height - kRibbonBottom;
     // The grid hangs from the window's middle, and the whole board sits half a start button low.
     const float startHeight = pictureUnits("ui-se_start.png").height;
@@ -67,8 +70,7 @@ CardBoardView::CardBoardView(int openSlots, const Look& look)
     : m_tileLook(look.tile),
       m_shortList(look.shortList),
       m_panels(look.panels),
-      m_board(layoutFor(openSlots, look.headerX, look.tile),
-              [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
+      m_board(layoutFor(openSlots, look), [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
       m_pListView(add<ScrollList>(0, inPoints(m_board.layout().column))) {
     addPanels();
     addGrid();

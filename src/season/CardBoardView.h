@@ -17,6 +17,8 @@ struct CardBoardLook {
     int shortList = 3;
     /// Panels behind the list and the grid; without them a backing piece lies under the list's header.
     bool panels = true;
+    /// How far right of the grid's middle column the board and its buttons reach, in units; else the grid's panel.
+    std::optional<float> reach{};
 };
 
 /// Shows a `CardBoard` of players in the window under the title ribbon.

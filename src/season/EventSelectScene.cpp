@@ -1,10 +1,14 @@
 #include "season/EventSelectScene.h"
 
+#include <algorithm>
+
 #include "team/InfoLayer.h"
 
 namespace mv::season {
 
 namespace {
+
+constexpr float kOfferX = 96; ///< of the offer button, from the start button's middle
 
 /// The list's header stands left, and its cards carry their names on a box behind the portrait.
 CardBoardView::Look boardLook() {
@@ -32,7 +36,9 @@ CardBoardView::Look boardLook() {
                      .slotNameSize = 10,
                      .slotNameFit = {slotPlate.width - 2, slotPlate.height}},
             .shortList = 4,
-            .panels = false};
+            .panels = false,
+            .reach = std::max(kOfferX + pictureUnits("ui-vs_offer.png").width / 2,
+                              2 * CardBoard::kSlotPitch.x + pictureUnits("ui-se_green.png").width / 2)};
 }
 
 /// The box is drawn at half size, and its words with it. The warning's words are set without the UI scale, so on
@@ -61,7 +67,7 @@ EventSelectScene::EventSelectScene(RosterMode mode)
       m_offer(eventOffer(game(), mode)),
       m_offerButton(
           addButton(m_board, "ui-vs_offer.png", [this] { Start_Offer(); },
-                    {.at = m_board.buttonRow(), .offset = {96, 0}, .z = 1, .visible = BribePanel::isOnOffer()})),
+                    {.at = m_board.buttonRow(), .offset = {kOfferX, 0}, .z = 1, .visible = BribePanel::isOnOffer()})),
       m_skills(addSibling<SkillWindow>()),
       m_bribe(add<BribePanel>(100, *this, Text{"파산위험", "BANKRUPTCY WARNING"}, bribeLook())) {
     for (const Character fighter : m_offer.fighters) m_board.characterOrder(fighter);

@@ -494,6 +494,28 @@ TEST(DayQuestion, KeepsItsButtonsSizeOnAFinerWindow) {
     EXPECT_NEAR(okButtons[0].height, okButtons[1].height, 1);
 }
 
+TEST(EventList, StandsAtItsPlaceOrAsNearAsTheBoardLeavesRoomFor) {
+    struct Case {
+        PixelSize size;
+        bool atItsPlace; ///< else the board's buttons end just inside the window
+    };
+    for (const Case& c : {Case{{}, false}, Case{{1920, 1080}, true}}) {
+        SCOPED_TRACE(c.size.width);
+        drive::Session session({.size = c.size});
+        session.run("new-game 3; set GameKind 2037; open EventSelectScene; wait 10");
+        const float header = drive::lookFor("ui-pl_rally.png").at(0).box.centre().x / unit();
+        const float offerEnd = drive::lookFor("ui-vs_offer.png").at(0).box.right() / unit();
+        const float window = windowSize().width / unit();
+        EXPECT_LE(offerEnd, window);
+        if (c.atItsPlace) {
+            EXPECT_NEAR(header, 155, 0.5f);
+        } else {
+            EXPECT_LT(header, 155);
+            EXPECT_NEAR(offerEnd, window - 3, 0.5f);
+        }
+    }
+}
+
 TEST(VersusBars, StayWholeOnTheWindowWithTheirStagger) {
     struct Case {
         PixelSize size;
