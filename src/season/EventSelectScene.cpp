@@ -87,6 +87,7 @@ bool EventSelectScene::isCovered() const {
 }
 
 bool EventSelectScene::silencesStart() const {
+    // Under the offer's black backdrop the start button cannot be seen, so a press there neither clicks nor starts.
     return m_skills.isOpen() || m_bribe.isOpen();
 }
 

@@ -450,6 +450,15 @@ TEST_F(MatchRoadTest, UnderThePlayerCardTheStartOnlyClicks) {
     EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks + 1);
 }
 
+TEST_F(MatchRoadTest, UnderTheOfferTheStartNeitherClicksNorStarts) {
+    openEvent(MATCH_HERO_BATTLE);
+    placeFirstRow(0);
+    m_session.run(R"(tap "ui-vs_offer.png"; wait 40; expect "BUY JUDGE")");
+    const int clicks = m_session.timesPlayed("button.mp3");
+    m_session.run(R"(tap "ui-se_start.png"; wait 40; expect EventSelectScene; expect "BUY JUDGE")");
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks);
+}
+
 TEST_F(MatchRoadTest, ALoneFighterNeedsAnUnlockedSkill) {
     openEvent(MATCH_1VS10);
     placeFirstRow(0);
