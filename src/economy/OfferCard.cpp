@@ -16,7 +16,6 @@ constexpr float kStageX = -71;
 constexpr float kStatsX = 63;
 constexpr float kHeadingY = 77;
 constexpr float kFloorY = -66;
-constexpr Color kStatsBlue{52, 56, 122};
 
 // The card's small print is set finer on finer windows.
 float smallPrint(float size) {
@@ -51,10 +50,9 @@ void addStats(Node& face, const PlayerStrt_& offer, const team::Readout& readout
 
 OfferCard::OfferCard(Node& card, Node& controls, const PlayerStrt_& offer, std::function<void()> onBuy)
     : m_face(addGroup(card)), m_back(addSprite(m_face, kBack)) {
+    addSprite(m_face, "mk-back_2.png", {.scale = {1, 0.975f}});
     addSprite(m_face, "mk-back_4.png", {.offset = {kStageX, -12}, .scale = {1, 0.95f}});
     addSprite(m_face, "ui-base.png", {.offset = {kStageX, kFloorY - 4}});
-    // Our stats panel is a picture of its own: at the card's width and nearly its height it would cover the stage.
-    addSprite(m_face, "mk-back_2.png", {.offset = {kStatsX, 8}, .scale = {0.56f, 0.53f}, .tint = kStatsBlue});
     addSprite(m_face, "mk-Dotted_line1.png", {.offset = {kStatsX, -52}});
     if (!offer.exists()) return;
 
