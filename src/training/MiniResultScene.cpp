@@ -43,15 +43,14 @@ Point panelPlace() {
 
 /// The rays turn 20 units above the panel's middle, the word stands 12 units under the plate's top and each star's glow
 /// 5 units under the star's middle. NEXT stands on the floor, STATUS and RANK a NEXT's width to either side. The stars
-/// stand at 0.72 and 54 units apart: larger, they would cover the new-best sign.
+/// stand side by side at their natural size, and the buttons wait a beat after the third.
 ResultScreen::Layout screenLayout() {
     const Size next = pictureUnits("re-next.png");
     const float sideY = pictureUnits("ui-sc_status.png").height / 2 + kNextFoot;
     return {.rays = panelPlace() + Point{0, 20},
             .titleUnderPlateTop = 12,
             .starGlow = {0, -5},
-            .starScale = 0.72f,
-            .starPitch = 54,
+            .buttonsFollowThirdStar = false,
             .next = {0, next.height / 2 + kNextFoot},
             .status = {-next.width, sideY},
             .rank = {next.width, sideY}};
@@ -140,6 +139,7 @@ void MiniResultScene::addScoreBoard(Node& panel, const Reward& reward, int goldB
     const Size score = pictureUnits("re-score.png");
     m_scoreBoard->setPosition(units(0, panelSize.height / 2 + score.height / 2));
     m_scoreBoard->onNewBest = [](int points) { game().miniBest = points; };
+    m_scoreBoard->stampBestOn(stage(), kStarZ + 5); // over the stars
 
     // The training's title stands 27 units under the money plate's place beside the score's foot; our larger picture,
     // at its left, would lie on the first bar's icon there, so both rise until it clears the icon.

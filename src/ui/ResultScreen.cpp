@@ -23,7 +23,8 @@ ResultScreen::ResultScreen(const Layout& layout)
       m_titleUnderPlateTop(layout.titleUnderPlateTop),
       m_starGlow(layout.starGlow),
       m_starScale(layout.starScale),
-      m_starPitch(layout.starPitch.value_or(layout.starScale * pictureUnits("ui-star_2.png").width)) {
+      m_starPitch(layout.starPitch.value_or(layout.starScale * pictureUnits("ui-star_2.png").width)),
+      m_buttonsFollowThirdStar(layout.buttonsFollowThirdStar) {
     closeBannerUnlessTutorial();
     add<ColorLayer>(-3, kResultLime);
     addMirroredBackground(*this, kResultGreen, -2);
@@ -53,7 +54,7 @@ void ResultScreen::addStars() {
     for (float x = -m_starPitch; Node * &star : m_arrStar) {
         const Point offset{x, kStarsY};
         addSprite(m_stage, "ui-star_2.png", {.offset = offset, .scale = m_starScale});
-        star = &addGroup(m_stage, {.offset = offset, .scale = 4, .z = 10, .visible = false});
+        star = &addGroup(m_stage, {.offset = offset, .scale = 4, .z = kStarZ, .visible = false});
         const float glow = uiScale();
         addSprite(*star, "re-m_light.png", {.offset = m_starGlow, .scale = 0.5f})
             .run(act::forever(act::sequence(
@@ -84,8 +85,8 @@ void ResultScreen::start_Star() {
         star.show();
         star.run(act::sequence({act::scaleTo(0.15f, 0.8f), act::scaleTo(0.03f, 1.2f), act::scaleTo(0.03f, 1)}));
         audio().playEffect("bat-gun.mp3");
-        // The buttons follow the last star at once, and fewer stars a beat later.
-        if (m_iRevealIndex < std::ssize(m_arrStar)) return;
+        // After the third star the buttons may follow at once; after fewer, a beat later.
+        if (m_iRevealIndex < std::ssize(m_arrStar) || !m_buttonsFollowThirdStar) return;
     }
     m_iRevealIndex = 0;
     unschedule(&ResultScreen::start_Star);

@@ -20,8 +20,9 @@ public:
         Point rays{0, 70};
         float titleUnderPlateTop = 18;
         Point starGlow{};
-        float starScale = 1;              ///< of the empty and the full stars at rest
-        std::optional<float> starPitch{}; ///< between their middles; else side by side
+        float starScale = 1;                ///< of the empty and the full stars at rest
+        std::optional<float> starPitch{};   ///< between their middles; else side by side
+        bool buttonsFollowThirdStar = true; ///< else they wait for one more beat of the stars
         Point next{0, 23};
         Point status{-90, 23};
         Point rank{90, 23};
@@ -47,6 +48,8 @@ protected:
     void announceAtOnce(const Words& title);
     /// Its origin is the middle of the window.
     Node& stage() const { return m_stage; }
+    /// Of the full stars on the stage.
+    static constexpr int kStarZ = 10;
 
     /// Builds what RANK and STATUS open. The screen names their classes, which lie in layers above this one.
     template <typename Standings, typename Players>
@@ -79,6 +82,7 @@ private:
     Point m_starGlow;
     float m_starScale;
     float m_starPitch;
+    bool m_buttonsFollowThirdStar;
     std::array<Node*, 3> m_arrStar{};
     std::array<Button*, 3> m_buttons{}; ///< in the order in which they come up
     Overlay m_status;

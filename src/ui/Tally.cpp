@@ -67,7 +67,8 @@ void ScoreBoard::start_BestSig() {
     audio().playEffect("bat-gun.mp3");
     audio().playEffect("character-get.mp3");
 
-    Sprite& sign = addSprite(*this, "re-best.png", {.offset = m_bestSignPlace, .scale = m_bestSignScale, .z = 1});
+    const Point place = m_signLayer->convertToLocal(convertToWorld(units(m_bestSignPlace.x, m_bestSignPlace.y)));
+    Sprite& sign = addSprite(*m_signLayer, "re-best.png", {.at = place, .scale = m_bestSignScale, .z = m_signZ});
     sign.run(act::rotateBy(0.2f, 720));
     sign.run(act::sequence({act::scaleTo(0.2f, 0.9f * uiScale()), act::scaleTo(0.05f, uiScale())}));
     if (onNewBest) onNewBest(m_iBest);

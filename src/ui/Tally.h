@@ -52,6 +52,11 @@ public:
     bool isDone() const { return m_bRollDone; }
     /// Runs when it arrives above the best.
     std::function<void(int score)> onNewBest;
+    /// The new-best sign is stamped on `layer` at depth `z`, over what lies there, still at its place on the board.
+    void stampBestOn(Node& layer, int z) {
+        m_signLayer = &layer;
+        m_signZ = z;
+    }
 
 private:
     struct Counter {
@@ -67,6 +72,8 @@ private:
 
     Point m_bestSignPlace;
     float m_bestSignScale;
+    Node* m_signLayer = this;
+    int m_signZ = 1;
     Counter m_score;
     Counter m_gold;
     Counter m_jewels;

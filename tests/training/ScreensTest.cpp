@@ -116,14 +116,20 @@ TEST_F(TrainingScreens, TheResultsMarksLieBesideWhatTheyWouldHide) {
     // A total training levels both bars up at once; the first score is a new best.
     openResult(TRAIN_TOTAL_1, 20);
     m_session.run(R"(wait 200; expect "re-best.png")");
-    std::multimap<std::string, Rect> shown;
+    struct Drawn {
+        Rect box;
+        int order; ///< from the back
+    };
+    std::multimap<std::string, Drawn> shown;
     director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
-        if (const auto* sprite = dynamic_cast<Sprite*>(&node)) shown.emplace(sprite->frameName(), node.worldBox());
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node))
+            shown.emplace(sprite->frameName(), Drawn{node.worldBox(), static_cast<int>(shown.size())});
     });
-    const auto boxes = [&shown](const std::string& frame) {
+    const auto drawn = [&shown](const std::string& frame) {
         const auto [first, last] = shown.equal_range(frame);
         return std::ranges::subrange(first, last) | std::views::values;
     };
+    const auto boxes = [&drawn](const std::string& frame) { return drawn(frame) | std::views::transform(&Drawn::box); };
     const auto overlap = [](const Rect& a, const Rect& b) {
         const float width = std::min(a.right(), b.right()) - std::max(a.x, b.x);
         const float height = std::min(a.top(), b.top()) - std::max(a.y, b.y);
@@ -138,7 +144,17 @@ TEST_F(TrainingScreens, TheResultsMarksLieBesideWhatTheyWouldHide) {
     ASSERT_EQ(std::ranges::distance(boxes("re-newbox.png")), 2);
     for (const char* under : {"ui-Levelicon.png", "ui-hearticon.png", "tr-train-6-1-plain.png"})
         expectClear("re-newbox.png", under);
-    for (const char* under : {"re-score.png", "ui-jewel.png", "ui-star.png"}) expectClear("re-best.png", under);
+    for (const char* under : {"re-score.png", "ui-jewel.png"}) expectClear("re-best.png", under);
+    // The sign may lie on a star's point, over it, but never on its middle.
+    ASSERT_EQ(std::ranges::distance(drawn("ui-star.png")), 3);
+    for (const Drawn& sign : drawn("re-best.png")) {
+        for (const Drawn& star : drawn("ui-star.png")) {
+            EXPECT_FALSE(sign.box.contains(star.box.centre()));
+            if (overlap(sign.box, star.box)) {
+                EXPECT_GT(sign.order, star.order);
+            }
+        }
+    }
 }
 
 TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
@@ -153,6 +169,22 @@ TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
                 EXPECT_EQ(node.scaleX(), 0);
             }
         });
+    }
+}
+
+TEST_F(TrainingScreens, NextComesAFifthOfASecondAfterAStarCallFindsNoneDue) {
+    struct Case {
+        int code;
+        int score;
+        int grade;
+        int nextFrame; ///< stars come every half second, and only a call that finds none due ends them
+    };
+    for (const Case& c : {Case{TRAIN_TOTAL_1, 20, 3, 132}, Case{TRAIN_SPEED_1, 98, 0, 42}}) {
+        SCOPED_TRACE(c.grade);
+        openResult(c.code, c.score);
+        m_session.run(
+            fmt::format(R"(expect GameResult {}; wait {}; expect no "re-next.png"; wait 6; expect "re-next.png")",
+                        c.grade, c.nextFrame - 3));
     }
 }
 
