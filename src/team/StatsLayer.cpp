@@ -127,10 +127,11 @@ void StatsLayer::characterOrder() {
 /// only once its row's top is a little higher still.
 void StatsLayer::scheduleCtrl() {
     if (!isOpen() || !isTouchEnabled()) return;
-    // 0.15 of the header's height above the window's bottom edge on a 960x640 window, in units at every size, so that
-    // the same rows answer on every window.
-    constexpr float kRecoverReach = 0.15f * 231;
-    const float recoverLimit = m_header.bottom() + kRecoverReach * unit();
+    // RECOVER reaches 0.15 of the header's height over the window's lower edge above the header, counted on a window
+    // 320 units high: a share of this window's own height would let other rows answer on a taller window.
+    constexpr float kLowestWindow = 320;
+    const float headerOnLowestWindow = m_header.bottom() / unit() - (windowSize().height / unit() - kLowestWindow);
+    const float recoverLimit = m_header.bottom() + 0.15f * headerOnLowestWindow * unit();
     for (RosterRow* row : m_rows) {
         const Rect box = row->worldBox();
         row->setButtonsEnabled(box.top() <= recoverLimit, !headerContains(box.centre()));

@@ -109,27 +109,40 @@ TEST_F(ManagementTest, AnAnswerThatFitsInsideThePanelsRimIsWrittenAtFullSize) {
         << answer->details;
 }
 
-TEST_F(ManagementTest, RecoverAnswersUnderTheHeaderUntilItsRowsTopIsThirtyFiveUnitsUp) {
+// RECOVER answers until its row's top stands 0.15 of the header's height over the lower edge of a 320-unit window
+// above the header: 34.65 units under the header as built, 40.65 under the lifted one, on every window.
+TEST(Management, RecoverAnswersUnderTheHeaderAsFarOnEveryWindow) {
     struct Case {
+        bool lifted;
         float topOverEdge; ///< of the first row, over the header's lower edge, in units
         bool answers;
     };
-    for (int id = CHAR_ROSTER_00; id <= CHAR_ROSTER_10; ++id) hire(id);
-    for (const auto& [topOverEdge, answers] : {Case{30, true}, Case{40, false}}) {
-        SCOPED_TRACE(fmt::format("{} units over the edge", topOverEdge));
-        management.show_stats();
-        session.wait(1);
-        const auto bands = drive::lookFor("ui-bar1.png");
-        const float edge = std::ranges::min(bands, {}, [](const drive::Sighting& band) { return band.box.y; }).box.y;
-        auto& list = session.find<ScrollList>();
-        const float top = session.find<RosterRow>().worldBox().top();
-        list.setOffset(list.offset() + Point{0, edge + topOverEdge * unit() - top});
-        session.wait(1);
-        session.tap(Point{drive::locate(kRecover).x, session.find<RosterRow>().worldBox().centre().y});
-        session.wait(20);
-        EXPECT_EQ(management.isOpen(), answers) << "a tap that RECOVER leaves to the header closes the list";
-        EXPECT_EQ(!drive::lookFor("YOU STRONG,").empty(), answers);
-        management.close_stats();
+    constexpr Case kCases[] = {{false, 33, true}, {false, 36.5f, false}, {true, 39, true}, {true, 42.5f, false}};
+    for (const PixelSize size : {PixelSize{960, 640}, PixelSize{1920, 1080}}) {
+        drive::Session session({.size = size});
+        StatsLayer& management = openStage(session).management;
+        game().FormatAllArrayData(kMyTeam);
+        game().MyHeal = 1;
+        for (int id = CHAR_ROSTER_00; id <= CHAR_ROSTER_10; ++id) hire(id);
+        for (const auto& [lifted, topOverEdge, answers] : kCases) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} units over the {} header's edge", size.width, size.height, topOverEdge,
+                                     lifted ? "lifted" : "unlifted"));
+            if (lifted) management.lift();
+            management.show_stats();
+            session.wait(1);
+            const auto bands = drive::lookFor("ui-bar1.png");
+            const float edge =
+                std::ranges::min(bands, {}, [](const drive::Sighting& band) { return band.box.y; }).box.y;
+            auto& list = session.find<ScrollList>();
+            const float top = session.find<RosterRow>().worldBox().top();
+            list.setOffset(list.offset() + Point{0, edge + topOverEdge * unit() - top});
+            session.wait(1);
+            session.tap(Point{drive::locate(kRecover).x, session.find<RosterRow>().worldBox().centre().y});
+            session.wait(20);
+            EXPECT_EQ(management.isOpen(), answers) << "a tap that RECOVER leaves to the header closes the list";
+            EXPECT_EQ(!drive::lookFor("YOU STRONG,").empty(), answers);
+            management.close_stats();
+        }
     }
 }
 
