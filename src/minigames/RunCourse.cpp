@@ -54,9 +54,14 @@ void RunCourse::placeBox(const Tile& tile, float along) {
     m_arrBox[m_iBoxRing] = {.at = {tile.at.x + along, top(tile)}, .passed = false};
 }
 
-void RunCourse::placeBrawler(const Tile& tile, float along) {
+RunCourse::Brawler& RunCourse::placeBrawler(const Tile& tile, float along) {
     m_iRunnerRing = (m_iRunnerRing + 1) % kPoolSize;
-    m_arrRunner[m_iRunnerRing] = {.at = {tile.at.x + along, top(tile) - kBrawlerSink}};
+    Brawler& brawler = m_arrRunner[m_iRunnerRing];
+    // He stands up afresh; his bottle goes on as it was.
+    brawler.at = {tile.at.x + along, top(tile) - kBrawlerSink};
+    brawler.state = Brawler::State::Waiting;
+    brawler.spin = 0;
+    return brawler;
 }
 
 void RunCourse::Obstacle_controll(Obstacle obstacle, const Tile& tile) {
@@ -65,7 +70,12 @@ void RunCourse::Obstacle_controll(Obstacle obstacle, const Tile& tile) {
     switch (obstacle) {
         case Obstacle::None: break;
         case Obstacle::Brawler: placeBrawler(tile, width / 2); break;
-        case Obstacle::LateBrawler: placeBrawler(tile, width - 80); break;
+        case Obstacle::LateBrawler: {
+            Brawler& brawler = placeBrawler(tile, width - 80);
+            // A bottle that he has let go already leaves from his hand once more.
+            if (brawler.bottle != Brawler::Bottle::Returned) brawler.bottleAt = brawler.at + kThrowingHand;
+            break;
+        }
         case Obstacle::Box: placeBox(tile, width / 2); break;
         case Obstacle::TwoBoxes:
             placeBox(tile, width / 5);
@@ -93,7 +103,8 @@ RunCourse::Obstacle RunCourse::drawObstacle(int index) {
         if (laps <= 5) return oneOf({Brawler, Box, LateBrawler, TwoBoxes, Brawler, Brawler, Banner, None, None});
         return oneOf({Banner, Brawler, Box, LateBrawler, TwoBoxes, Brawler, Brawler, Banner, None, None});
     }
-    if (m_iLastTile == kTiles - 1) return oneOf({Box, Box, Box, Box, Brawler}); // just up the step
+    constexpr int kBoxesUpTheStep = 80;                                                    ///< in a hundred
+    if (m_iLastTile == kTiles - 1) return m_random(100) < kBoxesUpTheStep ? Box : Brawler; // just up the step
     if (laps <= 2) return oneOf({None, Banner, Brawler, Box, LateBrawler, Brawler, Banner, Banner});
     if (laps <= 5) return oneOf({Banner, Banner, Brawler, Banner, LateBrawler, Banner});
     return oneOf({Banner, Brawler, Box, LateBrawler, TwoBoxes, Brawler, Brawler, Brawler, Banner, Banner, Banner});
@@ -140,7 +151,10 @@ void RunCourse::moveBrawler(Brawler& brawler) const {
         brawler.at += kBrawlerFlight;
         if (brawler.spin <= 90) brawler.spin += 5;
     } else {
+        // Taken off, he gets his bottle back: one still on its way to the player goes back into his hand.
         brawler.at = kParked;
+        brawler.letGo = false;
+        if (brawler.bottle == Brawler::Bottle::Thrown) brawler.bottle = Brawler::Bottle::Held;
     }
 
     if (brawler.bottle != Brawler::Bottle::Returned) {
@@ -149,6 +163,11 @@ void RunCourse::moveBrawler(Brawler& brawler) const {
         // The arc's bend is in points.
         const float arc = brawler.arc += 0.44f;
         brawler.bottleAt += {arc, 1.3621f * arc - arc * arc * kRulesUnit / 7.17258f};
+    } else {
+        // Down, it is gone for good unless he has been punched away since.
+        brawler.arc = 0;
+        brawler.bottleAt = kParked;
+        brawler.bottle = brawler.letGo ? Brawler::Bottle::Thrown : Brawler::Bottle::Held;
     }
 }
 

@@ -48,7 +48,8 @@ struct RunCourse {
         float spin = 0;
         Bottle bottle = Bottle::Held;
         Point bottleAt = kParked;
-        float arc = 0; ///< how far a bottle that was punched back has come
+        float arc = 0;      ///< how far a bottle that was punched back has come
+        bool letGo = false; ///< a thrower has one bottle until he is punched away, also when he is placed again
     };
 
     /// A CharacterType; those of TYPE_DEMO throw bottles.
@@ -78,7 +79,7 @@ private:
     Obstacle drawObstacle(int index);
     void Obstacle_controll(Obstacle obstacle, const Tile& tile);
     void placeBox(const Tile& tile, float along);
-    void placeBrawler(const Tile& tile, float along);
+    Brawler& placeBrawler(const Tile& tile, float along);
     void moveBrawler(Brawler& brawler) const;
 
     Random& m_random;

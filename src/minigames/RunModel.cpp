@@ -41,9 +41,9 @@ void RunModel::Set_Slide() {
 
 void RunModel::releaseBottle(int brawler) {
     Brawler& thrower = m_course.m_arrRunner[brawler];
-    if (thrower.state == Brawler::State::Throwing && thrower.bottle == Brawler::Bottle::Held) {
-        thrower.bottle = Brawler::Bottle::Thrown;
-    }
+    if (thrower.state != Brawler::State::Throwing) return;
+    thrower.letGo = true;
+    if (thrower.bottle == Brawler::Bottle::Held) thrower.bottle = Brawler::Bottle::Thrown;
 }
 
 bool RunModel::isOver() const {

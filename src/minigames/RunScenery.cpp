@@ -126,20 +126,15 @@ void RunScenery::Move_Bg() {
     for (Sprite* wall : m_walls) wall->moveBy({scroll, 0});
     m_stair->moveBy({scroll, 0});
 
-    // Our seats and stair are wider than the distances at which they go round: each waits until it is wholly off
-    // the window, so that nothing vanishes in sight.
-    const float seatGone = std::min(kSeatsGoneX, -pictureUnits("mg1_mg1_chair1.png").width / 2) * unit();
     for (Node* group : m_seatGroups) {
-        if (group->x() + kLastColumn * unit() < seatGone) group->setX(kSeatsLaidAgainX * unit());
+        if (group->x() + kLastColumn * unit() < kSeatsGoneX * unit()) group->setX(kSeatsLaidAgainX * unit());
     }
+    // A wall goes round to its block's second seat, the first column's second row.
     for (size_t block = 0; block < m_walls.size(); ++block) {
         Sprite& wall = *m_walls[block];
-        if (wall.x() + wall.width() * wall.scaleX() < kWallGoneX * unit()) {
-            wall.setX(m_seatGroups[2 * block]->x() + kSeatPitch * unit());
-        }
+        if (wall.x() + wall.width() * wall.scaleX() < kWallGoneX * unit()) wall.setX(m_seatGroups[2 * block]->x());
     }
-    const float stairGone = std::min(kStairGoneX, -pictureUnits("mg1_mg1_stair.png").width) * unit();
-    if (m_stair->x() < stairGone) {
+    if (m_stair->x() < kStairGoneX * unit()) {
         m_stair->setPosition({m_seatGroups[1]->x() + (kLastColumn + kStairBesideSeats) * unit(), 0});
     }
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -156,6 +158,41 @@ TEST(BrawlRunner, EachThingOnTheTrackKnocksOutWhoIgnoresIt) {
         for (int frame = 0; frame < 40; ++frame) run.step({});
         EXPECT_TRUE(run.isOut()) << name;
     }
+}
+
+// A thrower has one bottle: standing up again further on does not give him a new one, being punched away does.
+TEST(BrawlRunner, AThrowerGetsHisBottleBackOnlyWhenPunchedAway) {
+    Random random;
+    RunCourse course(kSizes, random);
+    constexpr Point kFarAway{-5000, 145};
+    for (Brawler& brawler : course.m_arrRunner) {
+        brawler.letGo = true;
+        brawler.bottle = Brawler::Bottle::Thrown;
+        brawler.bottleAt = kFarAway;
+    }
+    std::array<bool, RunCourse::kPoolSize> placedAgain{};
+    for (int frame = 0; frame < 20'000 && !std::ranges::all_of(placedAgain, std::identity{}); ++frame) {
+        const auto before = course.m_arrRunner;
+        course.scroll();
+        course.Rotate_subway();
+        course.Bottle_controll(false);
+        for (int i = 0; i < RunCourse::kPoolSize; ++i) {
+            const Brawler& now = course.m_arrRunner[i];
+            if (now.at.x <= before[i].at.x) continue; // scrolled, not placed
+            placedAgain[i] = true;
+            EXPECT_EQ(now.bottle, Brawler::Bottle::Thrown) << "runner " << i << " frame " << frame;
+            EXPECT_TRUE(now.letGo);
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(placedAgain, std::identity{}));
+
+    Brawler& punched = course.m_arrRunner[0];
+    punched.state = Brawler::State::Flying;
+    punched.at = {200, 80};
+    for (int frame = 0; frame < 20; ++frame) course.scroll();
+    course.Bottle_controll(false);
+    EXPECT_EQ(punched.bottle, Brawler::Bottle::Held);
+    EXPECT_FALSE(punched.letGo);
 }
 
 /// The first picture of that frame in the runner's stadium.
