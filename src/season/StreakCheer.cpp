@@ -20,8 +20,8 @@ void shake(Node& part, float degrees) {
 
 StreakCheer::StreakCheer(int wins)
     : m_badge(addGroup(*this, {.offset = {-56, 152}})),
-      // A little under his own size: at it, his hand would lie over the standings button.
-      m_owner(addGroup(*this, {.offset = {kSlide - 56, 26}, .scale = {-0.85f, 0.85f}})) {
+      // Small and close to the corner: on a 3:2 window a larger owner would hide the beaten figure on the ballpark.
+      m_owner(addGroup(*this, {.offset = {kSlide - 32, 26}, .scale = {-0.6f, 0.6f}})) {
     setPosition(onWindow(1, 0));
     addSprite(m_badge, "re-win.png");
     addLabel(m_badge, wins, {.size = 34, .fit = {50, 0}}, {.offset = {0, 10}});
