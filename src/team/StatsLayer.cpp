@@ -123,8 +123,9 @@ void StatsLayer::characterOrder() {
     m_list->setListHeight(listHeight);
 }
 
-/// Buttons that have slid under the header leave it its touches: DISMISS once its row's middle is under it, RECOVER
-/// only once its row's top is a little higher still.
+/// Buttons that have slid under the header leave it its touches: DISMISS once its row's middle is under it (a share of
+/// the window's height would leave it answering wholly hidden under the header, on a tall window anywhere under it,
+/// and take the touch that closes the list), RECOVER only once its row's top is a little higher still.
 void StatsLayer::scheduleCtrl() {
     if (!isOpen() || !isTouchEnabled()) return;
     // RECOVER reaches 0.15 of the header's height over the window's lower edge above the header, counted on a window
