@@ -171,7 +171,7 @@ void RunCourse::moveBrawler(Brawler& brawler) const {
     }
 }
 
-void RunCourse::Bottle_controll(bool mayThrow) {
+void RunCourse::Bottle_controll(bool mayThrow, bool playerInSight) {
     const float bottleSpeed = std::trunc((kThrowSpeed + m_fScrollSpeed) * kRulesUnit) / kRulesUnit;
     for (int i = 0; i < kPoolSize; ++i) {
         Brawler& brawler = m_arrRunner[i];
@@ -179,6 +179,7 @@ void RunCourse::Bottle_controll(bool mayThrow) {
         if (mayThrow && inRange && brawlerType(i) == TYPE_DEMO && brawler.state == Brawler::State::Waiting) {
             brawler.state = Brawler::State::Throwing;
         }
+        if (!playerInSight) break;
         if (brawler.bottle == Brawler::Bottle::Held) brawler.bottleAt = brawler.at + kThrowingHand;
         if (brawler.bottle == Brawler::Bottle::Thrown) brawler.bottleAt.x -= bottleSpeed;
     }

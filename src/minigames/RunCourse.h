@@ -60,7 +60,9 @@ struct RunCourse {
     void scroll();
     /// Lays the tiles that have left the screen again at the far end, with new obstacles on them.
     void Rotate_subway();
-    void Bottle_controll(bool mayThrow);
+    /// Once the knocked-out player has flown past the window's left edge, a bottle in the air only drifts with the
+    /// course.
+    void Bottle_controll(bool mayThrow, bool playerInSight = true);
 
     float top(const Tile& tile) const { return tile.at.y + sizes.tile.height; }
 

@@ -54,7 +54,7 @@ void RunModel::step(Strike strike) {
     m_course.scroll();
     Player_Ctrl();
     m_course.Rotate_subway();
-    m_course.Bottle_controll(m_iScore > kPointsBeforeBottles);
+    m_course.Bottle_controll(m_iScore > kPointsBeforeBottles, m_position.x >= 0);
     Boundary();
     Sub_Collision();
     Box_Boundary();
