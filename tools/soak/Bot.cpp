@@ -20,6 +20,7 @@ constexpr int kLongestDay = 60 * 60 * kFramesPerSecond;
 constexpr int kActsInAShop = 25;
 constexpr int kActsBeforeGivingUp = 30; // on a training or a line-up that will not start
 constexpr int kTriesBeforeDropping = 2;
+constexpr int kScrollsToTheEnd = 4; // of a column of cards, each by the cards in sight
 
 auto date() {
     const GameData& data = game();
@@ -41,6 +42,7 @@ struct Holdings {
     int players = 0;
     int loans = 0;
     int stake = 0;
+    int redBalls = 0;
 };
 
 Holdings holdings() {
@@ -55,6 +57,7 @@ Holdings holdings() {
         .loans = static_cast<int>(
             std::ranges::count_if(data.Loan_Array, [](const loanStrt_& loan) { return loan.price > 0; })),
         .stake = data.betMoney,
+        .redBalls = data.MyHeal,
     };
 }
 
@@ -101,7 +104,8 @@ void Bot::act() {
     if (std::exchange(m_scene, director().sceneCount()) != m_scene) {
         ++m_visits[screen];
         if (screen == "MainGameLayer" && game().watchSig < 1) ++m_deeds["played"];
-        m_actsOnScreen = 0;
+        m_actsOnScreen = m_scrolls = 0;
+        m_picked = m_drinking = false;
         m_session.wait(3);
         return;
     }
@@ -132,6 +136,7 @@ void Bot::tally(const std::string& screen, const std::function<void()>& action) 
         if (after.loans > before.loans) ++m_deeds["borrowed"];
     }
     if (before.stake == 0 && after.stake > 0) ++m_deeds["bet"];
+    if (after.redBalls < before.redBalls) ++m_deeds["drank"];
 }
 
 void Bot::onHub() {
@@ -164,20 +169,33 @@ void Bot::onSchedule() {
     }
 }
 
+/// Fills the open slots from the column with players who can play, scrolling down to them. When none is left who
+/// can, one of those out for the season drinks a red ball, on his card; then the start.
 void Bot::onLineup() {
     if (m_actsOnScreen > kActsBeforeGivingUp) return m_session.back();
     if (tapAny({"ui-mm-bt_6.png", "item-skill13-1.png"})) return;
 
-    // The top card of the column goes to each open slot in turn; a slot that is taken sends it back.
-    auto& board = m_session.find<season::CardBoardView>();
-    const int slot = m_actsOnScreen - 1;
-    const auto cards = drive::lookFor("ui-box.png");
-    if (slot < MAX_SLOT_CNT(game().myTeamData().lv) && !cards.empty()) {
-        const Rect top = std::ranges::max(cards, {}, [](const auto& card) { return card.box.y; }).box;
-        m_session.drag(top.centre(), board.slotPosition(slot));
-    } else {
-        tapAny({"ui-se_start.png"});
+    if (isShown("ui-info_condition.png")) { // the player card is open
+        if (std::exchange(m_drinking, false) && tapAny({"ui-info_condition.png"})) return;
+        return m_session.back();
     }
+
+    auto& board = m_session.find<season::CardBoardView>();
+    const auto freeSlot = board.freeSlot();
+    if (freeSlot) {
+        if (const auto card = board.cardToDeal()) {
+            return m_session.drag(board.convertToWorld(*card), board.convertToWorld(*freeSlot));
+        }
+        // Now and then a line-up short of a few players is good enough.
+        if (board.isEmpty() || m_random(3) != 0) {
+            if (m_scrolls < kScrollsToTheEnd) return scrollColumn();
+            if (board.isEmpty() && game().MyHeal > 0 && m_monkey.tapOneOf("ui-box.png")) {
+                m_drinking = true;
+                return;
+            }
+        }
+    }
+    tapAny({"ui-se_start.png"});
 }
 
 void Bot::onVersus() {
@@ -209,11 +227,24 @@ void Bot::onSessions() {
     m_session.wait(40);
 }
 
+/// Opens a card; one out for the season either drinks a red ball or sends the bot down the list to another.
 void Bot::onTrainee() {
-    if (m_actsOnScreen > 6) return m_session.back();
-    if (tapAny({"ui-mm-bt_6.png"})) return;
-    m_monkey.tapOneOf("ui-box.png");
-    m_session.wait(20);
+    if (m_actsOnScreen > kActsBeforeGivingUp) return m_session.back();
+    if (tapAny({"ui-mm-bt_6.png"})) return; // a refusal is read, or a red ball drunk
+
+    if (!m_picked) {
+        m_picked = m_monkey.tapOneOf("ui-box.png");
+        return m_session.wait(20);
+    }
+    if (game().GetPlayerInfo(game().MyTeam, game().TrainPlayerId).season_out > 0) {
+        if (game().MyHeal > 0 && (m_scrolls >= kScrollsToTheEnd || m_random(2) == 0)) {
+            tapAny({"ui-pl_recoverbt.png"});
+        } else {
+            scrollColumn();
+            m_picked = false;
+        }
+        return;
+    }
     tapAny({"ui-pl_startgamebt.png"});
     m_session.wait(40);
 }
@@ -251,6 +282,18 @@ bool Bot::tapAny(std::initializer_list<std::string_view> choices) {
 
 bool Bot::dismissPopup() {
     return tapAny({"ui-mm-bt_6.png", "ui-close.png"});
+}
+
+void Bot::scrollColumn() {
+    ++m_scrolls;
+    const auto cards = drive::lookFor("ui-box.png");
+    if (cards.size() < 2) return;
+    const auto [lowest, highest] = std::ranges::minmax(cards, {}, [](const auto& card) { return card.box.y; });
+    // From a card's name, as far inside the window as the card is.
+    const float bottom = std::max(lowest.box.centre().y, 0.05f * director().windowSize().height);
+    const float x = lowest.box.centre().x;
+    m_session.drag({x, bottom}, {x, highest.box.centre().y}, 20);
+    m_session.wait(30);
 }
 
 } // namespace mv::soak

@@ -18,8 +18,8 @@ public:
 
     /// How often each screen was entered.
     const std::map<std::string, int64_t>& visits() const { return m_visits; }
-    /// How often it trained, bought goods, signed a player, borrowed, bet and played a match of its own, as told by
-    /// what changed in the game.
+    /// How often it trained, bought goods, signed a player, borrowed, bet, drank a red ball and played a match of its
+    /// own, as told by what changed in the game.
     const std::map<std::string, int64_t>& deeds() const { return m_deeds; }
 
 private:
@@ -44,6 +44,8 @@ private:
     /// Taps the first of these that is shown; false when none is.
     bool tapAny(std::initializer_list<std::string_view> choices);
     bool dismissPopup();
+    /// Pushes a column of cards up by the height of those in sight, to bring on the ones below them.
+    void scrollColumn();
 
     drive::Session& m_session;
     Random m_random;
@@ -57,6 +59,11 @@ private:
     int m_trainingTries = 0;
     int m_matchTries = 0;
     int m_loansAtDawn = 0;
+
+    // On a screen of cards, since it was entered:
+    int m_scrolls = 0;       ///< how often the column was pushed on
+    bool m_picked = false;   ///< a trainee's card has been opened
+    bool m_drinking = false; ///< a player card was opened for a red ball
 };
 
 } // namespace mv::soak
