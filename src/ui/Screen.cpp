@@ -66,7 +66,7 @@ void Screen::load_Top_Bt() {
 void Screen::poll() {
     if (m_leaving) return;
     if (takeSaveWarning()) addSibling<SaveWarning>();
-    if (host().CheckDialog(BACK_POLL) != 1) return;
+    if (!listensToBackKey() || host().CheckDialog(BACK_POLL) != 1) return;
     host().CheckDialog(m_backKeyMode); // acknowledges the press
     BackPressed();
 }

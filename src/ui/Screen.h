@@ -72,6 +72,8 @@ protected:
     virtual void firstFrame() {}
     /// The back key, whether the screen is ready or not. By default it is the back button.
     virtual void BackPressed();
+    /// While false the back key is not asked about: a press waits with the host until it is.
+    virtual bool listensToBackKey() const { return true; }
     /// The top bar's back button; called only when the screen is ready.
     virtual void start_BackBt() {}
     /// Either "+" of the top bar, likewise. By default it leaves for the jewel store.

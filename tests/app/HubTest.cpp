@@ -72,7 +72,7 @@ TEST_F(Hub, AVisitBooksTheUpgradeAndReportsToTheHost) {
     EXPECT_EQ(m_host.unlocked, (std::vector{ACHI_FACILITY_LV3, ACHI_OWN_2031}));
 }
 
-TEST_F(Hub, UnpaidInterestIsChargedOnceAndItsWarningHoldsTheBackKeyOnlyWhileOpen) {
+TEST_F(Hub, UnpaidInterestIsChargedOnceAndItsWarningSpendsTheBackKeyForTheVisit) {
     game().MyGold = game().MyJewel = 0;
     Save_Loan(game(), 5, 1, 1000, 180, LOAN_CREDIT);
     game().interestSig = 1;
@@ -85,7 +85,19 @@ TEST_F(Hub, UnpaidInterestIsChargedOnceAndItsWarningHoldsTheBackKeyOnlyWhileOpen
     tap(Point{470, 400});
     play(2);
     EXPECT_FALSE(find("Interest overdue"));
+    pressBack(); // the refused press was the visit's last
+    EXPECT_EQ(sceneName(), "MainMenuScene");
+
+    visit();
     pressBack();
+    EXPECT_EQ(sceneName(), "MainTitleScene");
+}
+
+TEST_F(Hub, ABackPressDuringTheOpeningWaitsForItsEnd) {
+    open(route::MainMenuScene);
+    pressBack();
+    EXPECT_EQ(sceneName(), "MainMenuScene");
+    play(15); // to the end of the opening's fifth of a second
     EXPECT_EQ(sceneName(), "MainTitleScene");
 }
 

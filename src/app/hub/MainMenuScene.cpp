@@ -133,10 +133,17 @@ void MainMenuScene::Tut_Ctrl5_4() {
     endTutorial(game(), host());
 }
 
+bool MainMenuScene::listensToBackKey() const {
+    return m_bButtonsOn && game().tutorialStage < TUTORIAL_WELCOME && !m_bBackKeySpent;
+}
+
 void MainMenuScene::BackPressed() {
-    if (!m_bButtonsOn || game().tutorialStage >= TUTORIAL_WELCOME) return;
-    // A loan warning has to be answered: it neither closes nor lets the player leave.
-    if ((obstacles() & ~BY_LOAN_WARNING) == 0) return start_BackBt();
+    // A loan warning has to be answered: it neither closes nor lets the player leave. Whether the back button leaves
+    // or refuses, the key is spent for the visit.
+    if ((obstacles() & ~BY_LOAN_WARNING) == 0) {
+        m_bBackKeySpent = true;
+        return start_BackBt();
+    }
 
     m_pExtrasPanel.close();
     m_pChallengePopup.close();

@@ -48,6 +48,7 @@ private:
 
     // Closing popups (MainMenuScene.cpp).
     void BackPressed() override;
+    bool listensToBackKey() const override;
     bool closePanelAwayFrom(Point touch);
 
     // The buttons (HubButtons.cpp).
@@ -96,6 +97,7 @@ private:
     bool m_bButtonsOn = false;
     bool m_bTouchPending = false;
     bool m_bFundReportOpen = false; ///< on request, that is
+    bool m_bBackKeySpent = false;   ///< handed to the back button once this visit
 };
 
 } // namespace mv::app
