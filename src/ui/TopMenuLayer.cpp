@@ -118,9 +118,9 @@ TextLabel& TopMenuLayer::addBooster() {
     addSprite(*this, "ui-exp2.png", {.at = onMoneyRow(kGoldIconX - 3.3f)});
     const Size icon = pictureSize("ui-exp2.png");
     const float x = box.x + 0.125f * icon.width;
-    // A little lower than 0.3 icons, the caption stands clear of the days; hangul fill the whole em, so smaller.
+    // Hangul fill the whole em: at 9 the caption would run into the days above it and onto the icon, so 6.
     addLabel(*this, {"일 남음", "DAYS LEFT"}, {.size = 6, .koreanSize = 6},
-             {.at = Point{x, box.y - 0.35f * icon.height}});
+             {.at = Point{x, box.y - 0.3f * icon.height}});
     return addLabel(*this, 0, {.size = 15}, {.at = Point{x, box.y + 0.1f * icon.height}});
 }
 
