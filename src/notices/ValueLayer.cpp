@@ -13,19 +13,19 @@ namespace mv::notices {
 namespace {
 
 // The bands are a box stretched 1.85 times its width, with a round end on either side; sizes in units.
-constexpr float kBoxLength = 1.85f * 180;
 constexpr float kBoxHeight = 32;
 constexpr int kBandOpacity = 200;
 constexpr Color kTotalTint{255, 26, 51};
 constexpr Color kDeepBand{112, 191, 255};
 
-// The round ends of a band taller than a value row would run past the panel's frame: no band is longer than a row.
-constexpr float kLongestBand = kBoxLength + 0.7f * kBoxHeight;
-
-constexpr Size bandSize(float heightShare) {
+Size bandSize(float heightShare) {
     const float height = heightShare * kBoxHeight;
-    return {std::min(kBoxLength + height, kLongestBand), height};
+    return {1.85f * pictureUnits("mm-main-box.png").width + height, height};
 }
+
+// Both windows' bands begin under their close button.
+constexpr float kValueTop = 71;
+constexpr float kLoanTop = 76;
 
 constexpr Color rowTint(int row) {
     return row % 2 == 0 ? kPaleBand : kDeepBand;
@@ -36,7 +36,7 @@ constexpr float kAmountX = -122;
 constexpr float kExpirationX = -42;
 constexpr float kInterestX = 28;
 constexpr float kCollateralX = 114;
-constexpr float kLoanPitch = 17.5f; ///< ten rows end above the panel's rounded foot
+constexpr float kLoanPitch = 17.5f; ///< ten rows end above the panel's foot
 constexpr float kLoanTextScale = 1.2f;
 constexpr float kColumnHalf = 30; ///< of a loan column's room
 
@@ -94,7 +94,7 @@ ValueLayer::ValueLayer()
         close.setScale(1.2f * close.scale());
     }
 
-    Node& header = addBand(m_pLoanWindow.body(), 81, bandSize(0.8f), kDeepBand, kBandOpacity);
+    Node& header = addBand(m_pLoanWindow.body(), kLoanTop, bandSize(0.8f), kDeepBand, kBandOpacity);
     const auto addHeading = [&header](const Words& words, float x) {
         addLabel(header, words, {.size = 10, .koreanSize = 12}, {.offset = {x, 0}});
     };
@@ -107,7 +107,7 @@ ValueLayer::ValueLayer()
 void ValueLayer::show_value() {
     const GameData& data = game();
     m_valueRows.removeAllChildren();
-    addEntry(m_valueRows, 76, bandSize(1),
+    addEntry(m_valueRows, kValueTop, bandSize(1),
              {.caption = {"합계", "TOTAL"},
               .figure = Calc_Team_Price(data, data.MyTeam),
               .tint = kTotalTint,
@@ -116,7 +116,7 @@ void ValueLayer::show_value() {
     int rows = 0;
     const auto addRow = [&](const Words& caption, int amount) -> Node& {
         const int row = rows++;
-        return addEntry(m_valueRows, 48 - 24.0f * row, bandSize(0.7f),
+        return addEntry(m_valueRows, kValueTop - 28 - 24.0f * row, bandSize(0.7f),
                         {.caption = caption,
                          .figure = amount,
                          .tint = rowTint(row),
@@ -157,7 +157,8 @@ void ValueLayer::win_Loan() {
     m_loanRows.removeAllChildren();
     std::vector<Node*> rows;
     for (int row = 0; row < std::ssize(game().Loan_Array); ++row) {
-        rows.push_back(&addBand(m_loanRows, 59 - kLoanPitch * row, bandSize(0.5f), rowTint(row), kBandOpacity));
+        rows.push_back(
+            &addBand(m_loanRows, kLoanTop - 22 - kLoanPitch * row, bandSize(0.5f), rowTint(row), kBandOpacity));
     }
     auto nextRow = rows.begin();
     for (const loanStrt_& loan : game().Loan_Array) {
