@@ -44,9 +44,8 @@ constexpr float kColumnHalf = 30; ///< of a loan column's room
 CollateralLook listedCollateral(const loanStrt_& loan) {
     CollateralLook look = collateralLook(loanItem(loan), game().MyTeam);
     if (loan.loantype == LOAN_CREDIT) look.name = fmt::format("{} CREDIT", loan.collateral % 100);
-    // A title's name stays on one line, at the row's text size: split in two at a smaller size it was unreadable.
-    if (loan.loantype == LOAN_TROPHY) look.name = fmt::format("{} CHAMP", loan.collateral);
-    if (loan.loantype == LOAN_CUP) look.name = fmt::format("{}S WINNER", loan.collateral % 100);
+    if (loan.loantype == LOAN_TROPHY) look.name = fmt::format("{}\nCHAMP", loan.collateral);
+    if (loan.loantype == LOAN_CUP) look.name = fmt::format("{}S\nWINNER", loan.collateral % 100);
     return look;
 }
 
@@ -75,7 +74,8 @@ void fillLoanRow(Node& row, const loanStrt_& loan) {
     if (!look.picture.empty()) {
         addSprite(row, look.picture, {.offset = {kCollateralX - 32, 0}, .scale = namesTitle(loan) ? 0.075f : 0.25f});
     }
-    TextStyle name = text;
+    // A title's name takes two lines, in smaller letters.
+    TextStyle name = namesTitle(loan) ? loanStyle(5) : text;
     name.fit = {66, kLoanPitch + 2};
     addLabel(row, look.name, name, {.offset = {kCollateralX - 19, 0}, .anchor = kLeftMiddle});
 }

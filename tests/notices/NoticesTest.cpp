@@ -110,14 +110,14 @@ TEST_F(Notices, TheLoanListForgetsLoansThatHaveEnded) {
     ValueLayer& value = start<Embedder>().value;
     value.show_value();
     answer("DETAIL");
-    EXPECT_TRUE(find("3 CHAMP"));
+    EXPECT_TRUE(find("3\nCHAMP"));
 
     game().Loan_Array[5] = {};
     value.close_value();
     value.show_value();
     answer("DETAIL");
     EXPECT_TRUE(find("LOANS"));
-    EXPECT_FALSE(find("3 CHAMP"));
+    EXPECT_FALSE(find("3\nCHAMP"));
 }
 
 TEST_F(Notices, NoTouchReachesAButtonUnderTheAdvertOrTheFundReport) {
