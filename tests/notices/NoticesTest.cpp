@@ -120,6 +120,45 @@ TEST_F(Notices, TheLoanListForgetsLoansThatHaveEnded) {
     EXPECT_FALSE(find("3\nCHAMP"));
 }
 
+TEST_F(Notices, TheValueBandsStandInsideThePanelAndUnderItsCloseButton) {
+    struct Case {
+        Size window;
+        float resolutionFactor, uiScale;
+    };
+    constexpr Case kCases[] = {{{960, 640}, 2, 1}, {{1920, 1080}, 3, 1.5f}};
+    for (const Case& sized : kCases) {
+        setWindow(sized.window, sized.resolutionFactor, sized.uiScale);
+        loadSheet("mm-sheet-");
+        game().Loan_Array[0] = {.offday = 4, .collateral = 3, .price = 900, .interest = 7, .loantype = LOAN_CREDIT};
+        ValueLayer& value = start<Embedder>().value;
+        for (const bool loans : {false, true}) {
+            value.show_value();
+            play(10);
+            if (loans) answer("DETAIL");
+            std::optional<Rect> panel, close;
+            std::vector<Rect> bands;
+            director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                if (!sprite) return;
+                if (sprite->frameName() == "ui-info_back.png") panel = node.worldBox();
+                if (sprite->frameName() == "ui-close.png") close = node.worldBox();
+                if (sprite->frameName() == "mm-circle.png") bands.push_back(node.parent()->worldBox());
+            });
+            ASSERT_TRUE(panel && close && !bands.empty());
+            // Clear of the panel's frame, which is a fortieth of its width.
+            const float frame = panel->width / 30;
+            for (const Rect& end : bands) {
+                SCOPED_TRACE(testing::Message() << sized.window.width << (loans ? " loans" : " value"));
+                EXPECT_GE(end.x, panel->x + frame);
+                EXPECT_LE(end.right(), panel->right() - frame);
+                EXPECT_GE(end.y, panel->y + frame);
+                EXPECT_LT(end.top(), close->y);
+            }
+            value.close_value();
+        }
+    }
+}
+
 TEST_F(Notices, NoTouchReachesAButtonUnderTheAdvertOrTheFundReport) {
     const Embedder& screen = start<Embedder>();
     screen.advert.show_ad(Advert::Loan);
