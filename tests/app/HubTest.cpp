@@ -93,12 +93,19 @@ TEST_F(Hub, UnpaidInterestIsChargedOnceAndItsWarningSpendsTheBackKeyForTheVisit)
     EXPECT_EQ(sceneName(), "MainTitleScene");
 }
 
-TEST_F(Hub, ABackPressDuringTheOpeningWaitsForItsEnd) {
+TEST_F(Hub, ABackPressDuringTheOpeningWaitsForItsEndButOneDuringTheLessonIsDropped) {
     open(route::MainMenuScene);
     pressBack();
     EXPECT_EQ(sceneName(), "MainMenuScene");
     play(15); // to the end of the opening's fifth of a second
     EXPECT_EQ(sceneName(), "MainTitleScene");
+
+    game().tutorialStage = TUTORIAL_WELCOME;
+    visit();
+    pressBack();
+    game().tutorialStage = TUTORIAL_OFF;
+    play(2);
+    EXPECT_EQ(sceneName(), "MainMenuScene");
 }
 
 TEST_F(Hub, TheButtonsComeBackWhereverAListIsClosed) {

@@ -134,10 +134,12 @@ void MainMenuScene::Tut_Ctrl5_4() {
 }
 
 bool MainMenuScene::listensToBackKey() const {
-    return m_bButtonsOn && game().tutorialStage < TUTORIAL_WELCOME && !m_bBackKeySpent;
+    return m_bButtonsOn && !m_bBackKeySpent;
 }
 
 void MainMenuScene::BackPressed() {
+    // A press during the lesson is dropped: kept, it would leave for the title long after, when the lesson ends.
+    if (game().tutorialStage >= TUTORIAL_WELCOME) return;
     // A loan warning has to be answered: it neither closes nor lets the player leave. Whether the back button leaves
     // or refuses, the key is spent for the visit.
     if ((obstacles() & ~BY_LOAN_WARNING) == 0) {
