@@ -161,6 +161,7 @@ void Bot::onSchedule() {
     // A notice comes back for as long as it is only sent away, and the back key only sends it away.
     if (tapAny({"ui-mm-bt_6.png"})) return;
     if (m_actsOnScreen > kActsBeforeTheHub) return m_session.back();
+    m_sawAGameToBetOn = m_sawAGameToBetOn || isShown("ui-betting.png");
 
     if (m_matchTries < kTriesBeforeDropping && tapAny({"ui-sc_start.png", "ui-betting.png"})) {
         ++m_matchTries;

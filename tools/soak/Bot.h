@@ -21,6 +21,9 @@ public:
     /// How often it trained, bought goods, signed a player, borrowed, bet, drank a red ball and played a match of its
     /// own, as told by what changed in the game.
     const std::map<std::string, int64_t>& deeds() const { return m_deeds; }
+    /// Whether a game of two other teams was ever there to watch and bet on: when my team plays every day that its
+    /// post-season bracket has a game, there is none.
+    bool sawAGameToBetOn() const { return m_sawAGameToBetOn; }
 
 private:
     void playDay();
@@ -59,6 +62,7 @@ private:
     int m_trainingTries = 0;
     int m_matchTries = 0;
     int m_loansAtDawn = 0;
+    bool m_sawAGameToBetOn = false;
 
     // On a screen of cards, since it was entered:
     int m_scrolls = 0;       ///< how often the column was pushed on

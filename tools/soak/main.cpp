@@ -46,6 +46,7 @@ void playSeasons(drive::Session& session, const Plan& plan) {
     printVisits("visits", bot.visits());
     printVisits("deeds", bot.deeds());
     for (const char* deed : {"trained", "bought", "borrowed", "bet", "played"}) {
+        if (deed == std::string_view("bet") && !bot.sawAGameToBetOn()) continue;
         if (!bot.deeds().contains(deed)) throw drive::Failure(fmt::format("the bot never {}", deed));
     }
 }
