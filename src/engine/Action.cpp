@@ -104,12 +104,13 @@ Action forever(Action action) {
     return action;
 }
 
-Action follow(const Node& leader, Rect bounds) {
+Action follow(const Node& leader, Rect bounds, float scale) {
     return {.steps = {{.frames = std::numeric_limits<float>::infinity(),
                        .property = Property::Position,
                        .path = Path::Follow,
                        .leader = &leader,
-                       .bounds = bounds}}};
+                       .bounds = bounds,
+                       .followerScale = scale}}};
 }
 
 } // namespace mv::act

@@ -35,6 +35,7 @@ struct Action {
         Point control2{};
         const Node* leader = nullptr;
         Rect bounds{};
+        float followerScale = 1; ///< of a follow: how the node shows the leader's and the bounds' points
         std::function<void()> callback{};
     };
 
@@ -68,8 +69,9 @@ Action repeat(const Action& action, int times);
 Action forever(Action action);
 
 /// Moves the node so that `leader`, one of its children, is in the middle of the window, but never so far that the
-/// window leaves `bounds`. It ends when it is stopped or the leader is destroyed.
-Action follow(const Node& leader, Rect bounds);
+/// window leaves `bounds`. It ends when it is stopped or the leader is destroyed. The leader's place and the bounds
+/// count in the node's own points, which it shows at `scale`.
+Action follow(const Node& leader, Rect bounds, float scale = 1);
 
 } // namespace act
 

@@ -63,10 +63,11 @@ Point valueAt(const Action::Step& step, Point start, float t) {
                    end * (t * t * t);
         }
         case Path::Follow: {
-            const Point leader = step.leader->position();
+            const float scale = step.followerScale;
+            const Point leader = step.leader->position() * scale;
             const Size window = director().windowSize();
-            return {followOnAxis(leader.x, window.width, step.bounds.x, step.bounds.right()),
-                    followOnAxis(leader.y, window.height, step.bounds.y, step.bounds.top())};
+            return {followOnAxis(leader.x, window.width, step.bounds.x * scale, step.bounds.right() * scale),
+                    followOnAxis(leader.y, window.height, step.bounds.y * scale, step.bounds.top() * scale)};
         }
     }
     return straight;

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "rig/MoveSets.h"
 #include "rig/Profile.h"
+#include "rig/World.h"
 #include "state/Characters.h"
 #include "state/GameData.h"
 
@@ -60,8 +61,9 @@ void myHero::set_HeroInit(Node& layer, int type, int id, int grade, int typeOfTe
     m_iType = isMercenary(id) ? characterType(id, 0) : type;
     m_iTeam = typeOfTeam - TYPE_TEAM_1 + 1;
     m_iGrade = grade;
-    m_fUnit = game().resolutionFactor;
-    m_fImageScale = game().uiScale;
+    const bool inWorld = isInWorld(layer);
+    m_fUnit = inWorld ? kWorldUnit : game().resolutionFactor;
+    m_fImageScale = inWorld ? worldPictureScale() : game().uiScale;
 
     init_info(id);
     SetImage(id);

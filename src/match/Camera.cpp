@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/Metrics.h"
+#include "rig/World.h"
 
 namespace mv::match {
 
@@ -12,16 +12,22 @@ Camera::Camera(Node& layer, Brawl& brawl) : m_layer(layer), m_brawl(brawl) {
 }
 
 float Camera::fullZoom() const {
-    return windowSize().width / m_brawl.field.m_fRightX;
+    return worldWindowSize().width / m_brawl.field.m_fRightX;
+}
+
+bool Camera::isCloseUp() const {
+    return m_layer.scale() >= worldToWindow();
 }
 
 void Camera::lookAt(Point spot, float zoom) {
-    const Size shown = kStadiumSize * (unit() * zoom);
-    const Point wanted = windowCentre() - spot * zoom;
+    const float scale = zoom * worldToWindow();
+    const Size window = director().windowSize();
+    const Size shown = kStadiumSize * (kWorldUnit * scale);
+    const Point wanted = window.centre() - spot * scale;
     m_layer.stopAction(m_pCamFollow);
-    m_layer.setScale(zoom);
-    m_layer.setPosition(std::min(std::max(wanted.x, windowSize().width - shown.width), 0.0f),
-                        std::min(std::max(wanted.y, windowSize().height - shown.height), 0.0f));
+    m_layer.setScale(scale);
+    m_layer.setPosition(std::min(std::max(wanted.x, window.width - shown.width), 0.0f),
+                        std::min(std::max(wanted.y, window.height - shown.height), 0.0f));
 }
 
 void Camera::showWholeStadium() {
@@ -31,7 +37,7 @@ void Camera::showWholeStadium() {
 void Camera::Choose_Player_For_Cam() {
     const auto& fighters = m_brawl.m_pFighters;
     int& index = m_brawl.m_iCamIndex;
-    m_layer.setScale(1);
+    m_layer.setScale(worldToWindow());
     for (size_t tried = 0; tried < fighters.size(); ++tried) {
         index = (index + 1) % static_cast<int>(fighters.size());
         if (fighters[index]->m_iPresence >= PRESENCE_ENTERING) return Change_Camera(*fighters[index]->m_pCamTarget);
@@ -45,9 +51,9 @@ void Camera::keepUp() {
 }
 
 void Camera::Change_Camera(const Node& leader) {
-    const Size stadium = kStadiumSize * unit();
+    const Size stadium = kStadiumSize * kWorldUnit;
     m_layer.stopAction(m_pCamFollow);
-    m_pCamFollow = m_layer.run(act::follow(leader, {0, 0, stadium.width, stadium.height}));
+    m_pCamFollow = m_layer.run(act::follow(leader, {0, 0, stadium.width, stadium.height}, m_layer.scale()));
 }
 
 } // namespace mv::match

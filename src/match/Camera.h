@@ -9,11 +9,14 @@ class Camera {
 public:
     Camera(Node& layer, Brawl& brawl);
 
+    // A zoom counts from the close-up, which shows the world's points at the window's scale.
+
     /// The zoom at which the stadium's whole width shows.
     float fullZoom() const;
-    bool isCloseUp() const { return m_layer.scale() >= 1; }
+    bool isCloseUp() const;
 
-    /// Brings a point of the stadium as near the middle of the window as it can without showing an edge.
+    /// Brings a point of the stadium, in the world's points, as near the middle of the window as it can without
+    /// showing an edge.
     void lookAt(Point spot, float zoom);
     void showWholeStadium();
 

@@ -4,7 +4,7 @@
 
 #include "match/MatchRules.h"
 #include "match/Squads.h"
-#include "ui/Metrics.h"
+#include "rig/World.h"
 
 namespace mv::match {
 
@@ -58,12 +58,12 @@ Point postOf(IntroRole role, const Field& field) {
     const Point plate{field.middleX(), field.m_fBottomY};
     const float baseLine = field.m_fTopY / 2;
     switch (role) {
-        case ROLE_BATTER: return plate + units(-75, 0);
-        case ROLE_CATCHER: return plate + units(-10, -80);
-        case ROLE_UMPIRE: return plate + units(-80, -150);
-        case ROLE_LEFT_JUDGE: return Point{field.m_fLeftX, baseLine} + units(100, 0);
-        case ROLE_RIGHT_JUDGE: return Point{field.m_fRightX, baseLine} + units(-100, 0);
-        default: return Point{field.middleX(), baseLine} + units(0, 30);
+        case ROLE_BATTER: return plate + worldUnits(-75, 0);
+        case ROLE_CATCHER: return plate + worldUnits(-10, -80);
+        case ROLE_UMPIRE: return plate + worldUnits(-80, -150);
+        case ROLE_LEFT_JUDGE: return Point{field.m_fLeftX, baseLine} + worldUnits(100, 0);
+        case ROLE_RIGHT_JUDGE: return Point{field.m_fRightX, baseLine} + worldUnits(-100, 0);
+        default: return Point{field.middleX(), baseLine} + worldUnits(0, 30);
     }
 }
 
@@ -130,7 +130,7 @@ void Intro::aimCamera(int tick) {
     const auto sunk = static_cast<float>(std::min(tick, kCurtainTick - 1) - 1);
     const auto drawnBack = static_cast<float>(std::max(tick - (m_script->lastTick - kDrawBackTicks), 0));
     const float zoom = std::max(kIntroZoom - kEaseOffPerTick * sunk, 1.0f) - kDrawBackPerTick * drawnBack;
-    m_camera.lookAt(units(kStadiumSize.width / 2, kStadiumSize.height - kSinkPerTick * sunk),
+    m_camera.lookAt(worldUnits(kStadiumSize.width / 2, kStadiumSize.height - kSinkPerTick * sunk),
                     std::max(zoom, m_camera.fullZoom()));
 }
 
@@ -152,10 +152,10 @@ void Intro::beginScene() {
 void Intro::follow(const Direction& direction) {
     for (const auto& actor : m_brawl.m_pFighters) {
         if (direction.role != ROLE_NONE && actor->m_iEventRole != direction.role) continue;
-        if (direction.move) actor->m_ptMoveDelta = *direction.move * unit();
+        if (direction.move) actor->m_ptMoveDelta = *direction.move * kWorldUnit;
         if (direction.face != 0) actor->m_fFacing = direction.face;
         if (direction.place) {
-            standAt(m_brawl.field, *actor, Point{m_brawl.field.middleX(), 0} + *direction.place * unit());
+            standAt(m_brawl.field, *actor, Point{m_brawl.field.middleX(), 0} + *direction.place * kWorldUnit);
         }
     }
 }

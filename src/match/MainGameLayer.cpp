@@ -5,6 +5,7 @@
 #include "match/MatchRules.h"
 #include "match/Tally.h"
 #include "match/controls/CtrlLayer.h"
+#include "rig/World.h"
 #include "state/Growth.h"
 #include "ui/Metrics.h"
 
@@ -137,7 +138,7 @@ void MainGameLayer::touchesBegan(Touches touches) {
     if (m_pCtrl.resume()) audio().playEffect("touch-start.mp3");
 
     Point spot = convertToLocal(touches.front().location);
-    if (spot.y > brawl.field.m_fTopY + kTouchAboveField * unit()) return;
+    if (spot.y > brawl.field.m_fTopY + kTouchAboveField * brawl.field.m_fUnit) return;
     const Box inside = brawl.field.inset(kTouchMargin, kTouchMargin);
     spot = {std::clamp(spot.x, inside.left, inside.right), std::clamp(spot.y, inside.bottom, inside.top)};
 
@@ -157,7 +158,8 @@ void MainGameLayer::BackPressed() {
 
 void MainGameLayer::shake_Ground() {
     const Field& field = m_match.brawl.field;
-    parent()->setPosition({field.randomSpread(kShake), field.randomSpread(kShake)});
+    // The scene shakes the world's points, as the window shows them.
+    parent()->setPosition(Point{field.randomSpread(kShake), field.randomSpread(kShake)} * worldToWindow());
 }
 
 void MainGameLayer::reset_Ground() {

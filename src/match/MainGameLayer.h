@@ -3,6 +3,7 @@
 #include "match/Intro.h"
 #include "match/Match.h"
 #include "match/stadium/CtrlGround.h"
+#include "rig/World.h"
 #include "ui/Screen.h"
 
 namespace mv::match {
@@ -10,7 +11,7 @@ namespace mv::match {
 class CtrlLayer;
 
 /// The match's screen and its clock: it plays the intro, then the brawl step by step, and books the result.
-class MainGameLayer : public Screen, private BrawlListener {
+class MainGameLayer : public Screen, public WorldLayer, private BrawlListener {
 public:
     MainGameLayer();
 

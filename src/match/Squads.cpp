@@ -6,11 +6,11 @@
 #include "match/MatchRules.h"
 #include "match/brawl/Paths.h"
 #include "match/brawl/Targets.h"
+#include "rig/World.h"
 #include "state/Characters.h"
 #include "state/Levels.h"
 #include "state/Schedule.h"
 #include "state/Stats.h"
-#include "ui/Metrics.h"
 
 namespace mv::match {
 
@@ -185,18 +185,18 @@ private:
 
         myHero& robot = enrol({record, m_data.MyTeam, SIDE_RIGHT});
         const Physique gait{HEIGHT_SHORT, BUILD_BASIC, 2, VARIANT_1, robot.m_iClass, CHAR_ROSTER_01};
-        robot.m_ptFollowRange = kRobotSight * unit();
+        robot.m_ptFollowRange = kRobotSight * kWorldUnit;
         robot.m_fPower = atLevel(kRobotPower, level) * Get_My_Power(physiqueOf(robot), level, level);
         robot.m_fMaxHp = atLevel(kRobotHealth, level) * Get_My_Def(physiqueOf(robot), level, level);
         ready(robot, Get_My_Speed(gait, level, level), kRobotAttackRange, benchSpot());
         lookTowardsTheMiddle(robot);
     }
 
-    Point benchSpot() const { return {kBenchX, kBenchY * unit() + m_brawl.field.randomSpread(kBenchSpread)}; }
+    Point benchSpot() const { return {kBenchX, kBenchY * kWorldUnit + m_brawl.field.randomSpread(kBenchSpread)}; }
 
     /// Where a player heads for before he is sent in.
     static void lookTowardsTheMiddle(myHero& player) {
-        player.m_ptWanderTarget = windowCentre();
+        player.m_ptWanderTarget = worldWindowSize().centre();
         player.m_ptMoveDelta = Set_MoveSpeed(groundPoint(player), player.m_ptWanderTarget, player.m_fSpeed);
     }
 
@@ -230,7 +230,7 @@ private:
 
         const bool keen = recruit.roster == SIDE_RIGHT && m_rules.right != Squad::Rumble;
         fighter.m_ptFollowRange =
-            get_FollowRange(m_brawl.field, fighter.m_iRangeType, kSight * unit() * (keen ? kOpponentSight : 1));
+            get_FollowRange(m_brawl.field, fighter.m_iRangeType, kSight * kWorldUnit * (keen ? kOpponentSight : 1));
         ready(fighter, injured(Get_My_Speed(physique, record.speed.lv, record.lv), record.leg_wounded), kAttackRange,
               benchSpot());
         lookTowardsTheMiddle(fighter);
@@ -243,7 +243,7 @@ private:
                              TYPE_ORANGE);
             fan.m_iRole = profile.kind;
             fan.m_Player = Get_Fst_PlayerStrt(CHAR_TEAM_HERO);
-            fan.m_ptFollowRange = profile.sight * unit();
+            fan.m_ptFollowRange = profile.sight * kWorldUnit;
             if (profile.kind == FAN_DEMO) fan.m_iRestTime = 600;
             if (profile.kind == FAN_WRESTLER) fan.m_iWrestlerTime = 300;
             if (profile.kind == FAN_CLEANING) fan.m_iHeight = HEIGHT_SHORT;
@@ -254,8 +254,8 @@ private:
             };
             fan.m_fPower = strength(profile.power, Get_My_Power);
             fan.m_fMaxHp = strength(profile.health, Get_My_Def);
-            ready(fan, profile.speed, profile.attackRange, kWings * unit());
-            fan.m_ptWanderTarget = kFansFirstGoal * unit();
+            ready(fan, profile.speed, profile.attackRange, kWings * kWorldUnit);
+            fan.m_ptWanderTarget = kFansFirstGoal * kWorldUnit;
             fan.m_ptMoveDelta = {fan.m_fBaseSpeed, 0};
             m_brawl.armFan(fan);
 
@@ -278,7 +278,7 @@ private:
         judge.m_fMaxHp = factor * Get_My_Def(physique, level, level);
         const Field& field = m_brawl.field;
         const float x = field.middleX() + field.randomSpread(kJudgesSpread);
-        ready(judge, speed, kAttackRange, {x, kBenchY * unit() + field.randomSpread(kBenchSpread)});
+        ready(judge, speed, kAttackRange, {x, kBenchY * kWorldUnit + field.randomSpread(kBenchSpread)});
         Get_WanderPosition(field, judge);
         judge.m_iPresence = PRESENCE_ON_FIELD;
         return judge;
@@ -287,7 +287,7 @@ private:
     void save_Judges() {
         myHero& head = addJudge(1, 4, 2.2f);
         head.m_Player.combo.lv = 2;
-        head.m_ptFollowRange = head.m_ptAttackRange + units(10, 10);
+        head.m_ptFollowRange = head.m_ptAttackRange + Point{10, 10} * kWorldUnit;
         if (!m_brawl.m_bWatched && m_data.JudgeBuySig > 0) head.m_iSide = SIDE_LEFT;
 
         for (int count = 0; count < 2; ++count) {
@@ -301,8 +301,8 @@ private:
     /// What everybody gets last: full health, a reach, and a place to wait unseen.
     void ready(myHero& fighter, float speed, Point attackRange, Point spot) const {
         fighter.m_fHp = fighter.m_fMaxHp;
-        fighter.m_fSpeed = fighter.m_fBaseSpeed = speed * unit();
-        fighter.m_ptAttackRange = attackRange * unit();
+        fighter.m_fSpeed = fighter.m_fBaseSpeed = speed * kWorldUnit;
+        fighter.m_ptAttackRange = attackRange * kWorldUnit;
         m_brawl.measure(fighter);
 
         fighter.m_iPresence = PRESENCE_WAITING;

@@ -7,6 +7,7 @@
 #include "rig/Profile.h"
 #include "rig/RestPlaces.h"
 #include "rig/Skin.h"
+#include "state/GameData.h"
 
 namespace mv::rig {
 namespace {
@@ -66,7 +67,7 @@ void Figure::takeLook(int id, bool ownGloves) {
         m_Look.rhand = kRedGlove;
         if (m_Look.lhand_pose >= 1 && m_Look.lhand_pose <= kLastGlovedPose) m_Look.lhand = kRedGlove;
     }
-    frames().loadSheet(sheetName(m_iType, m_fUnit));
+    frames().loadSheet(sheetName(m_iType, game().resolutionFactor));
 }
 
 void Figure::buildSprites(Node& layer, int batchZ, bool insideBatch) {

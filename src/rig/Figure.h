@@ -88,8 +88,8 @@ struct FigureState {
 
     // --- Scales
 
-    float m_fUnit = 1;       ///< points for each unit of a pose: the resolution factor
-    float m_fImageScale = 1; ///< scale of the parts that hang on the root: the UI scale
+    float m_fUnit = 1;       ///< points for each unit of a pose: the world's unit, or on a screen the resolution factor
+    float m_fImageScale = 1; ///< scale of the parts that hang on the root: their natural one where they stand
     float m_fSize = 1;       ///< from the height
     float m_fScale = 1;      ///< the screen's own display scale of a puppet
 

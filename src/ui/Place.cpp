@@ -1,6 +1,7 @@
 #include "ui/Place.h"
 
 #include "engine/Menu.h"
+#include "rig/World.h"
 #include "ui/Metrics.h"
 
 namespace mv {
@@ -16,6 +17,7 @@ bool isPicture(const Node& node) {
 float naturalScaleIn(const Node& parent) {
     for (const Node* node = &parent; node; node = node->parent()) {
         if (isPicture(*node)) return 1;
+        if (dynamic_cast<const WorldLayer*>(node)) return worldPictureScale();
     }
     return uiScale();
 }

@@ -99,7 +99,7 @@ TEST_F(BrawlBlowsTest, AJabCoversTheSameGroundInEveryWindow) {
         const myHero& mark = addEasyMark({540, 221});
         jab(attacker);
         EXPECT_EQ(mark.m_iState, ACT_HITTED) << "factor " << factor;
-        EXPECT_NEAR(mark.m_pCamTarget->y() / unit(), 221 + 30, 5) << "factor " << factor;
+        EXPECT_NEAR(mark.m_pCamTarget->y() / kWorldUnit, 221 + 30, 5) << "factor " << factor;
     }
 }
 
@@ -205,9 +205,9 @@ TEST_F(BrawlBlowsTest, ABetWeighsOnItsSideOnlyInAWatchedMatch) {
     game().betCnt = 3;
     for (bool watched : {false, true}) {
         brawl().m_bWatched = watched;
-        fighter.m_ptAttackRange = units(140, 15);
+        fighter.m_ptAttackRange = worldUnits(140, 15);
         brawl().measure(fighter);
-        EXPECT_EQ(fighter.m_ptReach, watched ? fairReach - units(3, 2) : fairReach);
+        EXPECT_EQ(fighter.m_ptReach, watched ? fairReach - worldUnits(3, 2) : fairReach);
 
         halt(fighter);
         fighter.m_iState = ACT_HITTED;
@@ -224,7 +224,7 @@ TEST_F(BrawlBlowsTest, AnEarlierSpinDoesNotDragLaterBlowsBackward) {
     fighter.m_iComboCnt = 3;
     set_myAttack(brawl(), fighter);
     ASSERT_TRUE(stepUntil([&] { return fighter.m_iState != ACT_ATTACK; }, 200));
-    EXPECT_GT(fighter.m_pRoot->x(), 500 * unit());
+    EXPECT_GT(fighter.m_pRoot->x(), 500 * kWorldUnit);
 }
 
 TEST_F(BrawlBlowsTest, SomebodyRunningInStrikesAtWhomHeMeets) {
@@ -233,11 +233,11 @@ TEST_F(BrawlBlowsTest, SomebodyRunningInStrikesAtWhomHeMeets) {
     runner.m_fLastX = 0;
     runner.m_iPresence = PRESENCE_ENTERING;
     runner.m_iState = MOVE_RUN;
-    runner.m_ptWanderTarget = units(300, 200);
+    runner.m_ptWanderTarget = worldUnits(300, 200);
     setRunning(runner);
     headFor(runner, runner.m_ptWanderTarget);
     ASSERT_TRUE(stepUntil([&] { return isOnField(runner); }, 300));
-    EXPECT_GT(runner.m_pRoot->x(), 700 * unit());
+    EXPECT_GT(runner.m_pRoot->x(), 700 * kWorldUnit);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ TEST_F(BrawlObjectsTest, ABallHitsOneFoeAndATrashCanAll) {
         const myHero& friendly = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {500, 200});
         for (int i = 0; i < 3; ++i) addDummy({500, 200});
         myObjClass& missile = lay(kind, {100, 200});
-        missile.throw_Me(units(430, 260), 200 * unit(), 1, SIDE_LEFT, objectRule(kind).launch);
+        missile.throw_Me(worldUnits(430, 260), 200 * kWorldUnit, 1, SIDE_LEFT, objectRule(kind).launch);
         step(3);
 
         const auto isHurt = [](const myHero* foe) { return foe->m_fHp < foe->m_fMaxHp; };
@@ -114,7 +114,7 @@ TEST_F(BrawlObjectsTest, FireAndLightningSpareTheShieldedAndDieDown) {
     shielded.m_iBuff = STATUS_HEALTH;
     shielded.m_iBuffTime = 10000;
 
-    brawl().hazards.set_Lightning(units(500, 200), SIDE_LEFT);
+    brawl().hazards.set_Lightning(worldUnits(500, 200), SIDE_LEFT);
     step(1);
     EXPECT_TRUE(m_bShaken);
     step(119);
@@ -122,7 +122,7 @@ TEST_F(BrawlObjectsTest, FireAndLightningSpareTheShieldedAndDieDown) {
     EXPECT_EQ(foe.m_fMaxHp - foe.m_fHp, 9.5f);
     EXPECT_EQ(mine.m_fHp, mine.m_fMaxHp) << "my own lightning";
 
-    brawl().hazards.set_Fire(units(500, 200), 60);
+    brawl().hazards.set_Fire(worldUnits(500, 200), 60);
     step(420);
     EXPECT_LT(mine.m_fHp, mine.m_fMaxHp);
     EXPECT_EQ(shielded.m_fHp, shielded.m_fMaxHp);

@@ -143,21 +143,21 @@ TEST_F(BrawlOrdersTest, ATouchSelectsMovesAndAttacks) {
     const Point chest = fighter.m_pCamTarget->position();
 
     EXPECT_FALSE(brawl().Choose_Object_to_Attack(dummy.m_pCamTarget->position())) << "nobody is selected";
-    EXPECT_EQ(brawl().Choose_Player_for_Ctrl(chest + units(40, 0)), nullptr);
-    ASSERT_EQ(brawl().Choose_Player_for_Ctrl(chest + units(39, 0)), &fighter);
+    EXPECT_EQ(brawl().Choose_Player_for_Ctrl(chest + worldUnits(40, 0)), nullptr);
+    ASSERT_EQ(brawl().Choose_Player_for_Ctrl(chest + worldUnits(39, 0)), &fighter);
 
-    brawl().excute_Player_fallback(units(400, 150));
+    brawl().excute_Player_fallback(worldUnits(400, 150));
     ASSERT_TRUE(stepUntil([&] { return fighter.m_iState == ACT_WAIT; }, 200));
     step(20);
-    EXPECT_LT(distance(groundPoint(fighter), units(400, 150)), 10 * unit()) << "he goes there, and lingers";
+    EXPECT_LT(distance(groundPoint(fighter), worldUnits(400, 150)), 10 * kWorldUnit) << "he goes there, and lingers";
 
     EXPECT_EQ(brawl().Choose_Object_to_Attack(dummy.m_pCamTarget->position()), dummy.m_pShadow->position());
     EXPECT_TRUE(stepUntil([&] { return dummy.m_fHp < dummy.m_fMaxHp; }, 600));
 
     brawl().Select_All_Player_for_Ctrl();
     EXPECT_EQ(brawl().Choose_Player_for_Ctrl(fighter.m_pCamTarget->position()), nullptr);
-    brawl().excute_Player_fallback(units(500, 300));
-    EXPECT_EQ(brawl().m_pRoster1[0]->m_ptWanderTarget, units(500, 300));
+    brawl().excute_Player_fallback(worldUnits(500, 300));
+    EXPECT_EQ(brawl().m_pRoster1[0]->m_ptWanderTarget, worldUnits(500, 300));
 }
 
 } // namespace

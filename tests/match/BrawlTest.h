@@ -4,6 +4,7 @@
 
 #include "match/brawl/Brawl.h"
 #include "match/brawl/Movement.h"
+#include "rig/World.h"
 #include "state/Characters.h"
 #include "state/Levels.h"
 #include "ui/ScreenTest.h"
@@ -19,7 +20,7 @@ protected:
     void begin(int seed = 1) {
         gameRandom().seed(seed);
         auto scene = std::make_unique<Scene>("brawl");
-        m_layer = &scene->add<Node>(0);
+        m_layer = &scene->add<World>(0);
         director().replaceScene(std::move(scene));
         play(1);
         m_brawl = std::make_unique<Brawl>(*m_layer, *this);
@@ -64,7 +65,7 @@ protected:
     myObjClass& lay(int kind, Point place, int index = 5) {
         myObjClass& object = brawl().m_pObjects[index];
         object.set_Me(kind);
-        object.drop_Me(place * unit(), place.y * unit(), {}, 0);
+        object.drop_Me(place * kWorldUnit, place.y * kWorldUnit, {}, 0);
         while (object.m_iState != OBJ_RESTING) object.move_Me();
         return object;
     }
@@ -105,19 +106,21 @@ private:
         fighter.m_iPresence = PRESENCE_ON_FIELD;
         fighter.m_iState = ACT_WAIT;
         fighter.m_fFacing = side == SIDE_LEFT ? 1 : -1;
-        fighter.m_fBaseSpeed = 2.5f * unit();
+        fighter.m_fBaseSpeed = 2.5f * kWorldUnit;
         fighter.m_fPower = 6;
         fighter.m_fHp = fighter.m_fMaxHp = 90;
-        fighter.m_ptAttackRange = units(140, 15);
-        fighter.m_ptFollowRange = units(480, 320);
+        fighter.m_ptAttackRange = worldUnits(140, 15);
+        fighter.m_ptFollowRange = worldUnits(480, 320);
         brawl().measure(fighter);
 
-        fighter.m_pRoot->setPosition(place * unit());
+        fighter.m_pRoot->setPosition(place * kWorldUnit);
         setWalking(fighter);
         shadowToRoot(fighter);
         present(brawl().field, fighter);
         return fighter;
     }
+
+    struct World : Node, WorldLayer {};
 
     Node* m_layer = nullptr;
     std::unique_ptr<Brawl> m_brawl;

@@ -3,6 +3,7 @@
 
 #include "MatchTest.h"
 #include "match/Tally.h"
+#include "rig/World.h"
 #include "state/SaveFormat.h"
 #include "ui/Metrics.h"
 
@@ -65,7 +66,8 @@ TEST(WholeMatch, TheSameSeedAndTouchesGiveTheSameMatch) {
 }
 
 /// The saved record after a match with one seed and the same touches: on a control, and on places of the field
-/// given in units, so that they fall on the same spots of the stadium whatever the window shows of it.
+/// given in units, so that they fall on the same spots of the stadium whatever the window shows of it and however
+/// large.
 std::vector<std::string> replayedRecord(PixelSize window) {
     Ballpark park(MATCH_WEAPON_DAY, 4, {.size = window, .seed = 7});
     park.start();
@@ -77,9 +79,9 @@ std::vector<std::string> replayedRecord(PixelSize window) {
     };
     park.wait(200);
     tap(drive::locate("mg-left_1.png"));
-    tap(park.layer().convertToWorld(units(600, 150)));
+    tap(park.layer().convertToWorld(worldUnits(600, 150)));
     park.wait(90);
-    tap(park.layer().convertToWorld(units(300, 100)));
+    tap(park.layer().convertToWorld(worldUnits(300, 100)));
     park.playOut();
     park.untilScreen("BridgeScene", 220);
     std::vector<std::string> saved;
@@ -87,15 +89,19 @@ std::vector<std::string> replayedRecord(PixelSize window) {
     return saved;
 }
 
-// A window of another shape shows more or less of the stadium's decorations, and changes nothing in the match.
-TEST(WholeMatch, TheWindowsShapeMakesNoDifference) {
+// A window of another shape shows more or less of the stadium's decorations, and a finer one shows the same match
+// with more points to a unit: neither changes anything in the match.
+TEST(WholeMatch, TheWindowsShapeAndSizeMakeNoDifference) {
     const std::vector<std::string> threeByTwo = replayedRecord({960, 640});
-    const std::vector<std::string> sixteenByNine = replayedRecord({1280, 720});
-    ASSERT_EQ(threeByTwo.size(), sixteenByNine.size());
-    for (size_t file = 0; file < threeByTwo.size(); ++file) {
-        std::istringstream left(threeByTwo[file]), right(sixteenByNine[file]);
-        for (std::string one, other; std::getline(left, one) && std::getline(right, other);) {
-            ASSERT_EQ(one, other) << "at 1280x720";
+    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        const std::vector<std::string> other = replayedRecord(window);
+        ASSERT_EQ(threeByTwo.size(), other.size());
+        for (size_t file = 0; file < threeByTwo.size(); ++file) {
+            std::istringstream left(threeByTwo[file]), right(other[file]);
+            for (std::string one, theirs; std::getline(left, one) && std::getline(right, theirs);) {
+                ASSERT_EQ(one, theirs);
+            }
         }
     }
 }
@@ -145,7 +151,7 @@ TEST(WholeMatch, ASetUpDrawsTheStrategiesThenEveryPlayersPlaceThenTheJudges) {
     park.enter();
     watchDraws(nullptr);
 
-    const auto within = [](float units) { return static_cast<int>(units * unit()); };
+    const auto within = [](float units) { return static_cast<int>(units * kWorldUnit); };
     const int bench = within(130);
     // At level 1 a team sends its hero, who may open his combos with a jab, and one player more. Everybody's fire
     // bottle has a flame of its own skew.
@@ -168,7 +174,7 @@ TEST(WholeMatch, ASetUpDrawsTheStrategiesThenEveryPlayersPlaceThenTheJudges) {
         for (const myHero* player : *roster) {
             if (player->m_iEventRole != ROLE_NONE) continue;
             EXPECT_EQ(player->m_pRoot->x(), -500);
-            EXPECT_NEAR(player->m_pRoot->y(), 180 * unit(), 130 * unit());
+            EXPECT_NEAR(player->m_pRoot->y(), 180 * kWorldUnit, 130 * kWorldUnit);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "match/brawl/Body.h"
 #include "match/brawl/Objects.h"
 #include "match/brawl/Reach.h"
+#include "rig/World.h"
 #include "state/GameData.h"
 
 namespace mv::match {
@@ -17,8 +18,7 @@ constexpr float kReelSpeed = 9;
 
 } // namespace
 
-Brawl::Brawl(Node& layer, BrawlListener& listener)
-    : field(game().resolutionFactor), hazards(*this, layer), listener(listener) {
+Brawl::Brawl(Node& layer, BrawlListener& listener) : field(kWorldUnit), hazards(*this, layer), listener(listener) {
     Set_Stuff(layer);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "match/brawl/Damage.h"
 #include "match/brawl/Exposure.h"
+#include "rig/World.h"
 #include "state/GameData.h"
 
 namespace mv::match {
@@ -20,11 +21,11 @@ constexpr int kFaint = 20;
 constexpr float kBoltDamage = 9.5f;
 
 float flameScale(float size) {
-    return size * game().uiScale;
+    return size * worldPictureScale();
 }
 
 float boltScale(float size) {
-    return size * game().uiScale;
+    return size * worldPictureScale();
 }
 
 /// `least`, and up to `count` - 1 tenths more.

@@ -8,7 +8,7 @@
 namespace mv::match {
 namespace {
 
-/// In points, whatever the unit.
+/// In the world's points, whatever the unit: at every window size the reach a 960x640 window gives.
 constexpr float kRunningReach = 25;
 constexpr float kRosinReachDivisor = 5;
 

@@ -4,6 +4,7 @@
 
 #include "engine/Audio.h"
 #include "match/brawl/Brawl.h"
+#include "rig/World.h"
 #include "state/GameData.h"
 
 namespace mv::match {
@@ -63,7 +64,7 @@ void myObjClass::set_Me(int kind) {
     const bool standsUpright = kind == OBJ_ITEM_BOX || isSkillItem(kind);
     m_pSprite->setAnchor(0.5f, standsUpright ? 0 : 0.5f);
     m_pSprite->setOpacity(255);
-    m_pSprite->setScale(game().uiScale);
+    m_pSprite->setScale(worldPictureScale());
     m_pFlame->setVisible(kind == OBJ_FIRE_BOTTLE);
     m_pFlame->setPosition(m_pSprite->width() / 6, m_pSprite->height() / 2);
 }

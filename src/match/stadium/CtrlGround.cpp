@@ -84,7 +84,7 @@ void CtrlGround::flashCameras(int result) {
         flash->setVisible(result == RESULT_WON || waveRunsIn || oneIn(10));
         if (!flash->isVisible()) continue;
         flash->setScale(2 + 0.5f * random(7));
-        flash->setPosition(Point{20.0f + random(940), 360 + Field::randomBelow(40 * uiScale())} * unitIn(m_pBatch));
+        flash->setPosition(Point{20.0f + random(940), 360 + Field::randomBelow(40)} * unitIn(m_pBatch));
     }
 }
 
