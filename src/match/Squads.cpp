@@ -196,7 +196,8 @@ private:
 
     /// Where a player heads for before he is sent in.
     static void lookTowardsTheMiddle(myHero& player) {
-        player.m_ptWanderTarget = worldWindowSize().centre();
+        // The middle of a 960x640 window, whatever the window's shape.
+        player.m_ptWanderTarget = worldUnits(240, 160);
         player.m_ptMoveDelta = Set_MoveSpeed(groundPoint(player), player.m_ptWanderTarget, player.m_fSpeed);
     }
 

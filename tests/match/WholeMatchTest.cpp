@@ -68,8 +68,8 @@ TEST(WholeMatch, TheSameSeedAndTouchesGiveTheSameMatch) {
 /// The saved record after a match with one seed and the same touches: on a control, and on places of the field
 /// given in units, so that they fall on the same spots of the stadium whatever the window shows of it and however
 /// large.
-std::vector<std::string> replayedRecord(PixelSize window) {
-    Ballpark park(MATCH_WEAPON_DAY, 4, {.size = window, .seed = 7});
+std::vector<std::string> replayedRecord(int kind, PixelSize window) {
+    Ballpark park(kind, 4, {.size = window, .seed = 7});
     park.start();
     const auto tap = [&](Point inWindow) {
         director().input().press(0, inWindow);
@@ -92,15 +92,18 @@ std::vector<std::string> replayedRecord(PixelSize window) {
 // A window of another shape shows more or less of the stadium's decorations, and a finer one shows the same match
 // with more points to a unit: neither changes anything in the match.
 TEST(WholeMatch, TheWindowsShapeAndSizeMakeNoDifference) {
-    const std::vector<std::string> threeByTwo = replayedRecord({960, 640});
-    for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
-        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
-        const std::vector<std::string> other = replayedRecord(window);
-        ASSERT_EQ(threeByTwo.size(), other.size());
-        for (size_t file = 0; file < threeByTwo.size(); ++file) {
-            std::istringstream left(threeByTwo[file]), right(other[file]);
-            for (std::string one, theirs; std::getline(left, one) && std::getline(right, theirs);) {
-                ASSERT_EQ(one, theirs);
+    // Thrown weapons, fans and skills, hazards, and a crowd of everybody.
+    for (const int kind : {MATCH_WEAPON_DAY, MATCH_LEAGUE, MATCH_SKILL_DAY, MATCH_BALL_DAY, MATCH_ROYAL_RUMBLE}) {
+        const std::vector<std::string> threeByTwo = replayedRecord(kind, {960, 640});
+        for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{1920, 1080}}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " at " << window.width << "x" << window.height);
+            const std::vector<std::string> other = replayedRecord(kind, window);
+            ASSERT_EQ(threeByTwo.size(), other.size());
+            for (size_t file = 0; file < threeByTwo.size(); ++file) {
+                std::istringstream left(threeByTwo[file]), right(other[file]);
+                for (std::string one, theirs; std::getline(left, one) && std::getline(right, theirs);) {
+                    ASSERT_EQ(one, theirs);
+                }
             }
         }
     }
