@@ -85,4 +85,16 @@ TEST_F(Actions, FollowKeepsTheWindowInsideAndOutlivesNoLeader) {
     EXPECT_EQ(node.actionCount(), 0);
 }
 
+TEST_F(Actions, AScaledFollowerKeepsItsOwnPointsInTheWindow) {
+    // Shown at 1.5 the bounds cover 1536x1152 of the window's points.
+    Node& leader = node.add<Node>(0);
+    node.run(act::follow(leader, {0, 0, 1024, 768}, 1.5f));
+    for (const auto& [at, expected] :
+         {std::pair<Point, Point>{{500, 400}, {-510, -440}}, {{10, 760}, {0, -832}}, {{1020, 0}, {-1056, 0}}}) {
+        leader.setPosition(at);
+        play(1);
+        EXPECT_EQ(node.position(), expected);
+    }
+}
+
 } // namespace mv

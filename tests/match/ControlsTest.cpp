@@ -2,6 +2,7 @@
 #include "engine/Label.h"
 #include "state/Characters.h"
 #include "state/Prices.h"
+#include "ui/Metrics.h"
 
 namespace mv::match {
 namespace {
@@ -244,6 +245,36 @@ TEST(Controls, ASpectatorHasSpeedAndCameraButNoOrders) {
     park.run("tap \"mg-floor_2.png\"; wait 2");
     EXPECT_EQ(park.layer().scale(), whole);
     EXPECT_EQ(park.layer().position(), Point{});
+}
+
+TEST(Controls, ACloseUpShowsTheFieldAtTheWindowsOwnSizeWithoutItsEdges) {
+    for (const PixelSize window : {PixelSize{960, 640}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(window.width);
+        Ballpark park(MATCH_LEAGUE, 5, {.size = window});
+        park.watchInstead();
+        park.start();
+        park.tap("mg-floor_2.png");
+        park.wait(2);
+        // A unit of the field covers as many of the window's points as a unit of the controls.
+        EXPECT_EQ(park.layer().scale() * kWorldUnit, unit());
+        const Size shown{static_cast<float>(window.width), static_cast<float>(window.height)};
+        // The one followed stands in the middle of the window, give or take his last step, unless that would show an
+        // edge of the stadium.
+        const myHero& followed = *park.brawl().m_pFighters[park.brawl().m_iCamIndex];
+        const Point seen = park.layer().convertToWorld(followed.m_pCamTarget->position());
+        const Point nearCorner = park.layer().position();
+        const Point farCorner =
+            park.layer().convertToWorld(Point{kStadiumSize.width, kStadiumSize.height} * kWorldUnit);
+        EXPECT_LE(nearCorner.x, 0);
+        EXPECT_LE(nearCorner.y, 0);
+        EXPECT_GE(farCorner.x, shown.width);
+        EXPECT_GE(farCorner.y, shown.height);
+        const auto centredOrAtAnEdge = [](float at, float near, float far, float length) {
+            return std::abs(at - length / 2) < 10 * unit() || near > -1 || far < length + 1;
+        };
+        EXPECT_TRUE(centredOrAtAnEdge(seen.x, nearCorner.x, farCorner.x, shown.width)) << seen.x;
+        EXPECT_TRUE(centredOrAtAnEdge(seen.y, nearCorner.y, farCorner.y, shown.height)) << seen.y;
+    }
 }
 
 } // namespace
