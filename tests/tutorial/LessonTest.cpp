@@ -462,7 +462,7 @@ TEST(Lesson, EveryTeamGetsThroughTheFightWithoutWaitingForTheRunners) {
 
         lesson.tap(field.middleOf(LessonField::PlayerA));
         lesson.tap(field.middleOf(LessonField::Opponent1));
-        lesson.tap(field.bat().position());
+        lesson.tap(field.placeOf(field.bat()));
         lesson.tap(field.middleOf(LessonField::Opponent2));
         lesson.await(SwitchPlayer);
         lesson.run("tap \"mg-left_2.png\"; tap \"mg-left_1.png\"; tap \"item-box1-1.png\"");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Audio.h"
+#include "engine/FrameCache.h"
 #include "state/Characters.h"
 #include "state/Levels.h"
 
@@ -46,9 +47,14 @@ Point standingOnEdge(std::string_view frame) {
 
 namespace {
 
+/// The same on the field.
+Point standingOnField(std::string_view frame) {
+    return {worldWindowSize().width / 2, frames().sizeOf(frame).height * worldPictureScale() / 2};
+}
+
 Point onField(float across, Point offset) {
-    const Point place = onWindow(across, 0.5f) + offset * unit();
-    return {place.x, std::max(place.y, kLowestFeet * unit())};
+    const Point place = Point{worldWindowSize().width * across, worldWindowSize().height / 2} + offset * kWorldUnit;
+    return {place.x, std::max(place.y, kLowestFeet * kWorldUnit)};
 }
 
 int typeOf(Camp camp, int myTeam) {
@@ -60,11 +66,13 @@ int typeOf(Camp camp, int myTeam) {
 } // namespace
 
 LessonField::LessonField(int myTeam)
-    : m_itemBox(addSprite(*this, "item-box1-1.png", {.at = standingOnEdge("item-box1-1.png")})),
+    : m_itemBox(addSprite(*this, "item-box1-1.png", {.at = standingOnField("item-box1-1.png")})),
       m_bat(addSprite(*this, "weapon13-2-1.png",
                       {.at = m_itemBox.position() + Point{0, m_itemBox.boundingBox().height}})) {
+    setAnchor(0, 0);
+    setScale(worldToWindow());
     loadSheet(kGroundSheet);
-    addSprite(*this, "ground_1_0.png", {.at = windowCentre(), .z = -1});
+    addSprite(*this, "ground_1_0.png", {.at = worldWindowSize().centre(), .z = -1});
 
     for (int role = 0; role < RoleCount; ++role) {
         const Casting& casting = kCast[role];
@@ -83,17 +91,21 @@ LessonField::LessonField(int myTeam)
     animate();
 }
 
-Point LessonField::middleOf(Role role) const {
-    return feetOf(role) + Point{0, m_pHero[role].m_pBody->height()};
+Point LessonField::feetOf(Role role) const {
+    return placeOf(*m_pHero[role].m_pBatchNode);
 }
 
-Point LessonField::strikePoint() {
-    return onField(0.5f, {150, -170});
+Point LessonField::middleOf(Role role) const {
+    return convertToWorld(m_pHero[role].m_pBatchNode->position() + Point{0, m_pHero[role].m_pBody->height()});
+}
+
+Point LessonField::strikePoint() const {
+    return convertToWorld(onField(0.5f, {150, -170}));
 }
 
 void LessonField::animate() {
     for (myHero& hero : m_pHero) {
-        hero.m_pBatchNode->setZ(static_cast<int>(2 * windowSize().height - hero.m_pBatchNode->y()));
+        hero.m_pBatchNode->setZ(static_cast<int>(2 * worldWindowSize().height - hero.m_pBatchNode->y()));
         hero.Play_Animation();
     }
 }
@@ -117,7 +129,8 @@ void LessonField::wait(Role role) {
 void LessonField::runTo(Role role, Point goal, float seconds, std::function<void()> onArrival) {
     myHero& hero = begin(role, MOVE_RUN);
     hero.m_ptMoveDelta.x = 1; // or the run cycle would give way to waiting
-    hero.m_pBatchNode->run(act::sequence({act::moveTo(seconds, goal), act::call(std::move(onArrival))}));
+    hero.m_pBatchNode->run(
+        act::sequence({act::moveTo(seconds, convertToLocal(goal)), act::call(std::move(onArrival))}));
 }
 
 void LessonField::pickUpBat(Role role) {
@@ -144,7 +157,7 @@ void LessonField::flyOff(Role role) {
     m_pHero[role].m_iState = ACT_FLY;
     audio().playEffect("hit1.mp3");
     audio().playEffect("die.mp3");
-    m_pHero[role].m_pBatchNode->run(act::moveBy(0.5f, units(400, 400)));
+    m_pHero[role].m_pBatchNode->run(act::moveBy(0.5f, worldUnits(400, 400)));
 }
 
 } // namespace mv::tutorial

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "fighter/myHero.h"
+#include "rig/World.h"
 #include "ui/Widgets.h"
 
 namespace mv::tutorial {
@@ -12,7 +13,8 @@ namespace mv::tutorial {
 Point standingOnEdge(std::string_view frame);
 
 /// The lesson's stage: the ground, eight fighters who do only what they are told, and the things that they pick up.
-class LessonField : public Node {
+/// It is a world, as the match's field is; the places that it takes and gives are in the window's points.
+class LessonField : public Node, public WorldLayer {
 public:
     enum Role { HeadUmpire, LeftUmpire, RightUmpire, PlayerB, Opponent1, Opponent2, PlayerA, Opponent3, RoleCount };
 
@@ -20,13 +22,15 @@ public:
 
     const myHero& operator[](Role role) const { return m_pHero[role]; }
     /// Where he stands, and the middle of his figure.
-    Point feetOf(Role role) const { return m_pHero[role].m_pBatchNode->position(); }
+    Point feetOf(Role role) const;
     Point middleOf(Role role) const;
 
     Sprite& itemBox() const { return m_itemBox; }
-    /// Where the skill's rampage begins.
-    static Point strikePoint();
     Sprite& bat() const { return m_bat; }
+    /// Where something that lies on the field is.
+    Point placeOf(const Node& thing) const { return convertToWorld(thing.position()); }
+    /// Where the skill's rampage begins.
+    Point strikePoint() const;
 
     /// One frame of everybody's animation. Who stands lower is drawn in front.
     void animate();

@@ -102,8 +102,9 @@ TutorialGameScene::TutorialGameScene()
     : Screen(BACK_MODE_HOST),
       m_field(add<LessonField>(kFieldZ, game().MyTeam)),
       // On the ground with the box and the bat, under the fighters and the buttons.
-      m_skillIcon(addSprite(m_field, skillIcon(SKILL_RAMPAGE_PUNCH),
-                            {.at = standingOnEdge(skillIcon(SKILL_RAMPAGE_PUNCH)), .visible = false})),
+      m_skillIcon(
+          addSprite(m_field, skillIcon(SKILL_RAMPAGE_PUNCH),
+                    {.at = m_field.convertToLocal(standingOnEdge(skillIcon(SKILL_RAMPAGE_PUNCH))), .visible = false})),
       m_players(add<DismissalPanel>(kPanelZ)),
       m_fans(add<SummonsPanel>(kPanelZ)),
       m_guide(add<Guide>(kGuideZ)) {
@@ -117,8 +118,11 @@ TutorialGameScene::TutorialGameScene()
         if (name == kLastFan) return fans.back();
         return std::nullopt;
     };
-    for (int slot = 0; slot < kItemSlots; ++slot)
-        m_slots[slot] = &addSprite(m_field, "mg-up_0.png", lessonSlotPlace(slot));
+    for (int slot = 0; slot < kItemSlots; ++slot) {
+        Place place = lessonSlotPlace(slot);
+        place.at = m_field.convertToLocal(*place.at);
+        m_slots[slot] = &addSprite(m_field, "mg-up_0.png", place);
+    }
     addButtonFor(CornerButton::SwitchPlayer, SwitchPlayer, &TutorialGameScene::menu2);
     addButtonFor(CornerButton::SelectAll, SelectAll, &TutorialGameScene::menu1);
     addButtonFor(CornerButton::Players, OpenPlayers, &TutorialGameScene::menu4);
@@ -150,11 +154,11 @@ std::optional<TutorialGameScene::Target> TutorialGameScene::awaitedTarget() cons
     switch (m_iStep) {
         case ChoosePlayer: return Target{m_field.middleOf(PlayerA), &TutorialGameScene::choosePlayer};
         case AttackFirst: return Target{m_field.middleOf(Opponent1), &TutorialGameScene::attackFirst};
-        case FetchBat: return Target{m_field.bat().position(), &TutorialGameScene::fetchBat};
+        case FetchBat: return Target{m_field.placeOf(m_field.bat()), &TutorialGameScene::fetchBat};
         case AttackSecond: return Target{m_field.middleOf(Opponent2), &TutorialGameScene::attackSecond};
-        case AttackBox: return Target{m_field.itemBox().position(), &TutorialGameScene::attackBox};
-        case TakeSkill: return Target{m_skillIcon.position(), &TutorialGameScene::takeSkill};
-        case UseSkill: return Target{m_skillIcon.position(), &TutorialGameScene::useSkill};
+        case AttackBox: return Target{m_field.placeOf(m_field.itemBox()), &TutorialGameScene::attackBox};
+        case TakeSkill: return Target{m_field.placeOf(m_skillIcon), &TutorialGameScene::takeSkill};
+        case UseSkill: return Target{m_field.placeOf(m_skillIcon), &TutorialGameScene::useSkill};
         default: return std::nullopt;
     }
 }
@@ -250,7 +254,7 @@ void TutorialGameScene::aniRun1() {
 void TutorialGameScene::fetchBat() {
     m_iStep = AttackSecond;
     m_field.face(PlayerA, -1);
-    m_field.runTo(PlayerA, m_field.bat().position(), kRunSeconds, [this] { aniRun2(); });
+    m_field.runTo(PlayerA, m_field.placeOf(m_field.bat()), kRunSeconds, [this] { aniRun2(); });
 }
 
 /// Arrival at the bat.
@@ -303,8 +307,9 @@ void TutorialGameScene::attackBox() {
     m_field.face(PlayerB, 1);
     m_field.face(PlayerA, -1);
     // They arrive in the same frame, and each arrival starts the other's blow: they strike together.
-    m_field.runTo(PlayerB, box.position() - beside, kRunSeconds, [this] { m_field.swingBat(PlayerA); });
-    m_field.runTo(PlayerA, box.position() + Point{beside.x, -beside.y}, kRunSeconds,
+    m_field.runTo(PlayerB, m_field.convertToWorld(box.position() - beside), kRunSeconds,
+                  [this] { m_field.swingBat(PlayerA); });
+    m_field.runTo(PlayerA, m_field.convertToWorld(box.position() + Point{beside.x, -beside.y}), kRunSeconds,
                   [this] { m_field.dashAttack(PlayerB); });
 }
 
@@ -321,14 +326,14 @@ void TutorialGameScene::breakBox() {
 void TutorialGameScene::takeSkill() {
     m_iStep = UseSkill;
     m_field.select(PlayerA, false);
-    m_field.runTo(PlayerB, {m_skillIcon.x(), 0}, 0.01f, [this] { aniRun6(); });
+    m_field.runTo(PlayerB, m_field.convertToWorld({m_skillIcon.x(), 0}), 0.01f, [this] { aniRun6(); });
 }
 
 /// Arrival at the skill.
 void TutorialGameScene::aniRun6() {
     m_field.wait(PlayerB);
     audio().playEffect("skill-get.mp3");
-    m_skillIcon.run(act::moveTo(0.2f, skillLanding()));
+    m_skillIcon.run(act::moveTo(0.2f, m_field.convertToLocal(skillLanding())));
     m_slots.front()->hide();
     say(kUseSkill, kAtSlot);
 }
@@ -336,7 +341,7 @@ void TutorialGameScene::aniRun6() {
 void TutorialGameScene::useSkill() {
     m_iStep = PoweringUp;
     audio().playEffect("skill-use.mp3");
-    m_field.runTo(PlayerB, LessonField::strikePoint(), 0.2f, [this] { aniRun7(); });
+    m_field.runTo(PlayerB, m_field.strikePoint(), 0.2f, [this] { aniRun7(); });
 }
 
 /// Arrival at the third opponent.
