@@ -7,8 +7,8 @@
 // The match's world (its field, fighters, thrown objects and stadium, and the lesson's field) counts in the points of
 // a 960x640 window at every window size: two points a unit, pictures at their natural size in those points. The
 // world's layer is scaled to carry it to the window, so every length, speed and random draw of its rules is the same
-// whatever the window. Our rules give lengths in units, which at other sizes would have made a match depend on the
-// window; we keep the 960x640 result everywhere.
+// whatever the window. Counted in the window's own points, lengths given in units made a match depend on the
+// window's size; we keep the 960x640 result everywhere.
 
 namespace mv {
 
