@@ -145,7 +145,7 @@ TEST_F(Notices, TheValueBandsStandInsideThePanelAndUnderItsCloseButton) {
                 if (sprite->frameName() == "mm-circle.png") bands.push_back(node.parent()->worldBox());
             });
             ASSERT_TRUE(panel && close && !bands.empty());
-            // Clear of the panel's frame, which is a fortieth of its width.
+            // Clear of the panel's frame, which is about a fortieth of its width, with a little room to spare.
             const float frame = panel->width / 30;
             for (const Rect& end : bands) {
                 SCOPED_TRACE(testing::Message() << sized.window.width << (loans ? " loans" : " value"));

@@ -138,7 +138,8 @@ bool MainMenuScene::listensToBackKey() const {
 }
 
 void MainMenuScene::BackPressed() {
-    // A press during the lesson is dropped: kept, it would leave for the title long after, when the lesson ends.
+    // A press during the lessons is dropped: kept, it would act long after it was made, and at the end of the last
+    // lesson leave for the title.
     if (game().tutorialStage >= TUTORIAL_WELCOME) return;
     // A loan warning has to be answered: it neither closes nor lets the player leave. Whether the back button leaves
     // or refuses, the key is spent for the visit.
