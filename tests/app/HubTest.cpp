@@ -142,13 +142,8 @@ TEST_F(Hub, RecruitingCostsJewelsAndBringsTheSpecialCharacter) {
 }
 
 TEST_F(Hub, TheNewsRunsInsideTheWindowClearOfEveryButton) {
-    struct Case {
-        Size window;
-        float resolutionFactor, uiScale;
-    };
-    constexpr Case kCases[] = {{{960, 640}, 2, 1}, {{1920, 1080}, 3, 1.5f}};
-    for (const Case& sized : kCases) {
-        setWindow(sized.window, sized.resolutionFactor, sized.uiScale);
+    for (const TestWindow& window : kBothWindows) {
+        setWindow(window);
         loadSheet("mm-sheet-");
         game().TodaySpecial = CHAR_MERCENARY_4;
         game().R2B2Sig = 1;
@@ -167,14 +162,14 @@ TEST_F(Hub, TheNewsRunsInsideTheWindowClearOfEveryButton) {
         ASSERT_NE(strip, nullptr);
         const Rect news = strip->worldBox();
         EXPECT_GE(news.y, 0);
-        EXPECT_LE(news.top(), sized.window.height);
+        EXPECT_LE(news.top(), window.size.height);
         // The robot bobs: follow it through a whole bob.
         for (int frame = 0; frame < 40; ++frame, play(1)) {
             director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
                 if (!dynamic_cast<Button*>(&node)) return;
                 const Rect button = node.worldBox(); // touching edges cover nothing
                 EXPECT_TRUE(news.y >= button.top() || news.top() <= button.y)
-                    << sized.window.width << " frame " << frame << " button at " << button.x << ", " << button.y;
+                    << window.size.width << " frame " << frame << " button at " << button.x << ", " << button.y;
             });
         }
     }

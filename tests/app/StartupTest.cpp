@@ -58,12 +58,7 @@ TEST_F(StartupTest, TheStoryRunsItsCourseOrEndsInSilenceAtATouch) {
 }
 
 TEST_F(StartupTest, TheStoryIsDrawnAtTheResolutionFactorWithBordersOnOtherShapes) {
-    struct Window {
-        Size size;
-        float factor;
-        float uiScale;
-    };
-    const Window windows[] = {{{960, 640}, 2, 1}, {{1280, 720}, 2, 1}, {{1920, 1080}, 3, 1.5f}, {{480, 320}, 1, 1}};
+    const TestWindow windows[] = {{{960, 640}, 2, 1}, {{1280, 720}, 2, 1}, {{1920, 1080}, 3, 1.5f}, {{480, 320}, 1, 1}};
     for (const auto& [size, factor, uiScale] : windows) {
         SCOPED_TRACE(size.width);
         setWindow(size, factor, uiScale);

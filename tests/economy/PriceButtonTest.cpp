@@ -17,14 +17,9 @@ protected:
 };
 
 TEST_F(PriceButtonTest, TheButtonIsFinerOnFinerWindowsButItsIconAndPriceKeepTheirSize) {
-    struct Window {
-        Size size;
-        float factor;
-        float uiScale;
-    };
-    for (const Window window : {Window{{960, 640}, 2, 1}, {{1920, 1080}, 3, 1.5f}}) {
+    for (const TestWindow& window : kBothWindows) {
         SCOPED_TRACE(window.uiScale);
-        setWindow(window.size, window.factor, window.uiScale);
+        setWindow(window);
         loadSheet("mk-sheet-");
         Layer& layer = start<Layer>();
         const Button& button = addPriceButton(layer, "ui-gold.png", "900", 11, {}, {}, 0.8f);

@@ -121,13 +121,8 @@ TEST_F(Notices, TheLoanListForgetsLoansThatHaveEnded) {
 }
 
 TEST_F(Notices, TheValueBandsStandInsideThePanelAndUnderItsCloseButton) {
-    struct Case {
-        Size window;
-        float resolutionFactor, uiScale;
-    };
-    constexpr Case kCases[] = {{{960, 640}, 2, 1}, {{1920, 1080}, 3, 1.5f}};
-    for (const Case& sized : kCases) {
-        setWindow(sized.window, sized.resolutionFactor, sized.uiScale);
+    for (const TestWindow& window : kBothWindows) {
+        setWindow(window);
         loadSheet("mm-sheet-");
         game().Loan_Array[0] = {.offday = 4, .collateral = 3, .price = 900, .interest = 7, .loantype = LOAN_CREDIT};
         ValueLayer& value = start<Embedder>().value;
@@ -148,7 +143,7 @@ TEST_F(Notices, TheValueBandsStandInsideThePanelAndUnderItsCloseButton) {
             // Clear of the panel's frame, which is about a fortieth of its width, with a little room to spare.
             const float frame = panel->width / 30;
             for (const Rect& end : bands) {
-                SCOPED_TRACE(testing::Message() << sized.window.width << (loans ? " loans" : " value"));
+                SCOPED_TRACE(testing::Message() << window.size.width << (loans ? " loans" : " value"));
                 EXPECT_GE(end.x, panel->x + frame);
                 EXPECT_LE(end.right(), panel->right() - frame);
                 EXPECT_GE(end.y, panel->y + frame);

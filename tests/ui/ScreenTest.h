@@ -14,6 +14,16 @@
 
 namespace mv {
 
+/// A window and the scales that the game picks for it.
+struct TestWindow {
+    Size size;
+    float factor;
+    float uiScale;
+};
+
+/// The two windows that every layout is checked at: the 3:2 one that the game opens by default, and a large 16:9 one.
+inline constexpr TestWindow kBothWindows[] = {{{960, 640}, 2, 1}, {{1920, 1080}, 3, 1.5f}};
+
 /// Plays screens without a window: a fresh record at 960 x 640, the shared sheets, a scripted host and silent audio.
 class ScreenTest : public testing::Test {
 protected:
@@ -40,6 +50,8 @@ protected:
         frames().unloadAll();
         for (const char* family : {"tu-sheet-", "ui-sheet-", "Team_5_", "Team_13_"}) loadSheet(family);
     }
+
+    static void setWindow(const TestWindow& window) { setWindow(window.size, window.factor, window.uiScale); }
 
     /// Makes a `T` the running screen and plays its first frame.
     template <typename T>

@@ -41,13 +41,8 @@ const Label* shownLabel(Node& parent, std::string_view text) {
 }
 
 TEST_F(WidgetsTest, MeasuresAreTheSameInUnitsOnEveryWindowAndInsidePictures) {
-    struct Window {
-        Size size;
-        float factor;
-        float uiScale;
-    };
-    for (const Window window : {Window{{480, 320}, 1, 1}, {{1920, 1080}, 3, 1.5f}, {{2048, 1536}, 4, 2}}) {
-        setWindow(window.size, window.factor, window.uiScale);
+    for (const TestWindow window : {TestWindow{{480, 320}, 1, 1}, {{1920, 1080}, 3, 1.5f}, {{2048, 1536}, 4, 2}}) {
+        setWindow(window);
         Layer& layer = start<Layer>();
         for (Node* parent : {static_cast<Node*>(&layer), &addGroup(addSprite(layer, "ui-info_back.png"))}) {
             const Rect close = addSprite(*parent, "ui-close.png", {.offset = {30, -10}, .scale = 2}).worldBox();
