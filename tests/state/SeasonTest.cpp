@@ -208,6 +208,63 @@ TEST(Season, ADecidedSeriesCancelsOnlyItsRemainingGames) {
     EXPECT_EQ(data.PostRankingArray[2], GAME_CANCELLED);
 }
 
+TEST(Season, TheStandingsRankByWinsThenLossesThenFormThenRatioAndLeaveTiesInPlace) {
+    // Records of teams 1 to 8 as {wins, losses, games, level}, and the standings that they make.
+    const struct {
+        std::array<std::array<int, 4>, kTeamCount> teams;
+        std::array<int, kTeamCount> ranking;
+    } cases[]{
+        {{{{0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1}}},
+         {1, 2, 3, 4, 5, 6, 7, 8}},
+        // Wins first, then fewer losses.
+        {{{{1, 2, 3, 1},
+           {3, 0, 3, 1},
+           {1, 1, 2, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1}}},
+         {2, 3, 1, 4, 5, 6, 7, 8}},
+        // Equal wins and losses: the higher level, then the better ratio; a team without games is never moved.
+        {{{{2, 1, 3, 1},
+           {2, 1, 3, 4},
+           {2, 1, 4, 4},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1}}},
+         {2, 3, 1, 4, 5, 6, 7, 8}},
+        {{{{1, 0, 0, 2},
+           {1, 0, 2, 2},
+           {1, 0, 1, 2},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1},
+           {0, 0, 0, 1}}},
+         {1, 3, 2, 4, 5, 6, 7, 8}},
+    };
+    for (const auto& c : cases) {
+        League league;
+        for (const int team : kTeams) {
+            const auto [wins, losses, games, level] = c.teams[team - 1];
+            league.data.TeamData[team] = {.lv = level, .WinCnt = wins, .GameCnt = games, .LoseCnt = losses};
+        }
+        Save_Regular_Rank(league.data);
+        EXPECT_TRUE(std::ranges::equal(std::span(league.data.RegularRankingArray).subspan(1), c.ranking))
+            << testing::PrintToString(league.data.RegularRankingArray);
+    }
+}
+
 TEST(Season, WinningEverythingPaysBothPrizesOnce) {
     League league;
     while (league.data.CurrentSeasonType != SEASON_TRAINING) league.myGameNo() ? league.play(3) : league.skip();
