@@ -190,12 +190,37 @@ TEST_F(BrawlBlowsTest, AKnockOutLeavesAnEmptyOrFullSelectionAlone) {
     }
 }
 
-TEST_F(BrawlBlowsTest, MyMercenaryRecoversFromAGuardInTheRobotChallenge) {
-    brawl().m_iKind = MATCH_R2B2;
-    myHero& mercenary = addPlayer(SIDE_LEFT, CHAR_MERCENARY_1, {300, 200});
-    mercenary.m_iState = ACT_GUARD;
-    step();
-    EXPECT_TRUE(isAtLeisure(mercenary));
+TEST_F(BrawlBlowsTest, InTheRobotChallengeOnlyTheRobotAnswersAtTheEndOfAReaction) {
+    const struct {
+        int kind, side, role, reaction;
+        bool stays;
+    } cases[] = {
+        {MATCH_R2B2, SIDE_LEFT, CHAR_MERCENARY_1, ACT_GUARD, true},
+        {MATCH_R2B2, SIDE_RIGHT, CHAR_MERCENARY_1, ACT_HITTED, true},
+        {MATCH_R2B2, SIDE_RIGHT, CHAR_MERCENARY_1, ACT_GUARD, true},
+        {MATCH_R2B2, SIDE_RIGHT, CHAR_MERCENARY_1, ACT_DOWN, true},
+        {MATCH_R2B2, SIDE_LEFT, CHAR_MERCENARY_1, ACT_HITTED, false}, // my own recover from a blow
+        {MATCH_R2B2, SIDE_LEFT, CHAR_MERCENARY_1, ACT_DOWN, false},   // and from a fall
+        {MATCH_R2B2, SIDE_RIGHT, CHAR_ROBOT, ACT_HITTED, false},
+        {MATCH_R2B2, SIDE_RIGHT, CHAR_ROBOT, ACT_DOWN, false},
+        {MATCH_LEAGUE, SIDE_LEFT, CHAR_MERCENARY_1, ACT_GUARD, false},
+        {MATCH_LEAGUE, SIDE_RIGHT, CHAR_MERCENARY_1, ACT_HITTED, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " side " << c.side << " role " << c.role << " in " << c.reaction);
+        begin();
+        brawl().m_iKind = c.kind;
+        myHero& fighter = addPlayer(c.side, c.role, {500, 200});
+        ASSERT_EQ(fighter.m_iClass, c.role == CHAR_ROBOT ? fighter.m_iClass : CLASS_MERCENARY);
+        fighter.m_iState = c.reaction;
+        step(100);
+        EXPECT_EQ(fighter.m_iState == c.reaction, c.stays);
+        if (c.side != SIDE_LEFT || !c.stays) continue;
+
+        // Until a new blow moves him on: my own recover from that one.
+        save_HittedStatus(brawl(), fighter, {1, 5});
+        EXPECT_TRUE(stepUntil([&] { return isAtLeisure(fighter); }, 200));
+    }
 }
 
 TEST_F(BrawlBlowsTest, ABetWeighsOnItsSideOnlyInAWatchedMatch) {

@@ -80,6 +80,32 @@ TEST_F(BrawlSkillsTest, TheComputerUsesItsSkillsWhenInTrouble) {
     }
 }
 
+TEST_F(BrawlSkillsTest, TheIronTackleStrikesEveryoneInItsWayThroughAThickCrowd) {
+    const myHero& fighter = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {100, 200});
+    std::vector<std::pair<Point, const myHero*>> crowd;
+    for (float x = 300; x <= 800; x += 25) {
+        for (float y = 100; y <= 360; y += 20) crowd.emplace_back(Point{x, y}, &addDummy({x, y}));
+    }
+    ASSERT_TRUE(brawl().use_basic_skill(0, SKILL_IRON_TACKLE));
+    ASSERT_TRUE(stepUntil([&] { return fighter.m_iSpecialAttack == ATK_LEFT_TACKLE; }, 600));
+
+    const float line = fighter.m_pShadow->y() / kWorldUnit;
+    float from = fighter.m_pShadow->x() / kWorldUnit;
+    float to = from;
+    while (fighter.m_iState == ACT_SPECIAL_ATTACK) {
+        step();
+        from = std::min(from, fighter.m_pShadow->x() / kWorldUnit);
+        to = std::max(to, fighter.m_pShadow->x() / kWorldUnit);
+    }
+    int inTheWay = 0;
+    for (const auto& [place, dummy] : crowd) {
+        if (std::abs(place.y - line) > 30 || place.x < from || place.x > to) continue;
+        ++inTheWay;
+        EXPECT_LT(dummy->m_fHp, dummy->m_fMaxHp) << "at " << place.x << ", " << place.y;
+    }
+    EXPECT_GT(inTheWay, 40);
+}
+
 using BrawlCrowdTest = BrawlTest;
 
 TEST_F(BrawlCrowdTest, CheeringFansWorkOnThoseAroundThemAndLeave) {

@@ -179,7 +179,7 @@ TEST(Controls, TheFanCardsLieUnderTheirPanelsTitleAndCloseButton) {
     }
 }
 
-TEST(Controls, AnOpenListClosesWhenTheMatchIsDecided) {
+TEST(Controls, AnOpenListClosesAndTheFloorBarsGoWhenTheMatchIsDecided) {
     for (const char* list : {"mg-skill_bt.png", "mg-weapon_bt.png"}) {
         Ballpark park;
         startQuietly(park);
@@ -189,6 +189,7 @@ TEST(Controls, AnOpenListClosesWhenTheMatchIsDecided) {
             if (fighter->m_iSide != SIDE_LEFT) fighter->m_iPresence = PRESENCE_GONE;
         }
         park.run("wait 5; expect no \"mg-skill_back.png|mg-weapon_back.png\"");
+        park.run("expect no \"mg-floor_3.png\"; expect no \"mg-floor_arrow.png\"");
     }
 }
 

@@ -53,17 +53,25 @@ int classOdds(const myHero& fighter, const PayBackOdds& odds) {
     return odds.roster[fighter.m_iPosition < kCleanUp ? 1 : 2];
 }
 
-bool drawsPayBack(const Brawl& brawl, const myHero& fighter, const PayBackOdds& odds) {
+/// How a fighter answers at the end of a reaction.
+enum class Reply { Recover, PayBack, Stand };
+
+Reply reply(bool paysBack) {
+    return paysBack ? Reply::PayBack : Reply::Recover;
+}
+
+Reply drawsPayBack(const Brawl& brawl, const myHero& fighter, const PayBackOdds& odds) {
     const bool isMercenary = fighter.m_iClass == CLASS_MERCENARY;
     if (brawl.m_iKind == MATCH_R2B2 && isMercenary) {
-        // Any other mercenary recovers: left to wait for another blow, he would stand frozen in his reaction.
-        return isRobot(fighter) && fighter.m_iSide == SIDE_RIGHT && !oneIn(odds.robotMisses);
+        // In the robot's challenge only the robot answers; any other hired hand stays as he is until struck again.
+        if (!isRobot(fighter) || fighter.m_iSide != SIDE_RIGHT) return Reply::Stand;
+        return reply(!oneIn(odds.robotMisses));
     }
 
     const bool hasGuarded = fighter.m_iState == ACT_GUARD;
-    if (brawl.isBetSide(fighter.m_iSide) && !(hasGuarded && isMercenary)) return false;
+    if (brawl.isBetSide(fighter.m_iSide) && !(hasGuarded && isMercenary)) return Reply::Recover;
     const int base = hasGuarded && brawl.isMine(fighter.m_iSide) ? kMyGuardOdds : formOdds(fighter, odds);
-    return isVengeful(fighter) || oneIn(base + classOdds(fighter, odds));
+    return reply(isVengeful(fighter) || oneIn(base + classOdds(fighter, odds)));
 }
 
 /// The umpire hits back only in the games of teams above some level.
@@ -89,10 +97,10 @@ void Hitted_After_Status(const Field& field, myHero& fighter) {
     carryOn(field, fighter);
 }
 
-bool risesFighting(const Brawl& brawl, const myHero& fighter) {
-    if (isSideJudge(fighter) || fighter.m_iRole == FAN_CLEANING) return false;
-    if (fighter.m_iRole == FAN_BUTCHER) return oneIn(3);
-    return fighter.m_iSide == SIDE_LEFT ? isVengeful(fighter) : drawsPayBack(brawl, fighter, kAfterFall);
+Reply risesFighting(const Brawl& brawl, const myHero& fighter) {
+    if (isSideJudge(fighter) || fighter.m_iRole == FAN_CLEANING) return Reply::Recover;
+    if (fighter.m_iRole == FAN_BUTCHER) return reply(oneIn(3));
+    return fighter.m_iSide == SIDE_LEFT ? reply(isVengeful(fighter)) : drawsPayBack(brawl, fighter, kAfterFall);
 }
 
 void getUp(Brawl& brawl, myHero& fighter) {
@@ -102,7 +110,9 @@ void getUp(Brawl& brawl, myHero& fighter) {
         fighter.m_iFollowTime = kFrenzyTime;
         return Attck_After_Status(brawl, fighter);
     }
-    if (!risesFighting(brawl, fighter)) return carryOn(brawl.field, fighter);
+    const Reply answer = risesFighting(brawl, fighter);
+    if (answer == Reply::Stand) return;
+    if (answer == Reply::Recover) return carryOn(brawl.field, fighter);
 
     // Being floored makes the challenge robot think of its skills.
     if (brawl.m_iKind == MATCH_R2B2 && isRobot(fighter) && !oneIn(3)) fighter.m_iSkillThinkTime = 0;
@@ -139,6 +149,11 @@ void die(const Brawl& brawl, myHero& fighter) {
     if (fighter.m_iSide == SIDE_LEFT && isPlayer(fighter)) payForKnockOut(fighter.m_Player, !brawl.m_bWatched);
 }
 
+void answerBlow(Brawl& brawl, myHero& fighter, Reply answer) {
+    if (answer == Reply::PayBack) set_PayBack(brawl, fighter);
+    if (answer == Reply::Recover) Hitted_After_Status(brawl.field, fighter);
+}
+
 } // namespace
 
 void do_Hitted(Brawl& brawl, myHero& fighter) {
@@ -149,13 +164,10 @@ void do_Hitted(Brawl& brawl, myHero& fighter) {
         return;
     }
 
-    const bool paysBack = brawl.isMine(fighter.m_iSide) ? isVengeful(fighter)
-                                                        : isPlayer(fighter) && drawsPayBack(brawl, fighter, kAfterReel);
-    if (paysBack) {
-        set_PayBack(brawl, fighter);
-    } else {
-        Hitted_After_Status(brawl.field, fighter);
-    }
+    const Reply answer = brawl.isMine(fighter.m_iSide) ? reply(isVengeful(fighter))
+                         : isPlayer(fighter)           ? drawsPayBack(brawl, fighter, kAfterReel)
+                                                       : Reply::Recover;
+    answerBlow(brawl, fighter, answer);
 }
 
 void do_Guarding(Brawl& brawl, myHero& fighter) {
@@ -164,11 +176,7 @@ void do_Guarding(Brawl& brawl, myHero& fighter) {
     if (isHeadJudge(fighter)) return umpireReacts(brawl, fighter, 3);
     if (startsGrowing(fighter)) return;
 
-    if (isPlayer(fighter) && drawsPayBack(brawl, fighter, kAfterGuard)) {
-        set_PayBack(brawl, fighter);
-    } else {
-        Hitted_After_Status(brawl.field, fighter);
-    }
+    answerBlow(brawl, fighter, isPlayer(fighter) ? drawsPayBack(brawl, fighter, kAfterGuard) : Reply::Recover);
 }
 
 void do_Escape(const Field& field, myHero& fighter) {

@@ -128,6 +128,8 @@ bool finishesSkill(Brawl& brawl, myHero& fighter, int signal) {
     fighter.m_iGuardTime = 10;
     if (carriage == Carriage::Spin) return fighter.m_iSkillStep < 1;
     if (code == ATK_LEFT_TACKLE) {
+        // A tackle keeps its blows coming for as long as it charges.
+        fighter.m_iMultiHit += 5;
         return std::abs(std::trunc(fighter.m_ptVelocity.x)) < kTackleEndSpeed * fighter.m_fUnit;
     }
     if (isOneOf(code, ATK_RIGHT_SINJANG, ATK_BIG_BAT)) {

@@ -21,7 +21,6 @@ public:
     /// Up with the arrow shown, and down with it hidden.
     void active_menu();
     void unactive_menu();
-    void hideArrow() { m_pArrowItem.hide(); }
 
 private:
     static constexpr int kSlideFrames = 3;

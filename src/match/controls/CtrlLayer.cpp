@@ -90,7 +90,7 @@ void CtrlLayer::brawlStarted() {
 void CtrlLayer::brawlDecided() {
     showWindow(nullptr);
     hideLists();
-    m_bars.hideArrow();
+    m_bars.unactive_menu();
 }
 
 void CtrlLayer::countStep() {
