@@ -119,6 +119,10 @@ void Mini_DropGame::step() {
     if (events.newWave) announceWave();
     if (events.landed) smashBottles();
     if (events.atGround) flashOnTiles();
+    for (int lane = 0; lane < DropModel::kLaneCount; ++lane) {
+        if (events.gone[lane]) m_flashes.putOut(lane); // the flash of the lane's number, whichever bottle lit it
+    }
+    if (events.putBack) m_flashes.putOutAll(); // he starts again on a clear field
     if (events.hit) {
         show_Result(kOutBanner);
         audio().playEffect("hit1.mp3");
