@@ -68,7 +68,7 @@ Mini_DropGame::Mini_DropGame()
 }
 
 void Mini_DropGame::SetBg() {
-    // Two stands of seats, the upper ones behind a wall, and a strip of ground in front, the low fence hidden behind it.
+    // Two stands of seats, the upper ones behind a wall, and a strip of ground in front that hides the low fence.
     constexpr float kSeatPitch = 57;
     constexpr float kWallY = 255;
     Node& stands = addGroup(*this, {.at = Point{}, .z = kStandsZ});
