@@ -95,7 +95,7 @@ DropModel::Events DropModel::step() {
         events.hit = m_tumbling = true;
         events.hitAt = *hit;
     }
-    if (m_tumbling) player_Dead();
+    if (m_tumbling) events.putBack = player_Dead();
     return events;
 }
 
@@ -105,6 +105,9 @@ void DropModel::Turtle_Drop(Events& events) {
     if (!m_landed && m_bottleY < kTileY + kLandingHeight) {
         m_landed = events.landed = true;
         if (!m_tumbling) ++m_iScore;
+    }
+    if (m_bottleY < kGoneBelow && m_bottleY + kBottleSpeed >= kGoneBelow) {
+        for (int lane = 0; lane < kLaneCount; ++lane) events.gone[lane] = m_arrDrop[lane].bottle;
     }
     if (m_bottleY < kGoneBelow && !m_tumbling) {
         Arrow_Start();
@@ -123,9 +126,11 @@ std::optional<Point> DropModel::player_Collision() const {
     return std::nullopt;
 }
 
-void DropModel::player_Dead() {
+bool DropModel::player_Dead() {
     m_dodger += kTumbleStep;
-    if (m_dodger.y < kTumbleEnd) putOnStartLane(kBackOnLane);
+    if (m_dodger.y >= kTumbleEnd) return false;
+    putOnStartLane(kBackOnLane);
+    return true;
 }
 
 void DropModel::hop(int lanes) {

@@ -24,6 +24,9 @@ public:
         bool newWave = false;
         bool landed = false;   ///< the bottles have reached the ground
         bool atGround = false; ///< they are passing the tiles, as they do for a few frames
+        /// The lanes whose bottles have just fallen out of sight under the tiles.
+        std::array<bool, kLaneCount> gone{};
+        bool putBack = false; ///< he has tumbled out of sight and stands on the start lane again
         bool hit = false;
         Point hitAt; ///< him, or the box that he ran into
     };
@@ -52,7 +55,8 @@ private:
     void Turtle_Drop(Events& events);
     /// Where he is hit, if he is.
     std::optional<Point> player_Collision() const;
-    void player_Dead();
+    /// True once he is back on the start lane.
+    bool player_Dead();
     void putOnStartLane(float drop);
     /// So many units under the tiles' top.
     float floorY(float drop) const;

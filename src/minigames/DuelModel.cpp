@@ -33,6 +33,7 @@ void DuelModel::keep(int group) {
 }
 
 bool DuelModel::step(Random& random) {
+    if (m_isTimedOut) return false;
     ++m_stageFrame;
     switch (m_stage) {
         case Stage::ChooseTwo:
@@ -47,7 +48,8 @@ bool DuelModel::step(Random& random) {
         case Stage::Decided:
         case Stage::TimedOut: return false;
     }
-    return secondsLeft() == 0 && begin(Stage::TimedOut);
+    m_isTimedOut = secondsLeft() == 0;
+    return m_isTimedOut;
 }
 
 bool DuelModel::begin(Stage stage) {
@@ -57,11 +59,11 @@ bool DuelModel::begin(Stage stage) {
 }
 
 int DuelModel::secondsLeft() const {
-    return m_stage == Stage::TimedOut ? 0 : kSecondsToChoose - m_stageFrame / kFramesPerSecond;
+    return m_isTimedOut ? 0 : kSecondsToChoose - m_stageFrame / kFramesPerSecond;
 }
 
 int DuelModel::outcome() const {
-    return m_stage == Stage::TimedOut ? -1 : compare(m_mine.keptKind(), m_computers.keptKind());
+    return m_isTimedOut ? -1 : compare(m_mine.keptKind(), m_computers.keptKind());
 }
 
 void DuelModel::Choose_your_Round1_Card(Random& random) {

@@ -30,13 +30,14 @@ public:
     /// 1 if the first kind wins, -1 if it loses, 0 for a draw.
     static int compare(int kind, int other);
 
-    /// The first pick in a group is final, and so is the first card kept. Outside their stage they do nothing.
+    /// The first pick in a group is final, and so is the first card kept. Outside their stage they do nothing; a
+    /// time-out leaves the cards to be chosen as before, though the round is lost.
     void pick(int group, int kind);
     void keep(int group);
     /// One frame, in which the computer answers a finished choice. True if a new stage has begun.
     bool step(Random& random);
 
-    Stage stage() const { return m_stage; }
+    Stage stage() const { return m_isTimedOut ? Stage::TimedOut : m_stage; }
     const Hand& mine() const { return m_mine; }
     const Hand& computers() const { return m_computers; }
     int secondsLeft() const;
@@ -48,7 +49,8 @@ private:
     void Choose_your_Round2_Card(Random& random);
     bool begin(Stage stage);
 
-    Stage m_stage = Stage::ChooseTwo;
+    Stage m_stage = Stage::ChooseTwo; ///< the one that ran out, after a time-out
+    bool m_isTimedOut = false;
     int m_stageFrame = 0;
     Hand m_mine;
     Hand m_computers;

@@ -36,6 +36,14 @@ void FlashPool::drift(Point offset) {
     for (Sprite* flash : m_arrEffect) flash->moveBy(offset);
 }
 
+void FlashPool::putOut(size_t index) {
+    if (index < m_arrEffect.size()) m_arrEffect[index]->hide();
+}
+
+void FlashPool::putOutAll() {
+    for (Sprite* flash : m_arrEffect) flash->hide();
+}
+
 void FlashPool::grow(Sprite& flash) const {
     const float scale = flash.scale() / m_measure;
     const auto setScale = [&](float grown) { flash.setScale(grown * m_measure); };

@@ -25,6 +25,9 @@ public:
     Sprite& addEffect(Point at);
     /// Carries all of them along, by so many points.
     void drift(Point offset);
+    /// Puts out the flash of that place in the turn at once, or every flash.
+    void putOut(size_t index);
+    void putOutAll();
     /// For a game that steps its flashes itself, at its own moment in the frame, by calling `Effect_Ctrl`.
     void stepByHand() { unschedule(&FlashPool::Effect_Ctrl); }
     /// Grows and fades each shown flash by one frame.

@@ -7,15 +7,20 @@ namespace mv::minigames {
 
 namespace {
 
-enum Depth { kStandsZ, kBottleZ, kBoxZ, kArrowZ, kTileZ, kFlashZ, kDodgerZ, kButtonZ };
+enum Depth { kStandsZ, kFieldZ, kButtonZ };
+enum FieldDepth { kWallZ, kBottleZ, kBoxZ, kArrowZ, kTileZ, kFlashZ, kDodgerZ };
 
 constexpr std::string_view kTileFrame = "mg1_mg2_tile.png";
 constexpr float kArrowsBelowTop = 78; // 50 would hide them under the gauge and, on a narrow window, the score plate
 constexpr int kFlashes = 10;
 constexpr float kSmashY = 70;
 // The bottles start above the window's top and the field wraps round at its right edge, which would give a taller
-// window slower waves and a wide one a place beside the last lane: the game is played on the field of a 960x640 window.
+// window slower waves and a wide one a place beside the last lane: the game is played on the field of a 960x640 window,
+// in the middle of a wider one.
 constexpr Size kRulesField{480, 320};
+/// The stadium's wall, seen beside the field where a window is wider than it.
+constexpr Color kWallColor{0x1d, 0x5a, 0x52};
+constexpr float kWallTop = 30;
 constexpr float kBottleSpin = 8.5f;
 constexpr float kTumbleAngle = 80;
 
@@ -48,8 +53,9 @@ Action warning() {
 Mini_DropGame::Mini_DropGame()
     : MiniGame(Backdrop::Plain, Booking::AtEnd, BACK_MODE_GAME),
       m_model(gameRandom(), kRulesField, pictureSize(kTileFrame) * (1 / unit())),
-      m_pHero(addTrainee(*this, {.z = kDodgerZ})),
-      m_flashes(add<FlashPool>(kFlashZ, kFlashes, 2.3f, FlashPool::Sizing::UiSwell)) {
+      m_field(addGroup(*this, {.at = Point{(windowSize().width - kRulesField.width * unit()) / 2, 0}, .z = kFieldZ})),
+      m_pHero(addTrainee(m_field, {.z = kDodgerZ})),
+      m_flashes(m_field.add<FlashPool>(kFlashZ, kFlashes, 2.3f, FlashPool::Sizing::UiSwell)) {
     m_pHero.hero().m_iHeight = HEIGHT_SMALL;
     SetBg();
     Setting();
@@ -62,7 +68,7 @@ Mini_DropGame::Mini_DropGame()
 }
 
 void Mini_DropGame::SetBg() {
-    // Two stands of seats, the upper ones behind a wall, and a strip of ground in front with a fence peeping over it.
+    // Two stands of seats, the upper ones behind a wall, and a strip of ground in front that hides the low fence.
     constexpr float kSeatPitch = 57;
     constexpr float kWallY = 255;
     Node& stands = addGroup(*this, {.at = Point{}, .z = kStandsZ});
@@ -90,15 +96,18 @@ void Mini_DropGame::SetBg() {
 }
 
 void Mini_DropGame::Setting() {
-    // On a wide window the floor goes on beyond the last lane, where he can hop without wrapping round.
-    for (int tile = 0; tile < DropModel::kLaneCount || m_model.laneX(tile - 1) * unit() < windowSize().width; ++tile) {
-        addSprite(*this, kTileFrame, {.at = units(m_model.laneX(tile), DropModel::kTileY), .z = kTileZ});
+    // The floor ends where the field wraps round, and the wall goes on down beside it.
+    const float margin = m_field.x();
+    const Size wall{margin, kWallTop * unit()};
+    for (const float x : {-margin, kRulesField.width * unit()}) {
+        if (margin > 0) m_field.add<ColorLayer>(kWallZ, kWallColor, 255, wall).setPosition({x, 0});
     }
     for (int lane = 0; lane < DropModel::kLaneCount; ++lane) {
         const Place onTile{.at = m_model.boxAt(lane) * unit(), .anchor = {0.5f, 0.2f}, .z = kBoxZ};
-        m_lanes[lane] = {.bottle = &addSprite(*this, "mg1_mg2_bottle.png", {.z = kBottleZ}),
-                         .box = &addSprite(*this, "mg1_mg1_box.png", onTile),
-                         .arrow = &addSprite(*this, "mg1_mg2_arrow.png", {.z = kArrowZ})};
+        addSprite(m_field, kTileFrame, {.at = units(m_model.laneX(lane), DropModel::kTileY), .z = kTileZ});
+        m_lanes[lane] = {.bottle = &addSprite(m_field, "mg1_mg2_bottle.png", {.z = kBottleZ}),
+                         .box = &addSprite(m_field, "mg1_mg1_box.png", onTile),
+                         .arrow = &addSprite(m_field, "mg1_mg2_arrow.png", {.z = kArrowZ})};
     }
 }
 
@@ -119,6 +128,10 @@ void Mini_DropGame::step() {
     if (events.newWave) announceWave();
     if (events.landed) smashBottles();
     if (events.atGround) flashOnTiles();
+    for (int lane = 0; lane < DropModel::kLaneCount; ++lane) {
+        if (events.gone[lane]) m_flashes.putOut(lane); // the flash of the lane's number, whichever bottle lit it
+    }
+    if (events.putBack) m_flashes.putOutAll(); // he starts again on a clear field
     if (events.hit) {
         show_Result(kOutBanner);
         audio().playEffect("hit1.mp3");
@@ -134,7 +147,7 @@ void Mini_DropGame::announceWave() {
         box->setVisible(m_model.lanes()[lane].box);
         bottle->setVisible(m_model.lanes()[lane].bottle);
         arrow->setVisible(bottle->isVisible());
-        arrow->setPosition(onWindow(0, 1) + units(m_model.laneX(lane), -kArrowsBelowTop));
+        arrow->setPosition(Point{0, windowSize().height} + units(m_model.laneX(lane), -kArrowsBelowTop));
         arrow->setScale(uiScale());
         arrow->run(warning());
     }

@@ -15,6 +15,7 @@ public:
     Mini_DropGame();
 
     const DropModel& model() const { return m_model; }
+    const Node& dodger() const { return m_pHero; }
 
 private:
     struct LanePictures {
@@ -34,6 +35,7 @@ private:
     void showField();
 
     DropModel m_model;
+    Node& m_field; ///< what the game is played on, in the middle of the window
     Puppet& m_pHero;
     FlashPool& m_flashes;
     std::array<LanePictures, DropModel::kLaneCount> m_lanes{};

@@ -1,6 +1,7 @@
 #include "minigames/Mini_RunGame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "rig/Timeline.h"
 #include "state/GameData.h"
@@ -75,12 +76,11 @@ void Mini_RunGame::touchesBegan(Touches touches) {
     for (const Touch& touch : touches) m_fingers.insert(touch.id);
     if (m_run.isOut() || std::ssize(m_fingers) >= kMostFingers) return;
     const int code = m_pPlayer.m_iAniCode;
-    if (code == ATK_RIGHT_STRGT || code == ACT_JUMP) return;
-    const bool isSliding = m_run.state() == RunModel::State::Sliding;
+    if (code == ATK_SPIN_DASH || code == ATK_RIGHT_STRGT || code == ACT_JUMP) return;
     for (const Touch& touch : touches) {
         const bool isKey = touch.id < 0;
         if (isOnTheRight(touch)) {
-            if (!isSliding) Set_Punch();
+            Set_Punch();
         } else {
             if (m_run.isInTheAir()) return;
             m_fSwipeStartY = isKey ? windowCentre().y : touch.location.y;
@@ -109,10 +109,7 @@ void Mini_RunGame::touchesEnded(Touches touches) {
 void Mini_RunGame::swipeTo(float y) {
     if (!m_fSwipeStartY || m_run.isOut()) return;
     const float rise = (y - *m_fSwipeStartY) / unit();
-    // Our fingers come one at a time, where a phone's come together and a second one turned a roll into a jump: here a
-    // swipe that starts during the roll may, and only upwards.
-    const bool isSliding = m_run.state() == RunModel::State::Sliding;
-    if (rise <= kSwipeLength && (isSliding || rise >= -kSwipeLength)) return;
+    if (std::abs(rise) <= kSwipeLength) return;
 
     m_fSwipeStartY.reset();
     if (rise > 0) {

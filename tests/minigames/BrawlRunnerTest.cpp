@@ -117,10 +117,12 @@ TEST(BrawlRunner, AHandOfThreeFingersIsNoTapAndNoSwipe) {
     }
 }
 
-TEST(BrawlRunner, ASlideCanTurnIntoAJumpAndAJumpNotIntoASlide) {
+TEST(BrawlRunner, ATouchThatBeginsInASlideOrAJumpDoesNothing) {
     using enum RunModel::State;
-    for (const auto& [first, then, state] :
-         {std::tuple{"Down", "Up", Rising}, {"Up", "Down", Rising}, {"Down", "Right", Sliding}}) {
+    for (const auto& [first, then, state] : {std::tuple{"Down", "Up", Sliding},
+                                             {"Up", "Down", Rising},
+                                             {"Down", "Right", Sliding},
+                                             {"Up", "Right", Rising}}) {
         TrainingRun run(TRAIN_POWER_1);
         const Mini_RunGame& game = run.find<Mini_RunGame>();
         run.wait(30);

@@ -1,3 +1,6 @@
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "drive/Sight.h"
@@ -71,6 +74,37 @@ TEST(Duel, TheCountdownStandsStillUntilTheCardsAreTurned) {
     EXPECT_FALSE(drive::lookFor("2").empty());
     run.wait(20);
     EXPECT_TRUE(drive::lookFor("2").empty());
+}
+
+/// The player's cards that are still in play: a discarded one is dimmed.
+int cardsInPlay() {
+    int count = 0;
+    for (const drive::Sighting& seen : drive::look(true)) {
+        const bool isMine = seen.name.starts_with("mg5_card") && seen.name.ends_with("-1.png");
+        count += isMine && seen.details.ends_with("opacity 255");
+    }
+    return count;
+}
+
+// The round is lost, yet a touch goes on choosing and dimming as in play.
+TEST(Duel, CardsAreStillChosenAfterTheTimeRunsOut) {
+    struct Late {
+        std::vector<std::string_view> picks;
+        std::string_view then; ///< a key after the time-out, if any
+        int inPlay;
+    };
+    for (const auto& [picks, then, inPlay] :
+         {Late{{}, "Up", 4}, Late{{"A", "Right"}, "W", 1}, Late{{"A", "Right"}, "", 2}}) {
+        TrainingRun run(TRAIN_DODGE_1);
+        const DuelModel& model = run.find<MiniTeamGame>().model();
+        for (const std::string_view key : picks) run.key(key);
+        run.until("the time-out", 400, [&] { return model.stage() == Stage::TimedOut; });
+        if (!then.empty()) run.key(then);
+        run.wait(2);
+        EXPECT_EQ(cardsInPlay(), inPlay) << picks.size() << " picks, then " << then;
+        EXPECT_EQ(model.stage(), Stage::TimedOut);
+        EXPECT_FALSE(drive::lookFor("LOSE!!").empty());
+    }
 }
 
 TEST(Duel, TheComputerPeeksOneTimeInTenAndBlundersOneInFour) {

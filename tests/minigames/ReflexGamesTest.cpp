@@ -1,7 +1,11 @@
 // The mole, cannon, jump, dead-ball and drop games, from the hall to the hub by input alone.
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "drive/Sight.h"
 #include "minigames/CanonGame.h"
 #include "minigames/DeadBall.h"
 #include "minigames/Mini_DropGame.h"
@@ -103,6 +107,41 @@ TEST_P(ReflexGames, DodgingEveryBottleEarnsTheTopGrade) {
     };
     EXPECT_EQ(bot.play(dodge), 3) << bot.run.score();
     EXPECT_EQ(bot.run.score(), bot.run.timesPlayed("bottle-fall.mp3")) << "the banner's point does not count";
+}
+
+// A wide window shows the field in its middle: he can stand on every tile that it shows, and wraps round at their ends.
+TEST_P(ReflexGames, TheDropGamesFloorEndsWhereTheDodgerWrapsRound) {
+    // A sweep of hops to the right, once round the field, on the first draw of boxes that leaves him standing.
+    for (int seed = 1; seed <= 30; ++seed) {
+        TrainingRun run(TRAIN_DODGE_3, {.size = GetParam(), .seed = seed});
+        const Mini_DropGame& game = run.find<Mini_DropGame>();
+        float nearest = windowSize().width;
+        float farthest = 0;
+        for (int hop = 0; hop < DropModel::kLaneCount && !game.model().isTumbling(); ++hop) {
+            run.key("J");
+            run.wait(3);
+            const float x = game.dodger().convertToWorld({}).x;
+            nearest = std::min(nearest, x);
+            farthest = std::max(farthest, x);
+        }
+        if (game.model().isTumbling()) continue;
+
+        const std::vector<drive::Sighting> tiles = drive::lookFor("mg1_mg2_tile.png");
+        ASSERT_EQ(tiles.size(), DropModel::kLaneCount);
+        float left = windowSize().width;
+        float right = 0;
+        for (const drive::Sighting& tile : tiles) {
+            left = std::min(left, tile.box.x);
+            right = std::max(right, tile.box.right());
+        }
+        const float halfTile = tiles.front().box.width / 2;
+        EXPECT_GT(nearest, left);
+        EXPECT_LT(nearest - left, halfTile * 1.5f);
+        EXPECT_LT(farthest, right);
+        EXPECT_LT(right - farthest, halfTile * 1.5f);
+        return;
+    }
+    FAIL() << "every draw put a box in his way";
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReflexGames, testing::Values(PixelSize{960, 640}, PixelSize{1920, 1080}),
