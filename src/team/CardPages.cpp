@@ -127,10 +127,9 @@ void InfoPage::update_Info(const PlayerStrt_& player, int team) {
         y -= kFigurePitch;
     };
     const auto levelOf = [](const StatProgress& stat) { return fmt::format("Lv {}", stat.lv); };
-    // The heart is the condition and the stamina mark the health, as in every list of players.
-    addFigure("ui-hearticon.png", readout.condition, 0, fmt::format("{}", MAX_CONDITION(player.lv)));
+    addFigure("ui-staminaicon.png", readout.condition, 0, fmt::format("{}", MAX_CONDITION(player.lv)));
     addFigure("ui-speedicon.png", readout.speed, 2, levelOf(player.speed));
-    addFigure("ui-staminaicon.png", readout.health, readout.health.value >= 100 ? 1 : 2, levelOf(player.def));
+    addFigure("ui-hearticon.png", readout.health, readout.health.value >= 100 ? 1 : 2, levelOf(player.def));
     addFigure("ui-comboicon.png", readout.combo, 0, levelOf(player.combo));
     addFigure("ui-evasionicon.png", readout.dodge, 1, levelOf(player.dodge), "%");
     addFigure("ui-powericon.png", readout.power, 2, levelOf(player.pwr));
