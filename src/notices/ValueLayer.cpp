@@ -17,6 +17,7 @@ constexpr float kBoxHeight = 32;
 constexpr int kBandOpacity = 200;
 constexpr Color kTotalTint{255, 26, 51};
 constexpr Color kDeepBand{112, 191, 255};
+constexpr float kRowShare = 0.7f; ///< a value row's height, as a share of the box's
 
 Size bandSize(float heightShare) {
     const float height = heightShare * kBoxHeight;
@@ -116,7 +117,7 @@ void ValueLayer::show_value() {
     int rows = 0;
     const auto addRow = [&](const Words& caption, int amount) -> Node& {
         const int row = rows++;
-        return addEntry(m_valueRows, kValueTop - 28 - 24.0f * row, bandSize(0.7f),
+        return addEntry(m_valueRows, kValueTop - 28 - 24.0f * row, bandSize(kRowShare),
                         {.caption = caption,
                          .figure = amount,
                          .tint = rowTint(row),
@@ -148,9 +149,10 @@ void ValueLayer::addDetailButton(Node& row, std::function<void()> showDetail) {
         m_pValueWindow.close();
         if (showDetail) showDetail();
     };
-    constexpr float kScale = 0.85f;
-    addButton(row, "ui-mm-bt_6.png", press, {.scale = kScale})
-        .withCaption({"세부사항", "DETAIL"}, {.size = 9 / kScale});
+    // At 0.85 our button stands taller than its band, and the loans row's one sits on the window's frame: it is
+    // kept a unit inside its band instead.
+    const float scale = std::min(0.85f, (kRowShare * kBoxHeight - 2) / pictureUnits("ui-mm-bt_6.png").height);
+    addButton(row, "ui-mm-bt_6.png", press, {.scale = scale}).withCaption({"세부사항", "DETAIL"}, {.size = 9 / scale});
 }
 
 void ValueLayer::win_Loan() {

@@ -64,6 +64,8 @@ void aniHero::reset_Hero() {
     m_iPunchPhase = 6;
     m_bHolding = false;
     m_bIdleChosen = false;
+    m_iDrawShift = {};
+    m_ptDrawOffset = {};
 }
 
 void aniHero::set_HeroInit(Node& layer, int image, int grade, int kind, int attach, int team) {
@@ -185,6 +187,13 @@ Point aniHero::robotShift() const {
 
 void aniHero::draw() {
     Figure::draw();
+    // Inside the body every point is stretched by the image scale, so the nudges are shrunk by it: each then moves
+    // its part by the same share of the figure on every window.
+    const auto nudge = [this](Sprite& part, Point by) { part.setPosition(part.position() + by * (1 / m_fImageScale)); };
+    if (m_iType == TYPE_ROBOT) {
+        for (Sprite* cog : {m_pExtraPartA, m_pExtraPartB, m_pExtraPartC}) nudge(*cog, m_iDrawShift);
+    }
+    if (m_iType == TYPE_MERCENARY_6) nudge(*m_pCap, m_ptDrawOffset);
     m_pHeadBadge->setPosition(m_pExtraPartA->position());
     if (m_iHeldObject == OBJ_BARBELL) m_pWeapon->setScale(2);
 }

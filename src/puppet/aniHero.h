@@ -38,6 +38,11 @@ public:
 
     int m_iStatId = 0; ///< what the speed formula calls a hired character, the drunk or the butcher
 
+    /// A screen's own nudges, in points inside the body: the robot's cogs (`m_iDrawShift`) and the flowing hair that
+    /// the girl in leather wears for a cap (`m_ptDrawOffset`). Nothing else moves with them.
+    Point m_iDrawShift;
+    Point m_ptDrawOffset;
+
     /// A copy of the badge that hangs on the head, so that it shows on such a figure when it wears no cap.
     Sprite* m_pHeadBadge = nullptr;
 

@@ -1,5 +1,7 @@
 #include "team/CardPages.h"
 
+#include <cmath>
+
 #include "state/GameData.h"
 #include "state/Levels.h"
 #include "state/Names.h"
@@ -33,6 +35,20 @@ Point trainingButtonPlace(int index) {
     return {index % 2 == 0 ? -49.0f : 49.0f, 67 - 63.0f * row};
 }
 
+/// The robot's cogs come down onto his head by his grade, and the flowing hair of the girl in leather lies lower
+/// on her back, both in points of the part they hang on.
+void seatOnCard(aniHero& hero) {
+    const float unit = game().resolutionFactor;
+    if (hero.m_iType == TYPE_ROBOT) {
+        const Point shift = hero.m_iGrade >= 9   ? Point{-26, -41}
+                            : hero.m_iGrade == 8 ? Point{-25, -38}
+                            : hero.m_iGrade >= 6 ? Point{-21, -38}
+                                                 : Point{-5, -38};
+        hero.m_iDrawShift = {std::trunc(shift.x * unit), std::trunc(shift.y * unit)};
+    }
+    hero.m_ptDrawOffset = Point{-17, -44} * unit;
+}
+
 } // namespace
 
 ProfilePanel::ProfilePanel(Point feet)
@@ -51,6 +67,7 @@ ProfilePanel::ProfilePanel(Point feet)
 
 void ProfilePanel::introduce(const PlayerStrt_& player, int team) {
     m_figure.portray(player.name, player.lv, team);
+    if (aniHero* hero = m_figure.hero()) seatOnCard(*hero);
     markInjuries(player);
 
     m_identity.removeAllChildren();
@@ -110,10 +127,9 @@ void InfoPage::update_Info(const PlayerStrt_& player, int team) {
         y -= kFigurePitch;
     };
     const auto levelOf = [](const StatProgress& stat) { return fmt::format("Lv {}", stat.lv); };
-    // The heart is the condition and the stamina mark the health, as in every list of players.
-    addFigure("ui-hearticon.png", readout.condition, 0, fmt::format("{}", MAX_CONDITION(player.lv)));
+    addFigure("ui-staminaicon.png", readout.condition, 0, fmt::format("{}", MAX_CONDITION(player.lv)));
     addFigure("ui-speedicon.png", readout.speed, 2, levelOf(player.speed));
-    addFigure("ui-staminaicon.png", readout.health, readout.health.value >= 100 ? 1 : 2, levelOf(player.def));
+    addFigure("ui-hearticon.png", readout.health, readout.health.value >= 100 ? 1 : 2, levelOf(player.def));
     addFigure("ui-comboicon.png", readout.combo, 0, levelOf(player.combo));
     addFigure("ui-evasionicon.png", readout.dodge, 1, levelOf(player.dodge), "%");
     addFigure("ui-powericon.png", readout.power, 2, levelOf(player.pwr));

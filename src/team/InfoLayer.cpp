@@ -23,8 +23,6 @@ constexpr float kDividerX = -40.5f;
 constexpr float kPageHeight = 204;
 
 /// The figure stands a little less than a third of the card's width left of its middle, and as far below it.
-/// Our figures are drawn from their feet, so none is shifted to bring its feet to that point: a shift would sink
-/// it below the card's floor.
 Point figurePlace() {
     const Size card = pictureUnits("ui-info_back.png");
     return Point{-card.width / 3.2f, -card.height / 3.15f} - kProfilePlace;

@@ -13,6 +13,8 @@ public:
     /// Starts an animation from its first frame.
     void AniStatus(int code);
     int animation() const { return m_puppet ? m_puppet->hero().m_iAniCode : ACT_WAIT; }
+    /// Null while the spot is empty.
+    aniHero* hero() const { return m_puppet ? &m_puppet->hero() : nullptr; }
 
 private:
     Puppet* m_puppet = nullptr;

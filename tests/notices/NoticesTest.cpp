@@ -127,19 +127,29 @@ TEST_F(Notices, TheValueBandsStandInsideThePanelAndUnderItsCloseButton) {
         game().Loan_Array[0] = {.offday = 4, .collateral = 3, .price = 900, .interest = 7, .loantype = LOAN_CREDIT};
         ValueLayer& value = start<Embedder>().value;
         for (const bool loans : {false, true}) {
+            game().my_Fund[0].origin_money = loans ? 0 : 2000; // one DETAIL button, for the list
             value.show_value();
             play(10);
             if (loans) answer("DETAIL");
             std::optional<Rect> panel, close;
-            std::vector<Rect> bands;
+            std::vector<Rect> bands, rows, buttons;
             director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
                 const auto* sprite = dynamic_cast<const Sprite*>(&node);
                 if (!sprite) return;
                 if (sprite->frameName() == "ui-info_back.png") panel = node.worldBox();
                 if (sprite->frameName() == "ui-close.png") close = node.worldBox();
                 if (sprite->frameName() == "mm-circle.png") bands.push_back(node.parent()->worldBox());
+                if (sprite->frameName() == "mm-main-box.png") rows.push_back(node.worldBox());
+                if (sprite->frameName() == "ui-mm-bt_6.png") buttons.push_back(node.worldBox());
             });
             ASSERT_TRUE(panel && close && !bands.empty());
+            EXPECT_EQ(buttons.size(), loans ? 0u : 2u);
+            // Each DETAIL button keeps within the height of its row.
+            for (const Rect& button : buttons) {
+                EXPECT_TRUE(std::ranges::any_of(rows, [&](const Rect& row) {
+                    return row.y <= button.y && row.top() >= button.top() && row.contains(button.centre());
+                })) << window.size.width;
+            }
             // Clear of the panel's frame, which is about a fortieth of its width, with a little room to spare.
             const float frame = panel->width / 30;
             for (const Rect& end : bands) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "gallery/Cast.h"
@@ -73,6 +75,40 @@ TEST_F(Puppet, TheHeavyAndTallStrikeLater) {
     EXPECT_EQ(makePuppet(layer, {TYPE_TEAM_1, CHAR_ROSTER_02})->AniFrameControl(), 4);
     EXPECT_EQ(makePuppet(layer, {TYPE_TEAM_1, CHAR_ROSTER_01})->AniFrameControl(), -1);
     EXPECT_EQ(makePuppet(layer, {TYPE_TEAM_1, CHAR_ROSTER_07})->AniFrameControl(), -4);
+}
+
+TEST_F(Puppet, ScreenNudgesMoveOnlyTheRobotsPiecesAndTheLongHair) {
+    gallery::setResolution(3);
+    const struct {
+        gallery::Character who;
+        std::vector<int> moved;
+    } cases[] = {
+        {{TYPE_ROBOT, CHAR_ROBOT, 9}, {rig::SLOT_EXTRA_A, rig::SLOT_EXTRA_B, rig::SLOT_EXTRA_C}},
+        {{TYPE_MERCENARY_6, CHAR_MERCENARY_6, 9}, {rig::SLOT_CAP}},
+        {{TYPE_TEAM_3, CHAR_TEAM_HERO, 9}, {}},
+    };
+    constexpr Point kShift{-78, -123};
+    constexpr Point kOffset{-51, -132};
+    for (const auto& [who, moved] : cases) {
+        SCOPED_TRACE(who.type);
+        puppet = makePuppet(layer, who);
+        puppet->draw();
+        std::array<Point, rig::kSlotCount> before;
+        for (int slot = 0; slot < rig::kSlotCount; ++slot) before[slot] = puppet->part(slot).position();
+
+        puppet->m_iDrawShift = kShift;
+        puppet->m_ptDrawOffset = kOffset;
+        puppet->draw();
+        for (int slot = 0; slot < rig::kSlotCount; ++slot) {
+            const bool moves = std::ranges::count(moved, slot) > 0;
+            const Point by = moves ? (slot == rig::SLOT_CAP ? kOffset : kShift) * (1 / 1.5f) : Point{};
+            EXPECT_EQ(puppet->part(slot).position(), before[slot] + by) << "part " << slot;
+        }
+        puppet->reset_Hero();
+        EXPECT_EQ(puppet->m_iDrawShift, Point{});
+        EXPECT_EQ(puppet->m_ptDrawOffset, Point{});
+    }
+    gallery::setResolution(1);
 }
 
 } // namespace

@@ -109,6 +109,29 @@ TEST_F(CardTest, ACatcherOutForTheSeasonLiesOnHisChestGearWithinThePicture) {
     EXPECT_GE(parts, 6);
 }
 
+TEST_F(CardTest, TheRobotsCogsComeDownByHisLevelAndEveryoneCarriesTheHairOffset) {
+    const float unit = game().resolutionFactor;
+    const struct {
+        int id, level;
+        Point shift;
+    } cases[] = {
+        {CHAR_ROBOT, 5, {-5, -38}},    {CHAR_ROBOT, 6, {-21, -38}}, {CHAR_ROBOT, 7, {-21, -38}},
+        {CHAR_ROBOT, 8, {-25, -38}},   {CHAR_ROBOT, 9, {-26, -41}}, {CHAR_ROBOT, 10, {-26, -41}},
+        {CHAR_MERCENARY_6, 9, {0, 0}}, {CHAR_ROSTER_05, 9, {0, 0}},
+    };
+    for (const auto& [id, level, shift] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", id, level));
+        PlayerStrt_& player = hire(id);
+        player.lv = level;
+        card.show_window(kMyTeam, id);
+        const aniHero* hero = session.find<Portrayal>().hero();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->m_iDrawShift, shift * unit);
+        EXPECT_EQ(hero->m_ptDrawOffset, (Point{-17, -44} * unit));
+        card.colse_window();
+    }
+}
+
 TEST_F(CardTest, RivalsAndGuestsCanOnlyBeLookedAt) {
     card.show_window(kMyTeam + 1, CHAR_TEAM_HERO);
     session.run(R"(expect "ui-Graph.png"; tap "ui-close.png")");
