@@ -10,6 +10,7 @@
 #include "season/EventSelectScene.h"
 #include "state/Characters.h"
 #include "state/Levels.h"
+#include "state/Names.h"
 #include "state/Schedule.h"
 #include "team/InfoLayer.h"
 #include "ui/Metrics.h"
@@ -26,6 +27,7 @@ constexpr int kRival = 5;
 constexpr Point kFirstRow{100, 384};
 constexpr Point kFirstVersusSlot{61, 514};
 constexpr Point kSecondVersusSlot{147, 514};
+constexpr Point kBetweenVersusSlots{111, 514}; ///< 25 units from the first, 18 from the second
 
 class MatchRoadTest : public testing::Test {
 protected:
@@ -331,6 +333,104 @@ TEST_F(MatchRoadTest, TheLineupIsDraggedReorderedAndKept) {
     m_session.run(R"(tap "ui-vs_start.png"; until BridgeScene 60; expect seasonStartSig -1)");
     EXPECT_THAT(starters(), ElementsAre(second, first));
     EXPECT_EQ(game().NextScene, SCENE_MATCH);
+}
+
+/// The versus screen at 960 x 640, with two open slots a side.
+class VersusFaces : public MatchRoadTest {
+protected:
+    VersusFaces() {
+        game().TeamData[kRival].lv = 1;
+        lineup()[0] = game().TeamPlayer[kMyTeam][0].name;
+        lineup()[1] = game().TeamPlayer[kMyTeam][1].name;
+        m_session.run("open VSScene; wait 70");
+    }
+
+    static Character mine(int slot) { return {game().GetPlayerInfoInSequenceArray(kMyTeam, slot).name, kMyTeam}; }
+    static Character theirs(int slot) { return {game().GetPlayerInfoInSequenceArray(kRival, slot).name, kRival}; }
+    static Point face(Character player) { return drive::locate(What_HeadName(player.id, player.team)); }
+    /// The face that answers a tap wobbles.
+    static bool wobbles(Character player) {
+        bool wobbling = false;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* tile = dynamic_cast<const PlayerTile*>(&node);
+            if (tile && tile->character() == player && tile->scaleX() != tile->scaleY()) wobbling = true;
+        });
+        return wobbling;
+    }
+    static bool cardIsOpen() { return director().runningScene()->findChild<team::InfoLayer>()->isOpen(); }
+};
+
+TEST_F(VersusFaces, ATouchTakesTheFirstFaceWithinReachNotTheNearest) {
+    m_session.tap(kBetweenVersusSlots);
+    m_session.wait(1);
+    EXPECT_TRUE(cardIsOpen());
+    EXPECT_TRUE(wobbles(mine(0)));
+    EXPECT_FALSE(wobbles(mine(1)));
+    m_session.run("back; wait 20");
+
+    const Character first = mine(0);
+    // Lifted, and brought back to drop it nearer its own slot than the first.
+    director().input().press(0, kSecondVersusSlot);
+    m_session.wait(1);
+    for (const Point at : {kSecondVersusSlot + Point{0, -80}, kBetweenVersusSlots}) {
+        director().input().move(0, at);
+        m_session.wait(1);
+    }
+    director().input().release(0, kBetweenVersusSlots);
+    m_session.wait(1);
+    m_session.run("back; until SelectScene 60");
+    EXPECT_EQ(starters()[1], first.id) << "the dropped face went to the first slot within reach";
+}
+
+TEST_F(VersusFaces, APressBesideTheFacesIsMeasuredFromTheOpponentsFaceOrTheCorner) {
+    struct Case {
+        Point pressed; ///< units from the opponent's second face
+        bool opens;
+    };
+    const Point target = face(theirs(1));
+    ASSERT_GT(distance(target, {}), 100 * unit()) << "the corner is too near for the case out of reach";
+    for (const auto& [pressed, opens] : {Case{{35, 0}, true}, Case{{0, -45}, false}}) {
+        const Point start = target + pressed * unit();
+        director().input().press(0, start);
+        m_session.wait(1);
+        director().input().move(0, target);
+        m_session.wait(1);
+        director().input().release(0, target);
+        m_session.wait(2);
+        EXPECT_EQ(cardIsOpen(), opens) << pressed.x << ", " << pressed.y;
+        if (cardIsOpen()) m_session.run("back; wait 2");
+    }
+}
+
+TEST_F(VersusFaces, ALiftedFaceCarriesItsName) {
+    const Point from = face(mine(0));
+    const Point to = from + Point{0, -60};
+    director().input().press(0, from);
+    m_session.wait(1);
+    director().input().move(0, to);
+    m_session.wait(1);
+    const Point name = drive::locate(Get_Player_String_Name(kMyTeam, mine(0).id));
+    EXPECT_NEAR(name.x, to.x, 1);
+    EXPECT_LT(name.y, to.y);
+    EXPECT_GT(name.y, to.y - 40 * unit());
+    director().input().release(0, to);
+    m_session.wait(1);
+}
+
+TEST_F(MatchRoadTest, DuringTheLessonAVersusTapHasTheGuideSpeakInsteadOfOpeningAPlayer) {
+    game().tutorialStage = TUTORIAL_FIRST_MATCH;
+    m_session.run("open VSScene; wait 70");
+    const auto voices = [this] {
+        return m_session.timesPlayed("tu-voice.mp3") + m_session.timesPlayed("tu-voice2.mp3") +
+               m_session.timesPlayed("tu-voice3.mp3");
+    };
+    const int clicks = m_session.timesPlayed("button.mp3");
+    const int spoken = voices();
+    m_session.tap(kFirstVersusSlot);
+    m_session.wait(2);
+    EXPECT_FALSE(director().runningScene()->findChild<team::InfoLayer>()->isOpen());
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks);
+    EXPECT_EQ(voices(), spoken + 1);
 }
 
 TEST_F(MatchRoadTest, OnlyADropThatMovesNoCardOrMovesOneOffTheColumnKnocks) {
