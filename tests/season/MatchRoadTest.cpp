@@ -445,6 +445,26 @@ TEST_F(MatchRoadTest, OnlyADropThatMovesNoCardOrMovesOneOffTheColumnKnocks) {
     EXPECT_EQ(knocks(), 2) << "a card moved from slot to slot";
 }
 
+TEST_F(MatchRoadTest, OnTheEventScreenACardDealtIntoASlotKnocksToo) {
+    openEvent(MATCH_ROYAL_RUMBLE);
+    m_session.run(R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 2)");
+    EXPECT_FALSE(m_session.find<CardBoardView>().isEmpty());
+    EXPECT_EQ(m_session.timesPlayed("head-move.mp3"), 1);
+}
+
+TEST_F(MatchRoadTest, AnEventCardStillWobblingFromATapOnlyClicks) {
+    openEvent(MATCH_ROYAL_RUMBLE);
+    const auto cardIsOpen = [] { return director().runningScene()->findChild<team::InfoLayer>()->isOpen(); };
+    m_session.run(R"(tap "ui-box.png" #4; wait 2; tap 5 5; wait 2)");
+    ASSERT_FALSE(cardIsOpen());
+    const int clicks = m_session.timesPlayed("button.mp3");
+    m_session.run(R"(tap "ui-box.png" #4; wait 2)");
+    EXPECT_FALSE(cardIsOpen());
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks + 1);
+    m_session.run(R"(tap 5 5; wait 40; tap "ui-box.png" #4; wait 2)");
+    EXPECT_TRUE(cardIsOpen());
+}
+
 TEST_F(MatchRoadTest, ACardTakenFromASlotKeepsItsSizeInTheHand) {
     lineup().fill(CHAR_NONE);
     open("SelectScene");
