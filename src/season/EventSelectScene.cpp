@@ -124,7 +124,7 @@ void EventSelectScene::Start_Offer() {
 }
 
 void EventSelectScene::game_start() {
-    if (m_mode == RosterMode::Single && game().eventSkill <= SKILL_NONE) return m_skills.open(Entrance::Pop);
+    if (m_mode == RosterMode::Single && game().eventSkill <= SKILL_NONE) return m_skills.open();
     stageEvent(game(), gameRandom(), m_board.lineup());
     leaveByDoor(SCENE_MATCH);
 }

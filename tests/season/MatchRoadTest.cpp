@@ -465,6 +465,14 @@ TEST_F(MatchRoadTest, AnEventCardStillWobblingFromATapOnlyClicks) {
     EXPECT_TRUE(cardIsOpen());
 }
 
+TEST_F(MatchRoadTest, TheSkillWindowClosedUnderItsQuestionLeavesTheQuestionToAnswer) {
+    openEvent(MATCH_ROYAL_RUMBLE);
+    m_session.run(R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 2; tap "ui-se_start.png"; wait 10
+                     tap "item-skill13-1.png"; wait 10; expect eventSkill 1; tap "ui-close.png"; wait 2
+                     expect no "SELECT SKILL"; expect "NO"; tap 5 5; wait 2; expect "NO"
+                     tap "NO"; wait 2; expect eventSkill 0; expect no "NO"; expect EventSelectScene)");
+}
+
 TEST_F(MatchRoadTest, ACardTakenFromASlotKeepsItsSizeInTheHand) {
     lineup().fill(CHAR_NONE);
     open("SelectScene");
