@@ -111,7 +111,8 @@ void VSScene::Start_Game() {
 }
 
 void VSScene::start_BackBt() {
-    if (isCovered() || m_tutor.isTeaching()) return;
+    if (m_tutor.isTeaching()) return m_tutor.repeat(); // the lesson holds him here
+    if (isCovered()) return;
     storeMyLineup(game(), m_board.upperOrder());
     audio().playEffect("back-button.mp3");
     leaveTo(route::SelectScene);

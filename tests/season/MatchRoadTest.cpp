@@ -417,7 +417,7 @@ TEST_F(VersusFaces, ALiftedFaceCarriesItsName) {
     m_session.wait(1);
 }
 
-TEST_F(MatchRoadTest, DuringTheLessonAVersusTapHasTheGuideSpeakInsteadOfOpeningAPlayer) {
+TEST_F(MatchRoadTest, DuringTheLessonAVersusTapOrBackHasTheGuideSpeakInstead) {
     game().tutorialStage = TUTORIAL_FIRST_MATCH;
     m_session.run("open VSScene; wait 70");
     const auto voices = [this] {
@@ -431,6 +431,9 @@ TEST_F(MatchRoadTest, DuringTheLessonAVersusTapHasTheGuideSpeakInsteadOfOpeningA
     EXPECT_FALSE(director().runningScene()->findChild<team::InfoLayer>()->isOpen());
     EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks);
     EXPECT_EQ(voices(), spoken + 1);
+    // So does the back button, which the lesson holds.
+    m_session.run(R"(tap "ui-backbt.png"; wait 10; expect VSScene)");
+    EXPECT_EQ(voices(), spoken + 2);
 }
 
 TEST_F(MatchRoadTest, OnlyADropThatMovesNoCardOrMovesOneOffTheColumnKnocks) {
