@@ -188,6 +188,8 @@ void BetWindow::addBetButton(BetSide side) {
     Node& group = addGroup(m_buttons, {.offset = {away * direction(side), 0}});
     addButton(group, kBet, [this, side] { betOn(side); });
 
+    // The amount moves with the side at once, not at the next stake: the back key can close the stakes unchosen, and it
+    // would be left on a team that the bet is no longer on.
     const bool staked = game().betSig == side && !m_shownStake.empty();
     // With an amount under it, the caption rises a quarter, or the two would overlap.
     addLabel(group, "BETTING", {.size = 14}, {.offset = {0, staked ? bet.height / 4 : 0}});
