@@ -64,7 +64,7 @@ void BetVsScene::show_StartBt() {
 }
 
 bool BetVsScene::isCovered() const {
-    return m_pWindow->isOpen() || m_playerCard.isOpen();
+    return m_pWindow->isOpen() || m_pWindow->isChoosingStake() || m_playerCard.isOpen();
 }
 
 void BetVsScene::touchesBegan(Touches touches) {
@@ -96,12 +96,11 @@ void BetVsScene::Start_Offer() {
     if (isCovered()) return;
     audio().playEffect("button.mp3");
     m_pBettingBt.hide();
-    m_pWindow->open(Entrance::None);
+    m_pWindow->open();
 }
 
 void BetVsScene::Close_Judge() {
     audio().playEffect("button.mp3");
-    m_pWindow->closeStakes();
     m_pWindow->close();
     m_pBettingBt.show();
 }
@@ -111,7 +110,7 @@ void BetVsScene::Start_Game() {
     host().showachi(ACHI_BET_PLACED);
     audio().playEffect("button.mp3");
     placeBet(game());
-    leaveByDoor(SCENE_MATCH);
+    leaveByDoor(SCENE_MATCH, TopBarOnLeaving::Hide, SlamOnLeaving::Cut);
 }
 
 void BetVsScene::start_BackBt() {
@@ -133,6 +132,7 @@ void BetVsScene::BackPressed() {
     if (!isCovered()) return Screen::BackPressed();
     if (m_playerCard.isOpen()) m_playerCard.colse_window();
     Close_Judge();
+    m_pWindow->closeStakes();
     audio().playEffect("touch-start.mp3");
 }
 

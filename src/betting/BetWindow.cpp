@@ -23,6 +23,20 @@ float direction(BetSide side) {
     return side == BET_LEFT ? -1 : 1;
 }
 
+/// A fifth of the window's picture from the middle, whatever the window's own scale: the right-hand logo and plate.
+float quoteX() {
+    return 0.2f * pictureUnits(kWindowPicture).width;
+}
+
+Size quotePlate() {
+    return {0.8f * pictureUnits(kQuotePlate).width, pictureUnits(kQuotePlate).height};
+}
+
+/// The middle of the plates, just above the field.
+float quoteRowY() {
+    return pictureUnits(kField).height / 2 + 5.5f + quotePlate().height / 2;
+}
+
 /// A caption at the top of the plate and its value at the bottom, both growing with the plate.
 void addFigure(Node& plate, Size cell, float x, std::string_view caption, const std::string& value, Color color) {
     const float height = pictureUnits(kQuotePlate).height;
@@ -76,39 +90,53 @@ std::string stakeCaption(int tag) {
 } // namespace
 
 BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClose)
-    : Popup(kWindowScale, {.dim = {150}}),
-      m_onStart(std::move(onStart)),
+    : m_onStart(std::move(onStart)),
+      m_window(add<Popup>(0, kWindowScale, PopupLook{.dim = {150}})),
       // Over the foot of the field.
-      m_buttons(addGroup(body(), {.offset = {0, -1.9f * pictureUnits(kStart).height}, .z = 1})),
-      m_pStakePopup(addGroup(*this, {.z = 2})) {
-    addTitle("BETTING", titleStyle(25 / uiScale(), kHoneyTitle)); // finer on finer windows
-    // Near the top right corner: 0.4 of the whole picture out, then 1.3 of its own size back in. It also closes an
-    // open choice of stakes, which lies on the window.
+      m_buttons(addGroup(m_window.body(), {.offset = {0, -1.9f * pictureUnits(kStart).height}, .z = 1})),
+      // Over the window, with its own dim; the money stands over that.
+      m_pStakePopup(addGroup(*this, {.at = windowCentre(), .z = 1})) {
+    Node& body = m_window.body();
+    // Finer on finer windows, and level with the plates: at the top edge it would touch the frame.
+    addLabel(body, "BETTING", titleStyle(25 / uiScale(), kHoneyTitle), {.offset = {0, quoteRowY()}});
+    // Near the top right corner: 0.4 of the whole picture out, then 1.3 of its own size back in, the same way up.
+    // Across it would stand over the end of the right-hand plate, so it stands just beyond that.
     const Size out = pictureUnits(kWindowPicture) * 0.4f;
-    const Size back = pictureUnits("ui-close.png") * 1.3f;
-    addButton(body(), "ui-close.png", std::move(onClose),
-              {.offset = {out.width - back.width, out.height - back.height}, .z = 1});
-    addSprite(body(), kField);
-    addSprite(body(), "ui-vs.png");
+    const Size close = pictureUnits("ui-close.png");
+    addButton(body, "ui-close.png", std::move(onClose),
+              {.offset = {quoteX() + quotePlate().width / 2 + close.width / 2 + 1, out.height - 1.3f * close.height},
+               .z = 1});
+    addSprite(body, kField);
+    addSprite(body, "ui-vs.png");
     addQuote(BET_LEFT);
     addQuote(BET_RIGHT);
     addBookmaker();
     showButtons();
 }
 
+void BetWindow::open() {
+    m_window.open(Entrance::None);
+    m_money->show();
+}
+
+void BetWindow::close() {
+    m_window.close();
+    m_money->hide();
+}
+
 void BetWindow::addQuote(BetSide side) {
     const Quote offer = quote(game(), side);
     const float way = direction(side);
-    // A fifth of the window's picture from the middle, whatever the window's own scale.
-    const float x = 0.2f * pictureUnits(kWindowPicture).width * way;
-    addSprite(body(), teamLogo(offer.team), {.offset = {x, 0}});
+    const float x = quoteX() * way;
+    Node& body = m_window.body();
+    addSprite(body, teamLogo(offer.team), {.offset = {x, 0}});
     // On the window's top corners, just above the close button on the right.
     const Size window = pictureUnits(kWindowPicture) * kWindowScale;
-    addSprite(body(), Name("ui-rankicon_{}.png", offer.rank),
+    addSprite(body, Name("ui-rankicon_{}.png", offer.rank),
               {.offset = {(window.width / 2 + 2) * way, window.height / 2 + 4}, .scale = 0.85f / uiScale()});
 
-    const Size plateSize{0.8f * pictureUnits(kQuotePlate).width, pictureUnits(kQuotePlate).height};
-    Node& plate = addGroup(body(), {.offset = {x, pictureUnits(kField).height / 2 + 5.5f + plateSize.height / 2}});
+    const Size plateSize = quotePlate();
+    Node& plate = addGroup(body, {.offset = {x, quoteRowY()}});
     addSprite(plate, kQuotePlate, {.scale = {0.8f, 1}});
     addSprite(plate, "tu-line1.png", {.scale = {1, 0.9f}});
     const Size cell{plateSize.width / 2, plateSize.height};
@@ -118,12 +146,12 @@ void BetWindow::addQuote(BetSide side) {
 
 void BetWindow::addBookmaker() {
     // She leans in from the lower left corner, her body at twice the UI scale, and the money stands in the other,
-    // above the stakes.
+    // over the stakes.
     constexpr std::string_view kBody = "body30-4-1.png";
     const Puppet::Cast model{.id = 1, .team = TYPE_MODEL - teamType(0)};
-    // Just behind the window: in front, on the smaller windows her hair would lie over the left bet button; on the
-    // larger ones she stands clear of the window either way.
-    Puppet& bookmaker = addPuppet(*this, model, {.z = -1});
+    // Just behind the window, and so under the stakes' dim: in front, at 960x640 her hair would lie over the left
+    // bet button.
+    Puppet& bookmaker = addPuppet(m_window, model, {.z = -1});
     bookmaker.unscheduleAll(); // she holds her pose
     strikeBookmakersPose(bookmaker.hero());
     const Size body = pictureSize(kBody);
@@ -131,10 +159,12 @@ void BetWindow::addBookmaker() {
 
     const Size money = pictureUnits("ui-money1.png");
     const Size window = windowSize() * (1 / unit());
-    addSprite(*this, "ui-money1.png",
-              {.offset = {window.width / 2 - 0.6f * money.width, 0.8f * money.height - window.height / 2},
-               .scale = 2,
-               .z = 3});
+    m_money = &addSprite(*this, "ui-money1.png",
+                         {.at = windowCentre(),
+                          .offset = {window.width / 2 - 0.6f * money.width, 0.8f * money.height - window.height / 2},
+                          .scale = 2,
+                          .z = 2,
+                          .visible = false});
 }
 
 // The bet buttons and START keep their size on finer windows: set finer, a bet button could not hold its caption
@@ -158,6 +188,8 @@ void BetWindow::addBetButton(BetSide side) {
     Node& group = addGroup(m_buttons, {.offset = {away * direction(side), 0}});
     addButton(group, kBet, [this, side] { betOn(side); });
 
+    // The amount moves with the side at once, not at the next stake: the back key can close the stakes unchosen, and it
+    // would be left on a team that the bet is no longer on.
     const bool staked = game().betSig == side && !m_shownStake.empty();
     // With an amount under it, the caption rises a quarter, or the two would overlap.
     addLabel(group, "BETTING", {.size = 14}, {.offset = {0, staked ? bet.height / 4 : 0}});
@@ -167,14 +199,15 @@ void BetWindow::addBetButton(BetSide side) {
     addLabel(group, m_shownStake, {.size = 12, .fit = {0.5f * bet.width, 0}}, {.offset = {0.05f * bet.width, y}});
 }
 
+// Also while the stakes are offered: the other side's button takes the bet over, and the stakes are written again.
 void BetWindow::betOn(BetSide side) {
-    if (isChoosingStake()) return;
     chooseSide(game(), side);
     showButtons();
     SetCost();
 }
 
 void BetWindow::SetCost() {
+    closeStakes();
     addDimmer(m_pStakePopup, -1, 220);
     // Two columns and three rows, 3 units apart.
     const Size box = pictureUnits("ui-box.png");

@@ -8,11 +8,18 @@
 
 namespace mv::betting {
 
-/// Both teams' odds, a bet button for each, the choice of stakes and START. It keeps the bet in the game's record and
-/// draws its buttons from there.
-class BetWindow : public Popup {
+/// Both teams' odds, a bet button for each, the choice of stakes and START, with the bookmaker and her money beside
+/// them. It keeps the bet in the game's record and draws its buttons from there.
+class BetWindow : public Node {
 public:
     BetWindow(std::function<void()> onStart, std::function<void()> onClose);
+
+    void open();
+    /// The window goes with the bookmaker and the money; an open choice of stakes stays until a stake or CLOSE is
+    /// taken.
+    void close();
+    bool isOpen() const { return m_window.isOpen(); }
+    bool panelContains(Point touch) const { return m_window.panelContains(touch); }
 
     bool isChoosingStake() const { return !m_pStakePopup.children().empty(); }
     void closeStakes() { m_pStakePopup.removeAllChildren(); }
@@ -30,8 +37,10 @@ private:
     void Betting_Menu(int tag);
 
     std::function<void()> m_onStart;
+    Popup& m_window;
     Node& m_buttons;
     Node& m_pStakePopup;
+    Node* m_money = nullptr;
     std::string m_shownStake; ///< empty while none is chosen
 };
 

@@ -70,6 +70,7 @@ CardBoardView::CardBoardView(int openSlots, const Look& look)
     : m_tileLook(look.tile),
       m_shortList(look.shortList),
       m_panels(look.panels),
+      m_dealKnocks(look.dealKnocks),
       m_board(layoutFor(openSlots, look), [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
       m_pListView(add<ScrollList>(0, inPoints(m_board.layout().column))) {
     addPanels();
@@ -120,6 +121,11 @@ void CardBoardView::characterOrder(Character character, std::optional<int> slot)
 void CardBoardView::wobble(Character character) {
     const auto tile = std::ranges::find(m_tiles, character, &PlayerTile::character);
     if (tile != m_tiles.end()) (*tile)->wobble();
+}
+
+bool CardBoardView::isWobbling(Character character) const {
+    const auto tile = std::ranges::find(m_tiles, character, &PlayerTile::character);
+    return tile != m_tiles.end() && (*tile)->scaleX() != (*tile)->scaleY();
 }
 
 void CardBoardView::reset_injury() {
@@ -189,8 +195,7 @@ void CardBoardView::release(Point touch) {
     }
     tile.setLifted(false);
     const bool isInColumn = inColumn(card);
-    // A card that the column hands to a slot goes quietly; every other drop knocks.
-    if (isInColumn || !wasInColumn) audio().playEffect("head-move.mp3");
+    if (m_dealKnocks || isInColumn || !wasInColumn) audio().playEffect("head-move.mp3");
     tile.setStyle(isInColumn ? PlayerTile::Style::Row : PlayerTile::Style::Slot);
     // The list's length changes only with a card that has left it or come back to it.
     if (isInColumn != wasInColumn) Change_ContainerSize(isInColumn);

@@ -19,6 +19,8 @@ struct CardBoardLook {
     bool panels = true;
     /// How far right of the grid's middle column the board and its buttons reach, in units; else the grid's panel.
     std::optional<float> reach{};
+    /// A card that the list hands to a slot knocks as every other drop does; else it goes quietly.
+    bool dealKnocks = false;
 };
 
 /// Shows a `CardBoard` of players in the window under the title ribbon.
@@ -44,6 +46,8 @@ public:
     void characterOrder(Character character, std::optional<int> slot = std::nullopt);
     /// The tapped card's answer.
     void wobble(Character character);
+    /// Its card is still wobbling from a tap.
+    bool isWobbling(Character character) const;
     /// Reads everybody's injuries from the record again.
     void reset_injury();
 
@@ -79,6 +83,7 @@ private:
     PlayerTile::Look m_tileLook;
     int m_shortList;
     bool m_panels;
+    bool m_dealKnocks;
     CardBoard m_board;
     ScrollList& m_pListView;
     std::vector<PlayerTile*> m_tiles; ///< by the board's card numbers

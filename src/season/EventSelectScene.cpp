@@ -38,7 +38,8 @@ CardBoardView::Look boardLook() {
             .shortList = 4,
             .panels = false,
             .reach = std::max(kOfferX + pictureUnits("ui-vs_offer.png").width / 2,
-                              2 * CardBoard::kSlotPitch.x + pictureUnits("ui-se_green.png").width / 2)};
+                              2 * CardBoard::kSlotPitch.x + pictureUnits("ui-se_green.png").width / 2),
+            .dealKnocks = true};
 }
 
 /// The box is drawn at half size, and its words with it. The warning's words are set without the UI scale, so on
@@ -102,6 +103,11 @@ void EventSelectScene::touchesBegan(Touches touches) {
 }
 
 void EventSelectScene::infoVisible(Character character) {
+    // A card still wobbling from the last tap only clicks.
+    if (m_board.isWobbling(character)) {
+        audio().playEffect("button.mp3");
+        return;
+    }
     if (game().findPlayer(character.team, character.id)) {
         BoardScreen::infoVisible(character);
     } else {
@@ -110,6 +116,7 @@ void EventSelectScene::infoVisible(Character character) {
     }
 }
 
+// Also refused under an open player card, whose panel reaches over the offer button: the bribe would open beneath it.
 void EventSelectScene::Start_Offer() {
     if (!isReady() || isCovered()) return;
     m_offerButton.hide();
@@ -117,7 +124,7 @@ void EventSelectScene::Start_Offer() {
 }
 
 void EventSelectScene::game_start() {
-    if (m_mode == RosterMode::Single && game().eventSkill <= SKILL_NONE) return m_skills.open(Entrance::Pop);
+    if (m_mode == RosterMode::Single && game().eventSkill <= SKILL_NONE) return m_skills.open();
     stageEvent(game(), gameRandom(), m_board.lineup());
     leaveByDoor(SCENE_MATCH);
 }

@@ -26,17 +26,19 @@ bool isUnlocked(int skill) {
 } // namespace
 
 SkillWindow::SkillWindow()
-    : Popup({0.8f, 0.97f}, {.dim = kGreyDim}),
+    : m_window(add<Popup>(0, Scale{0.8f, 0.97f}, PopupLook{.dim = kGreyDim})),
       m_question(add<Popup>(1, Scale{0.5f}, PopupLook{.tint = kDialogBlue, .dim = kGreyDim})) {
     // The window is taller than its design, to hold four rows of our icons under the title.
-    addTitle("SELECT SKILL", titleStyle(20, kGoldTitle)); // scaled with the panel
-    addCloseButton([this] {
-        audio().playEffect("button.mp3");
-        closeAll();
-    }).withPressedScale(1.1f);
+    m_window.addTitle("SELECT SKILL", titleStyle(20, kGoldTitle)); // scaled with the panel
+    // Only the window: an open question stays for its OK or NO.
+    m_window
+        .addCloseButton([this] {
+            audio().playEffect("button.mp3");
+            m_window.close();
+        })
+        .withPressedScale(1.1f);
     for (int skill = 1; skill <= kSkillCount; ++skill) addSkillButton(skill);
 
-    m_question.setPosition({});
     Node& body = m_question.body();
     // The glow lies on the half-size panel at half of the panel's scale.
     addSprite(body, "ui-backlight1.png", {.offset = {0, 4}, .scale = 0.25f});
@@ -54,7 +56,7 @@ void SkillWindow::addSkillButton(int skill) {
     const int column = (skill - 1) % kSkillsPerRow;
     const int inRow = std::min(kSkillsPerRow, kSkillCount - row * kSkillsPerRow);
     const Point offset{(column - (inRow - 1) / 2.0f) * kPitch.x, kFirstRowY - row * kPitch.y};
-    Node& holder = addGroup(body(), {.offset = offset});
+    Node& holder = addGroup(m_window.body(), {.offset = offset});
     Button& button = addButton(holder, skillIcon(skill), [this, skill, &holder] { selectSkill(skill, holder); });
     if (isUnlocked(skill)) return;
     button.withPressedScale(1);
@@ -62,15 +64,15 @@ void SkillWindow::addSkillButton(int skill) {
 }
 
 void SkillWindow::touch(Point location) {
-    if (panelContains(location)) return;
-    if (!m_question.isOpen()) return close();
+    if (!m_window.isOpen() || m_window.panelContains(location)) return;
+    if (!m_question.isOpen()) return m_window.close();
     game().eventSkill = SKILL_NONE;
     m_question.close();
 }
 
 void SkillWindow::closeAll() {
     m_question.close();
-    close();
+    m_window.close();
 }
 
 void SkillWindow::selectSkill(int skill, Node& button) {

@@ -4,10 +4,15 @@
 
 namespace mv::season {
 
-/// Chooses `eventSkill`, the skill of a lone fighter, among those that my team's level has opened.
-class SkillWindow : public Popup {
+/// Chooses `eventSkill`, the skill of a lone fighter, among those that my team's level has opened: a window of skills,
+/// and over it the question whether to take the one pressed.
+class SkillWindow : public Node {
 public:
     SkillWindow();
+
+    void open() { m_window.open(Entrance::Pop); }
+    /// The window or the question, which outlasts a window closed under it.
+    bool isOpen() const { return m_window.isOpen() || m_question.isOpen(); }
 
     /// A touch outside the panel takes back the question, or else closes the window.
     void touch(Point location);
@@ -21,6 +26,7 @@ private:
     void Click_YES();
     void Click_NO();
 
+    Popup& m_window;
     Popup& m_question;
     Sprite* m_icon = nullptr;
     TextLabel* m_name = nullptr;

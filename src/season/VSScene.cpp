@@ -23,6 +23,8 @@ VSScene::VSScene()
     closeBannerUnlessTutorial();
     addTiledBackground(*this, 0, {.above = 0});
     m_board.allowReordering();
+    // Beside my faces, a press is measured from the opponent's face nearby, or from the corner.
+    m_board.measureTapsFromFaces({.upper = 30, .lower = 40});
     m_board.onRevealed = [this] { m_bReady = true; };
     m_board.onIntroEnd = [this] { show_StartBt(); };
     m_board.onSwap = [this] { m_tutor.tell(tutorial::Event::OrderChanged); };
@@ -74,10 +76,14 @@ void VSScene::touchesMoved(Touches touches) {
 
 void VSScene::touchesEnded(Touches touches) {
     const Point touch = touches.front().location;
-    const std::optional<Character> tapped = m_board.release(touch);
+    // During the lesson a tap has the guide speak, and opens no player.
+    const bool talks = m_board.isTapping() && m_tutor.isTeaching();
+    const std::optional<Character> tapped = m_board.release(touch, !m_tutor.isTeaching());
     if (m_playerCard.isOpen()) {
         if (!m_playerCard.panelContains(touch)) m_playerCard.colse_window();
-    } else if (tapped && !m_bribe.isOpen() && !m_tutor.isTeaching()) {
+    } else if (talks) {
+        m_tutor.repeat();
+    } else if (tapped) {
         m_playerCard.show_window(tapped->team, tapped->id);
     }
 }
@@ -105,7 +111,8 @@ void VSScene::Start_Game() {
 }
 
 void VSScene::start_BackBt() {
-    if (isCovered() || m_tutor.isTeaching()) return;
+    if (m_tutor.isTeaching()) return m_tutor.repeat(); // the lesson holds him here
+    if (isCovered()) return;
     storeMyLineup(game(), m_board.upperOrder());
     audio().playEffect("back-button.mp3");
     leaveTo(route::SelectScene);

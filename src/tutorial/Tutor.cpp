@@ -24,6 +24,10 @@ void Tutor::tell(Event event) {
     if (rule != m_script.rules.end()) start(rule->step);
 }
 
+void Tutor::repeat() {
+    if (m_step) m_guide->OwnerSay(m_step->line, m_step->act);
+}
+
 void Tutor::dismiss() {
     m_step = nullptr;
     unschedule(&Tutor::Tut_Ctrl);

@@ -25,6 +25,8 @@ public:
 
     /// Starts the step that the script has for this event, if it has one.
     void tell(Event event);
+    /// The guide says his present line again, on the same clock.
+    void repeat();
     /// The guide leaves.
     void dismiss();
     /// Stops what he is saying.

@@ -33,10 +33,10 @@ void Door::open(Sound sound) {
     slideTo(State::Open, sound);
 }
 
-void Door::close(std::function<void()> then) {
+SoundId Door::close(std::function<void()> then) {
     slideTo(State::Shut);
-    audio().playEffect("title-bomb.mp3");
     run(act::sequence({act::delay(kLingerSeconds), act::call(std::move(then))}));
+    return audio().playEffect("title-bomb.mp3");
 }
 
 void Door::slideTo(State state, Sound sound) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Audio.h"
 #include "engine/Node.h"
 
 namespace mv {
@@ -16,8 +17,8 @@ public:
     explicit Door(State state, float logoInset = 0);
 
     void open(Sound sound = Sound::Swing);
-    /// Slams it, and calls `then` half a second later.
-    void close(std::function<void()> then);
+    /// Slams it, and calls `then` half a second later. Gives the slam's sound.
+    SoundId close(std::function<void()> then);
 
 private:
     void slideTo(State state, Sound sound = Sound::Swing);

@@ -57,6 +57,12 @@ void PlayerTile::setLifted(bool lifted) {
     dress();
 }
 
+PlayerTile& PlayerTile::withNameInHand() {
+    m_nameInHand = true;
+    dress();
+    return *this;
+}
+
 void PlayerTile::injury(const PlayerStrt_& player) {
     const std::array days{player.arm_wounded, player.leg_wounded, player.back_wounded, player.season_out};
     for (size_t i = 0; i < m_marks.size(); ++i) m_marks[i]->setVisible(days[i] > 0);
@@ -80,7 +86,7 @@ void PlayerTile::dress() {
     // A card in the hand keeps the size it had where it was picked up.
     m_portrait.setScale(m_style == Style::Slot ? m_slotScale : 1);
     m_rowLabels.setVisible(m_style == Style::Row && !m_lifted);
-    m_slotLabels.setVisible(m_style == Style::Slot && !m_lifted);
+    m_slotLabels.setVisible(m_style == Style::Slot && (!m_lifted || m_nameInHand));
     setZ(m_lifted ? m_depths.lifted : m_depths.resting);
 }
 

@@ -69,6 +69,8 @@ public:
     void setStyle(Style style);
     /// A tile in the hand shows only its portrait, above the other tiles.
     void setLifted(bool lifted);
+    /// On a board whose tiles keep their name and its box in the hand.
+    PlayerTile& withNameInHand();
 
     /// Shows the player's injuries, and whether he is out for the season.
     void injury(const PlayerStrt_& player);
@@ -87,6 +89,7 @@ private:
     float m_slotScale;
     Depths m_depths{};
     bool m_lifted = false;
+    bool m_nameInHand = false;
     Node& m_rowLabels;
     Node& m_portrait;
     Node& m_slotLabels;

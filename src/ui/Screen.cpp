@@ -90,16 +90,17 @@ void Screen::leaveByTransit(SceneCode target) {
     leaveTo(route::BridgeScene);
 }
 
-void Screen::leaveByDoor(SceneCode target, TopBarOnLeaving topBar) {
+void Screen::leaveByDoor(SceneCode target, TopBarOnLeaving topBar, SlamOnLeaving slam) {
     if (m_leaving) return;
     game().NextScene = target;
-    close_Door([this] { departFor(route::BridgeScene); }, topBar);
+    close_Door([this] { departFor(route::BridgeScene); }, topBar, slam);
 }
 
-void Screen::close_Door(std::function<void()> then, TopBarOnLeaving topBar) {
+void Screen::close_Door(std::function<void()> then, TopBarOnLeaving topBar, SlamOnLeaving slam) {
     if (!beginLeaving()) return;
     if (m_topBar && topBar == TopBarOnLeaving::Hide) m_topBar->hide();
-    addSibling<Door>(Door::State::Open).close(std::move(then));
+    const SoundId slamSound = addSibling<Door>(Door::State::Open).close(std::move(then));
+    if (slam == SlamOnLeaving::Cut) m_keptSound = slamSound;
 }
 
 bool Screen::beginLeaving() {

@@ -15,6 +15,8 @@ namespace mv {
 
 /// Whether the top bar goes as the door closes over a screen that is left.
 enum class TopBarOnLeaving { Hide, Keep };
+/// Whether the door's slam rings out or is cut off when the next screen opens.
+enum class SlamOnLeaving { RingsOut, Cut };
 
 /// The main layer of a scene. It takes touches, polls the back key, owns the top bar and knows the ways out.
 /// A screen builds itself in its constructor; see README.md beside this file.
@@ -41,10 +43,12 @@ public:
     /// At once to the transit, which saves, swaps the sheets and opens the target.
     void leaveByTransit(SceneCode target);
     /// The same behind the closing door.
-    void leaveByDoor(SceneCode target, TopBarOnLeaving topBar = TopBarOnLeaving::Hide);
+    void leaveByDoor(SceneCode target, TopBarOnLeaving topBar = TopBarOnLeaving::Hide,
+                     SlamOnLeaving slam = SlamOnLeaving::RingsOut);
     /// Only hides the top bar (unless told to keep it) and closes the door; `then`, half a second later, opens the
     /// next screen.
-    void close_Door(std::function<void()> then, TopBarOnLeaving topBar = TopBarOnLeaving::Hide);
+    void close_Door(std::function<void()> then, TopBarOnLeaving topBar = TopBarOnLeaving::Hide,
+                    SlamOnLeaving slam = SlamOnLeaving::RingsOut);
 
     /// Puts the screen into its scene, with the top bar and the other siblings.
     static void enter(Scene& scene, std::unique_ptr<Screen> screen);

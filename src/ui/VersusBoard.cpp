@@ -59,7 +59,8 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction, const Player
     const Size barSize = pictureUnits(kBar);
     const float touching = (barSize.height + pictureUnits(kPlate).height) / 2;
     // Where the two bars and the plate are taller than the room under the top bar, or the bars with their stagger
-    // wider than the window, they close in on the plate and on the middle just enough to stay on the window.
+    // wider than the window, they close in on the plate and on the middle just enough to stay on the window: at
+    // 960x640 the lower bar's frame would run 3 units below the window's foot.
     const Size window = windowSize() * (1 / unit());
     const float stagger = std::clamp((window.width - barSize.width) / 2, 0.0f, fine(10));
     const Point offset{-direction * stagger, direction > 0 ? touching - fine(5) : -touching - fine(2)};
@@ -90,7 +91,8 @@ VersusBoard::Side VersusBoard::buildSide(int team, float direction, const Player
         if (i >= side.openSlots || !player.exists()) continue;
         slot.face = &add<PlayerTile>(kFaceDepths.resting, Character{player.name, team}, PlayerTile::Style::Slot,
                                      kFaceScale, faces)
-                         .withDepths(kFaceDepths);
+                         .withDepths(kFaceDepths)
+                         .withNameInHand();
         slot.face->setPosition(slot.square->position());
         slot.face->hide();
     }
@@ -156,12 +158,16 @@ std::optional<Point> VersusBoard::upperFace(int slot) const {
 
 namespace {
 
-/// The open slot under a point. Neighbours' reaches overlap, so the nearest one wins.
-auto* slotAt(auto& side, Point point, float reach = kReach) {
-    const auto away = [point](const auto& slot) { return distance(slot.square->position(), point); };
-    auto* nearest = &*std::ranges::min_element(side.slots, {}, away);
-    const bool open = nearest - side.slots.data() < side.openSlots;
-    return open && isWithin(reach, nearest->square->position(), point) ? nearest : nullptr;
+/// The first of a side's faces, in its order, that lies within reach of a point.
+auto* firstFaceNear(auto& side, Point point, float reach) {
+    for (auto& slot : std::span(side.slots).first(side.openSlots)) {
+        if (slot.face && isWithin(reach, slot.face->position(), point)) return &slot;
+    }
+    return decltype(&side.slots[0]){};
+}
+
+bool isAtLeast(float reach, Point a, Point b) {
+    return distance(a, b) >= reach * unit();
 }
 
 } // namespace
@@ -169,24 +175,22 @@ auto* slotAt(auto& side, Point point, float reach = kReach) {
 void VersusBoard::press(Point touch) {
     if (!m_bFacesShown || m_gesture != Gesture::None) return;
     m_gesture = Gesture::Pressed;
-    Slot* slot = m_reorderable ? slotAt(m_upper, touch) : nullptr;
-    m_grabbed = slot && slot->face ? slot : nullptr;
-    m_ptGrabOrigin = m_grabbed ? m_grabbed->square->position() : touch;
-    if (!m_grabbed && m_pressReach) {
-        const auto faceNear = [touch](Side& side, float reach) {
-            const Slot* near = slotAt(side, touch, reach);
-            return near && near->face ? near : nullptr;
-        };
-        const Slot* face = faceNear(m_upper, m_pressReach->upper);
-        if (!face) face = faceNear(m_lower, m_pressReach->lower);
-        m_ptGrabOrigin = face ? face->square->position() : Point{};
+    m_grabbed = m_reorderable ? firstFaceNear(m_upper, touch, kReach) : nullptr;
+    if (m_grabbed) {
+        m_ptGrabOrigin = m_grabbed->face->position();
+        return;
     }
+    m_ptGrabOrigin = touch;
+    if (!m_pressReach) return;
+    const Slot* face = firstFaceNear(m_upper, touch, m_pressReach->upper);
+    if (!face) face = firstFaceNear(m_lower, touch, m_pressReach->lower);
+    m_ptGrabOrigin = face ? face->face->position() : Point{};
 }
 
 void VersusBoard::move(Point touch) {
     if (m_gesture == Gesture::Pressed) {
-        if (!m_grabbed && !isWithin(kTapSlack, touch, m_ptGrabOrigin)) m_gesture = Gesture::None;
-        if (m_grabbed && !isWithin(kReach, touch, m_ptGrabOrigin)) {
+        if (!m_grabbed && isAtLeast(kTapSlack, touch, m_ptGrabOrigin)) m_gesture = Gesture::None;
+        if (m_grabbed && isAtLeast(kReach, touch, m_ptGrabOrigin)) {
             m_gesture = Gesture::Dragging;
             m_grabbed->face->setLifted(true);
         }
@@ -196,26 +200,35 @@ void VersusBoard::move(Point touch) {
 
 std::optional<Character> VersusBoard::release(Point touch, bool opensCard) {
     const Gesture gesture = std::exchange(m_gesture, Gesture::None);
-    if (gesture == Gesture::Dragging) exChange_Face(touch);
+    if (gesture == Gesture::Dragging) exChange_Face();
+    m_grabbed = nullptr;
+    m_ptGrabOrigin = {};
     return gesture == Gesture::Pressed && opensCard ? tapFace(touch) : std::nullopt;
 }
 
-void VersusBoard::exChange_Face(Point touch) {
+void VersusBoard::exChange_Face() {
     audio().playEffect("head-move.mp3");
-    m_grabbed->face->setLifted(false);
-    Slot* target = slotAt(m_upper, touch);
-    const bool swaps = target && target != m_grabbed;
-    if (swaps) std::swap(target->face, m_grabbed->face);
+    PlayerTile& dropped = *m_grabbed->face;
+    dropped.setLifted(false);
+    // It takes the first open slot in order within reach, an empty one too, and that slot's face takes its place.
+    Slot* target = nullptr;
+    for (Slot& slot : std::span(m_upper.slots).first(m_upper.openSlots)) {
+        if (&slot != m_grabbed && isWithin(kReach, slot.square->position(), dropped.position())) {
+            target = &slot;
+            break;
+        }
+    }
+    if (target) std::swap(target->face, m_grabbed->face);
     for (const Slot& slot : m_upper.slots) {
         if (slot.face) slot.face->setPosition(slot.square->position());
     }
-    if (swaps && onSwap) onSwap();
+    if (target && onSwap) onSwap();
 }
 
 std::optional<Character> VersusBoard::tapFace(Point touch) {
     const bool below = touch.y < m_plate.y();
-    const Slot* slot = slotAt(below ? m_lower : m_upper, touch, below ? m_tapReach.lower : m_tapReach.upper);
-    if (!slot || !slot->face) return std::nullopt;
+    const Slot* slot = firstFaceNear(below ? m_lower : m_upper, touch, below ? m_tapReach.lower : m_tapReach.upper);
+    if (!slot) return std::nullopt;
     audio().playEffect("button.mp3");
     slot->face->wobble();
     return slot->face->character();

@@ -39,8 +39,8 @@ public:
         float lower = 30;
     };
     void setTapReach(TapReach reach) { m_tapReach = reach; }
-    /// A tap that starts this near a face is measured from that face; one that starts farther from every face, from
-    /// the window's lower left corner.
+    /// A tap that starts this near a face is measured from that face, the first in order, the upper side's before the
+    /// lower's; one that starts farther from every face, from the window's lower left corner.
     void measureTapsFromFaces(TapReach reach) { m_pressReach = reach; }
 
     /// Lets the upper team's faces be dragged into another order.
@@ -53,6 +53,8 @@ public:
     // The screen forwards the touches that it does not keep for a popup.
     void press(Point touch);
     void move(Point touch);
+    /// A finger is down that would tap, not drag, if it were lifted now.
+    bool isTapping() const { return m_gesture == Gesture::Pressed; }
     /// Gives the player who was tapped, if that is what the touch did. A tap that cannot open a card leaves the face
     /// still and silent.
     std::optional<Character> release(Point touch, bool opensCard = true);
@@ -76,7 +78,7 @@ private:
     void Thrd_Ctrl();
     void addLogo(int team, float direction);
 
-    void exChange_Face(Point touch);
+    void exChange_Face();
     std::optional<Character> tapFace(Point touch);
 
     Node& m_plate;

@@ -151,10 +151,21 @@ TEST_F(Betting, AnUpperPlayerOpensFromFartherThanALowerOne) {
     }
 }
 
-TEST_F(Betting, TheCloseButtonWorksWhileTheStakesAreOffered) {
+TEST_F(Betting, TheCloseButtonLeavesTheStakesOfferedUntilOneIsTaken) {
     openWindow();
     m_session.run(R"(tap "mm-recuirt-bt1.png"; expect "CLOSE"; tap "ui-close.png"; wait 2
-                     expect no "CLOSE"; expect no "mm-recuirt-bt1.png"; expect "ui-vs_betting.png")");
+                     expect "CLOSE"; expect no "mm-recuirt-bt1.png"; expect no "ui-money1.png"
+                     tap "ui-vs_betting.png"; wait 2; expect no "mm-recuirt-bt1.png"
+                     tap "500"; wait 2; expect no "CLOSE"; expect betMoney 500
+                     tap "ui-vs_betting.png"; wait 2; expect "START")");
+}
+
+TEST_F(Betting, TheOtherSideTakesTheBetOverWhileTheStakesAreOffered) {
+    openWindow();
+    m_session.run(R"(tap "mm-recuirt-bt1.png" #2; expect betSig 1; expect betOdd 231
+                     tap "mm-recuirt-bt1.png" #1; expect betSig 2; expect betOdd 308; tap "500"; wait 2
+                     expect no "CLOSE"; expect betMoney 500)");
+    EXPECT_GT(drive::locate("500").x, 480);
 }
 
 TEST_F(Betting, ATapIsMeasuredFromTheFaceItStartedOn) {

@@ -10,6 +10,7 @@
 #include "season/EventSelectScene.h"
 #include "state/Characters.h"
 #include "state/Levels.h"
+#include "state/Names.h"
 #include "state/Schedule.h"
 #include "team/InfoLayer.h"
 #include "ui/Metrics.h"
@@ -26,6 +27,7 @@ constexpr int kRival = 5;
 constexpr Point kFirstRow{100, 384};
 constexpr Point kFirstVersusSlot{61, 514};
 constexpr Point kSecondVersusSlot{147, 514};
+constexpr Point kBetweenVersusSlots{111, 514}; ///< 25 units from the first, 18 from the second
 
 class MatchRoadTest : public testing::Test {
 protected:
@@ -333,6 +335,107 @@ TEST_F(MatchRoadTest, TheLineupIsDraggedReorderedAndKept) {
     EXPECT_EQ(game().NextScene, SCENE_MATCH);
 }
 
+/// The versus screen at 960 x 640, with two open slots a side.
+class VersusFaces : public MatchRoadTest {
+protected:
+    VersusFaces() {
+        game().TeamData[kRival].lv = 1;
+        lineup()[0] = game().TeamPlayer[kMyTeam][0].name;
+        lineup()[1] = game().TeamPlayer[kMyTeam][1].name;
+        m_session.run("open VSScene; wait 70");
+    }
+
+    static Character mine(int slot) { return {game().GetPlayerInfoInSequenceArray(kMyTeam, slot).name, kMyTeam}; }
+    static Character theirs(int slot) { return {game().GetPlayerInfoInSequenceArray(kRival, slot).name, kRival}; }
+    static Point face(Character player) { return drive::locate(What_HeadName(player.id, player.team)); }
+    /// The face that answers a tap wobbles.
+    static bool wobbles(Character player) {
+        bool wobbling = false;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* tile = dynamic_cast<const PlayerTile*>(&node);
+            if (tile && tile->character() == player && tile->scaleX() != tile->scaleY()) wobbling = true;
+        });
+        return wobbling;
+    }
+    static bool cardIsOpen() { return director().runningScene()->findChild<team::InfoLayer>()->isOpen(); }
+};
+
+TEST_F(VersusFaces, ATouchTakesTheFirstFaceWithinReachNotTheNearest) {
+    m_session.tap(kBetweenVersusSlots);
+    m_session.wait(1);
+    EXPECT_TRUE(cardIsOpen());
+    EXPECT_TRUE(wobbles(mine(0)));
+    EXPECT_FALSE(wobbles(mine(1)));
+    m_session.run("back; wait 20");
+
+    const Character first = mine(0);
+    // Lifted, and brought back to drop it nearer its own slot than the first.
+    director().input().press(0, kSecondVersusSlot);
+    m_session.wait(1);
+    for (const Point at : {kSecondVersusSlot + Point{0, -80}, kBetweenVersusSlots}) {
+        director().input().move(0, at);
+        m_session.wait(1);
+    }
+    director().input().release(0, kBetweenVersusSlots);
+    m_session.wait(1);
+    m_session.run("back; until SelectScene 60");
+    EXPECT_EQ(starters()[1], first.id) << "the dropped face went to the first slot within reach";
+}
+
+TEST_F(VersusFaces, APressBesideTheFacesIsMeasuredFromTheOpponentsFaceOrTheCorner) {
+    struct Case {
+        Point pressed; ///< units from the opponent's second face
+        bool opens;
+    };
+    const Point target = face(theirs(1));
+    ASSERT_GT(distance(target, {}), 100 * unit()) << "the corner is too near for the case out of reach";
+    for (const auto& [pressed, opens] : {Case{{35, 0}, true}, Case{{0, -45}, false}}) {
+        const Point start = target + pressed * unit();
+        director().input().press(0, start);
+        m_session.wait(1);
+        director().input().move(0, target);
+        m_session.wait(1);
+        director().input().release(0, target);
+        m_session.wait(2);
+        EXPECT_EQ(cardIsOpen(), opens) << pressed.x << ", " << pressed.y;
+        if (cardIsOpen()) m_session.run("back; wait 2");
+    }
+}
+
+TEST_F(VersusFaces, ALiftedFaceCarriesItsName) {
+    const Point from = face(mine(0));
+    const Point to = from + Point{0, -60};
+    director().input().press(0, from);
+    m_session.wait(1);
+    director().input().move(0, to);
+    m_session.wait(1);
+    const Point name = drive::locate(Get_Player_String_Name(kMyTeam, mine(0).id));
+    EXPECT_NEAR(name.x, to.x, 1);
+    EXPECT_LT(name.y, to.y);
+    EXPECT_GT(name.y, to.y - 40 * unit());
+    director().input().release(0, to);
+    m_session.wait(1);
+}
+
+TEST_F(MatchRoadTest, DuringTheLessonAVersusTapOrBackHasTheGuideSpeakInstead) {
+    game().tutorialStage = TUTORIAL_FIRST_MATCH;
+    m_session.run("open VSScene; wait 70");
+    const auto voices = [this] {
+        return m_session.timesPlayed("tu-voice.mp3") + m_session.timesPlayed("tu-voice2.mp3") +
+               m_session.timesPlayed("tu-voice3.mp3");
+    };
+    const int clicks = m_session.timesPlayed("button.mp3");
+    const int spoken = voices();
+    m_session.tap(kFirstVersusSlot);
+    m_session.wait(2);
+    EXPECT_FALSE(director().runningScene()->findChild<team::InfoLayer>()->isOpen());
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks);
+    EXPECT_EQ(voices(), spoken + 1);
+    // So does the back button, which the lesson holds.
+    m_session.run(R"(tap "ui-backbt.png"; wait 10; expect VSScene)");
+    EXPECT_EQ(voices(), spoken + 2);
+}
+
 TEST_F(MatchRoadTest, OnlyADropThatMovesNoCardOrMovesOneOffTheColumnKnocks) {
     lineup().fill(CHAR_NONE);
     open("SelectScene");
@@ -343,6 +446,34 @@ TEST_F(MatchRoadTest, OnlyADropThatMovesNoCardOrMovesOneOffTheColumnKnocks) {
     EXPECT_EQ(knocks(), 1) << "a card refused by a taken slot";
     m_session.drag(slot(0), slot(1));
     EXPECT_EQ(knocks(), 2) << "a card moved from slot to slot";
+}
+
+TEST_F(MatchRoadTest, OnTheEventScreenACardDealtIntoASlotKnocksToo) {
+    openEvent(MATCH_ROYAL_RUMBLE);
+    m_session.run(R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 2)");
+    EXPECT_FALSE(m_session.find<CardBoardView>().isEmpty());
+    EXPECT_EQ(m_session.timesPlayed("head-move.mp3"), 1);
+}
+
+TEST_F(MatchRoadTest, AnEventCardStillWobblingFromATapOnlyClicks) {
+    openEvent(MATCH_ROYAL_RUMBLE);
+    const auto cardIsOpen = [] { return director().runningScene()->findChild<team::InfoLayer>()->isOpen(); };
+    m_session.run(R"(tap "ui-box.png" #4; wait 2; tap 5 5; wait 2)");
+    ASSERT_FALSE(cardIsOpen());
+    const int clicks = m_session.timesPlayed("button.mp3");
+    m_session.run(R"(tap "ui-box.png" #4; wait 2)");
+    EXPECT_FALSE(cardIsOpen());
+    EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks + 1);
+    m_session.run(R"(tap 5 5; wait 40; tap "ui-box.png" #4; wait 2)");
+    EXPECT_TRUE(cardIsOpen());
+}
+
+TEST_F(MatchRoadTest, TheSkillWindowClosedUnderItsQuestionLeavesTheQuestionToAnswer) {
+    openEvent(MATCH_ROYAL_RUMBLE);
+    m_session.run(R"(drag "ui-box.png" #4 "ui-se_green.png" #20; wait 2; tap "ui-se_start.png"; wait 10
+                     tap "item-skill13-1.png"; wait 10; expect eventSkill 1; tap "ui-close.png"; wait 2
+                     expect no "SELECT SKILL"; expect "NO"; tap 5 5; wait 2; expect "NO"
+                     tap "NO"; wait 2; expect eventSkill 0; expect no "NO"; expect EventSelectScene)");
 }
 
 TEST_F(MatchRoadTest, ACardTakenFromASlotKeepsItsSizeInTheHand) {

@@ -93,6 +93,15 @@ TEST_F(ScreenTest, LeavingCutsOffOnlyTheScreensOwnSound) {
     shop.leaveByDoor(SCENE_TRAIN);
     play(35);
     EXPECT_EQ(listener.stopped, std::vector<SoundId>{other + 1});
+
+    // A door told to cut its slam stops that in place of the kept effect, as the next screen opens.
+    listener.stopped.clear();
+    Shop& next = start<Shop>();
+    next.playKeptEffect("tu-voice.mp3");
+    next.leaveByDoor(SCENE_TRAIN, TopBarOnLeaving::Hide, SlamOnLeaving::Cut);
+    const SoundId slam = listener.playEffect("button.mp3") - 1;
+    play(35);
+    EXPECT_EQ(listener.stopped, std::vector<SoundId>{slam});
     installAudio(&m_audio);
 }
 
