@@ -8,6 +8,7 @@
 #include "state/GameData.h"
 #include "state/Levels.h"
 #include "ui/Door.h"
+#include "ui/Metrics.h"
 #include "ui/Puppet.h"
 #include "ui/Screen.h"
 #include "ui/Tally.h"
@@ -82,6 +83,23 @@ TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
         tap 240 160; expect "TIME TO PLAY"; back; wait 2
         set TrainCnt 1; set MyGold 0; tap 240 160; wait 15; expect "ENOUGH GOLD"; tap "OK"; expect TrainSelectScene
         set TrainCnt 0; tap 240 160; wait 15; tap "OK"; until BridgeScene 5; expect NextScene 2063)");
+}
+
+TEST_F(TrainingScreens, ATapOnTheFrontCardBeginsNearAPointRightOfItsMiddle) {
+    // It must begin within a card's width of a point half a card right of the middle, and end within three quarters of
+    // a card of the middle.
+    struct Case {
+        float across, up; ///< from the middle, in card widths
+        bool opens;
+    };
+    const float card = pictureUnits("tr-train-2-1.png").width;
+    for (const Case& c :
+         {Case{-0.6f, 0, false}, {-0.5f, 0.3f, false}, {-0.2f, 0, true}, {0.6f, 0, true}, {0.8f, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.across << ", " << c.up);
+        m_session.run(fmt::format(R"(set TrainCnt 0; set NextScene 2069; open TrainSelectScene; wait 5
+            tap {} {}; wait 2; expect {}"TIME TO PLAY")",
+                                  240 + c.across * card, 160 + c.up * card, c.opens ? "" : "no "));
+    }
 }
 
 TEST_F(TrainingScreens, TheCardsAreLetteredInTheGamesLanguage) {
