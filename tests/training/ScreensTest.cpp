@@ -78,6 +78,20 @@ TEST_F(TrainingScreens, APlayerWhoIsOutStartsOnlyAfterARedBall) {
     m_session.run(R"(tap "ui-pl_startgamebt.png"; until Mini_RunGame_tutorial; expect TrainCnt 0; expect MyGold 4100)");
 }
 
+TEST_F(TrainingScreens, TheRedBallsRefusalClicksAsItClosesAndTheStartsDoesNot) {
+    m_session.run(R"(set TrainCnt 1; set NextScene 3006; open TrainPlayerScene; wait 5; tap 75 198
+        tap "ui-pl_recoverbt.png"; wait 15; expect "YOU STRONG, DUDE!")");
+    const int clicks = m_session.timesPlayed("skill-get.mp3");
+    m_session.run(R"(tap "OK"; wait 2; expect no "YOU STRONG, DUDE!")");
+    EXPECT_EQ(m_session.timesPlayed("skill-get.mp3"), clicks + 1);
+
+    firstPlayer().season_out = 1;
+    m_session.run(R"(tap "ui-pl_startgamebt.png"; wait 15; expect "PLAYER FIRST")");
+    const int refused = m_session.timesPlayed("skill-get.mp3");
+    m_session.run(R"(tap "OK"; wait 2; expect no "PLAYER FIRST"; expect TrainPlayerScene)");
+    EXPECT_EQ(m_session.timesPlayed("skill-get.mp3"), refused);
+}
+
 TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
     m_session.run(R"(set TrainCnt 0; set NextScene 2069; open TrainSelectScene; wait 5
         tap 240 160; expect "TIME TO PLAY"; back; wait 2
