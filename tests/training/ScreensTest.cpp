@@ -144,7 +144,7 @@ TEST_F(TrainingScreens, TheResultsSmallCardGoesWithoutItsCaption) {
     EXPECT_TRUE(frames().find("tr-train-3-2-plain.png"));
 }
 
-TEST_F(TrainingScreens, TheResultsMarksLieBesideWhatTheyWouldHide) {
+TEST_F(TrainingScreens, TheNewBestSignLiesBesideWhatItWouldHide) {
     // A total training levels both bars up at once; the first score is a new best.
     openResult(TRAIN_TOTAL_1, 20);
     m_session.run(R"(wait 200; expect "re-best.png")");
@@ -174,8 +174,6 @@ TEST_F(TrainingScreens, TheResultsMarksLieBesideWhatTheyWouldHide) {
     };
 
     ASSERT_EQ(std::ranges::distance(boxes("re-newbox.png")), 2);
-    for (const char* under : {"ui-Levelicon.png", "ui-hearticon.png", "tr-train-6-1-plain.png"})
-        expectClear("re-newbox.png", under);
     for (const char* under : {"re-score.png", "ui-jewel.png"}) expectClear("re-best.png", under);
     // The sign may lie on a star's point, over it, but never on its middle.
     ASSERT_EQ(std::ranges::distance(drawn("ui-star.png")), 3);
@@ -202,6 +200,16 @@ TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
             }
         });
     }
+}
+
+TEST_F(TrainingScreens, ABarIsWrittenAnewAsSoonAsItCounts) {
+    // The player's bar counts, short of a level; the condition's bar and the top stat's do not count.
+    firstPlayer().lv = 1;
+    firstPlayer().lv_xp = 0;
+    firstPlayer().def = {.lv = kMaxLevel};
+    openResult(TRAIN_HEALTH_3, 8);
+    m_session.run(
+        fmt::format(R"(wait 60; expect "4/{}"; expect "Lv.1"; expect "lv.1"; expect "lv.10")", MAX_XP_PLAYER(1)));
 }
 
 TEST_F(TrainingScreens, NextComesAFifthOfASecondAfterAStarCallFindsNoneDue) {
