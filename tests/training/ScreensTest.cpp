@@ -36,15 +36,21 @@ protected:
     drive::Session m_session;
 };
 
-TEST_F(TrainingScreens, TheLifterKeepsHisBarbell) {
+TEST_F(TrainingScreens, TheLifterKeepsHisBarbellBehindHisHead) {
     m_session.run("open TrainScene; wait 90");
     int barbells = 0;
+    std::vector<const Node*> drawn; ///< from the back
+    const aniHero* lifter = nullptr;
     director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+        drawn.push_back(&node);
         auto* puppet = dynamic_cast<Puppet*>(&node);
-        if (puppet && puppet->hero().m_iAniCode == ANI_EVENT_BARBEL)
-            barbells += puppet->hero().m_pHandObject->isShown();
+        if (puppet && puppet->hero().m_iAniCode == ANI_EVENT_BARBEL) {
+            lifter = &puppet->hero();
+            barbells += lifter->m_pHandObject->isShown();
+        }
     });
-    EXPECT_EQ(barbells, 1);
+    ASSERT_EQ(barbells, 1);
+    EXPECT_LT(std::ranges::find(drawn, lifter->m_pHandObject), std::ranges::find(drawn, lifter->m_pHead));
 }
 
 TEST_F(TrainingScreens, TheHallsDoorOpensUnderTheTopBar) {
