@@ -94,7 +94,6 @@ void TrainPlayerScene::openCard(int id) {
     m_bPicked = true;
     game().TrainPlayerId = id;
     audio().playEffect(kClick);
-    m_list.highlight(id);
     m_pInfoPanel.show_info(openPlayer());
     m_tutor.tell(tutorial::Event::CardOpened);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/Session.h"
+#include "state/Characters.h"
 #include "state/GameData.h"
 #include "state/Levels.h"
 #include "ui/Door.h"
@@ -96,6 +97,35 @@ TEST_F(TrainingScreens, TheRedBallsRefusalClicksAsItClosesAndTheStartsDoesNot) {
     const int refused = m_session.timesPlayed("skill-get.mp3");
     m_session.run(R"(tap "OK"; wait 2; expect no "PLAYER FIRST"; expect TrainPlayerScene)");
     EXPECT_EQ(m_session.timesPlayed("skill-get.mp3"), refused);
+}
+
+TEST_F(TrainingScreens, ACardOpensToATouchNearItsPortraitThatStaysNearIt) {
+    // A finger that moves must stay within 30 units of the portrait's middle; one that comes down within 40 and lifts
+    // without moving taps too. A vertical drag scrolls the card along with the finger.
+    struct Case {
+        Point down;
+        std::optional<Point> movedTo; ///< from the first portrait's middle, in units
+        bool opens;
+    };
+    const Case cases[] = {{{0, 0}, {}, true},           {{38, 0}, {}, true},           {{0, -42}, {}, false},
+                          {{0, 0}, Point{29, 0}, true}, {{0, 0}, Point{31, 0}, false}, {{36, 0}, Point{36, 0}, false},
+                          {{0, 0}, Point{0, 31}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.down.x << "," << c.down.y << (c.movedTo ? " moved" : ""));
+        game().TrainPlayerId = CHAR_NONE;
+        m_session.run("set NextScene 3006; open TrainPlayerScene; wait 5");
+        Point portrait;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->frameName() == What_HeadName(firstPlayer().name, game().MyTeam))
+                portrait = node.worldBox().centre() * (1 / unit());
+        });
+        const Point down = portrait + c.down;
+        const Point up = portrait + c.movedTo.value_or(c.down);
+        const std::string move = c.movedTo ? fmt::format("move {} {}; ", up.x, up.y) : "";
+        m_session.run(fmt::format("press {} {}; {}release {} {}; wait 2", down.x, down.y, move, up.x, up.y));
+        EXPECT_EQ(game().TrainPlayerId == firstPlayer().name, c.opens);
+    }
 }
 
 TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
