@@ -56,8 +56,8 @@ ResultScreen::Layout screenLayout() {
             .rank = {next.width, sideY}};
 }
 
-/// The money, score and best plates in a row, with the figures' own sizes. Leaning on one another as a deeper panel
-/// would let them, our plates would cover the best plate's caption and the money would lie over the bars.
+/// The money plate hangs over the score plate's foot, 10 units in from its middle and over it; the best plate stands
+/// beside the score plate, which tucked under it would cover its caption. The figures have their own sizes.
 ScoreBoard::Layout boardLayout() {
     const Size moneyPlate = pictureUnits("re-gold_back.png");
     const float money = moneyPlate.width;
@@ -65,11 +65,11 @@ ScoreBoard::Layout boardLayout() {
     const Size best = pictureUnits("re-yourbest.png");
     const Size sign = pictureUnits("re-best.png");
     // Stamped on our score plate's left end, the sign would hide its caption: it keeps that distance from the plate's
-    // end instead of its middle, standing on the money plate.
-    const Point bestSign{-score.width / 2 - sign.width * 10 / 11,
-                         ScoreBoard::Layout{}.money.offset.y + moneyPlate.height / 2 + sign.height / 2};
-    // The score keeps right of the caption on our plate.
-    return {.scoreFigure = {19, score.height * 2 / 3 - 3 - score.height / 2},
+    // end instead of its middle. A third of the plate up from its foot it would lie on the player's name; its own foot
+    // stands 10 units above the plate's middle.
+    const Point bestSign{-score.width / 2 - sign.width * 10 / 11, 10 + sign.height / 2};
+    return {.money = {.offset = {moneyPlate.width / 2 - 10, -score.height / 2 - moneyPlate.height / 2 + 10}, .z = 2},
+            .scoreFigure = {0, score.height * 2 / 3 - 3 - score.height / 2},
             .bestFigure = {best.width / 2 - 11, best.height * 2 / 3 - 1 - best.height / 2},
             .bestSize = 10,
             .goldIcon = -money / 2,
@@ -82,7 +82,8 @@ ScoreBoard::Layout boardLayout() {
             .pace = aNinetiethAFrame};
 }
 
-constexpr float kBarX = 15 - 1; ///< the bar's own origin is its frame's left end, a unit left of the fill
+constexpr float kFillStart = 1;          ///< from the bar's own origin, its frame's left end
+constexpr float kBarX = 15 - kFillStart; ///< the fill starts 15 units right of the panel's middle
 
 /// The bars hang three bar heights apart from just above the panel's middle, 15 units right of it.
 LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, int row) {
@@ -95,9 +96,9 @@ LevelBar& addBar(Node& panel, std::string_view fill, std::string_view icon, int 
     return level;
 }
 
-/// A box that points at the bar and stays; `right` is where it ends, from the bar's origin.
-void start_Dialog(Node& bar, float right) {
-    Node& box = addGroup(bar, {.offset = {right, 0}, .scale = 0, .z = 3});
+/// A box that points at the bar and stays. It ends where the fill starts, over the left of the icon.
+void start_Dialog(Node& bar) {
+    Node& box = addGroup(bar, {.offset = {kFillStart, 0}, .scale = 0, .z = 3});
     Sprite& picture = addSprite(box, "re-newbox.png", {.anchor = {1, 0}});
     // Its size is in the box's points, not units: twenty on the finer windows; it and its raise grow with the box.
     addLabel(picture, "LV+", {.size = (unit() < 2 ? 10 : 20) * uiScale() / unit()}, {.offset = {0, 3 * uiScale()}});
@@ -153,7 +154,6 @@ void MiniResultScene::addScoreBoard(Node& panel, const Reward& reward, int goldB
              {.offset = title, .z = 6});
     const float pictureX = title.x - 2.3f * picture.width + 6;
     addSprite(panel, m_session.plainPicture(), {.offset = {pictureX, title.y}, .scale = 0.2f, .z = 6});
-    m_pictureLeft = pictureX - picture.width / 2;
 }
 
 void MiniResultScene::addPlayer(Node& panel, int grade) {
@@ -176,9 +176,6 @@ void MiniResultScene::addPlayer(Node& panel, int grade) {
 }
 
 void MiniResultScene::addBars(Node& panel, const PlayerStrt_& before, const Reward& reward) {
-    // Cornered on a bar's end, a level-up box would lie on the icons and the training's picture; it stops left of them.
-    const float iconLeft = 1 - pictureUnits("ui-Levelicon.png").width / 2;
-    const float boxRight = std::min(iconLeft, m_pictureLeft - kBarX);
     LevelBar& level = addBar(panel, "ui-lv1.png", "ui-Levelicon.png", 0);
     LevelBar& stat = addBar(panel, m_session.facility().bar, m_session.facility().icon, 1);
     LevelBar& condition = addBar(panel, "ui-Condition.png", "ui-hearticon.png", 2);
@@ -190,15 +187,15 @@ void MiniResultScene::addBars(Node& panel, const PlayerStrt_& before, const Rewa
     showCondition(before.lv, "lv.");
 
     level.countUp(before.lv, before.lv_xp, reward.playerXp, MAX_XP_PLAYER, aNinetiethAFrame);
-    level.onLevelUp = [&level, showCondition, boxRight](int playerLevel) {
-        start_Dialog(level, boxRight);
+    level.onLevelUp = [&level, showCondition](int playerLevel) {
+        start_Dialog(level);
         showCondition(playerLevel);
     };
 
     const StatProgress trained = trainedProgress(before, m_session);
     stat.countUp(
         trained.lv, trained.xp, reward.statXp, [this](int lv) { return Calc_Max_Xp(m_session, lv); }, aNinetiethAFrame);
-    stat.onLevelUp = [&stat, boxRight](int) { start_Dialog(stat, boxRight); };
+    stat.onLevelUp = [&stat](int) { start_Dialog(stat); };
 }
 
 void MiniResultScene::start_Next() {

@@ -20,7 +20,6 @@ private:
     const Session& m_session;
     PlayerStrt_ m_Player; ///< as booked
     ScoreBoard* m_scoreBoard = nullptr;
-    float m_pictureLeft = 0; ///< the training picture's left edge on the panel
 };
 
 } // namespace mv::training

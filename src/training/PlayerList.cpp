@@ -14,9 +14,9 @@ namespace mv::training {
 namespace {
 
 constexpr float kListWidth = 160;
-constexpr float kLongestTap = 30;
+constexpr float kReach = 40;      ///< of a touch that picks a card, from its portrait's middle
+constexpr float kLongestTap = 30; ///< likewise, of a finger that still taps it
 constexpr float kCardScale = 0.8f;
-constexpr Color kChosenTint{120, 255, 150};
 
 /// The portrait's side before the card's own scale.
 float portraitSide() {
@@ -98,33 +98,35 @@ void PlayerList::reset_injury() {
     }
 }
 
-void PlayerList::highlight(int id) {
-    for (const Card& card : m_arrCard) card.box->setColor(card.id == id ? kChosenTint : kWhite);
-}
-
 void PlayerList::hideCardsUnderHeading() {
     const float ceiling = m_area.top() + (pictureUnits("ui-pl_rally.png").height / 2 + 5) * unit();
     for (const Card& card : m_arrCard) card.node->setVisible(card.box->worldBox().top() <= ceiling);
 }
 
+/// Where its portrait's middle is in the window.
+Point PlayerList::placeOf(const Card& card) {
+    return card.node->convertToWorld(onNode(*card.node, 0.5f, 0.5f));
+}
+
 void PlayerList::touchesBegan(Touches touches) {
     const Point touch = touches.front().location;
-    m_grip.reset();
+    m_pPicked = nullptr;
     if (!m_area.contains(touch)) return;
-    for (const Card& card : m_arrCard) {
-        if (card.box->isShown() && card.box->containsWorldPoint(touch))
-            m_grip = {&card, card.node->convertToLocal(touch)};
-    }
+    // The first card in the list that lies within reach; a card hidden under the heading cannot be picked.
+    const auto inReach = [&](const Card& card) {
+        return card.node->isShown() && distance(touch, placeOf(card)) <= kReach * unit();
+    };
+    if (const auto card = std::ranges::find_if(m_arrCard, inReach); card != m_arrCard.end()) m_pPicked = &*card;
 }
 
 void PlayerList::touchesMoved(Touches touches) {
-    if (!m_grip) return;
-    const Point now = m_grip->card->node->convertToLocal(touches.front().location);
-    if (distance(now, m_grip->at) > kLongestTap * unit()) m_grip.reset();
+    // The card moves with the list: a finger that drags it and stays on it still taps it.
+    if (m_pPicked && distance(touches.front().location, placeOf(*m_pPicked)) > kLongestTap * unit())
+        m_pPicked = nullptr;
 }
 
 void PlayerList::touchesEnded(Touches /*touches*/) {
-    if (const auto grip = std::exchange(m_grip, std::nullopt)) onPick(grip->card->id);
+    if (const Card* card = std::exchange(m_pPicked, nullptr)) onPick(card->id);
 }
 
 } // namespace mv::training

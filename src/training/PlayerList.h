@@ -21,8 +21,6 @@ public:
 
     /// Shows the record's current state.
     void reset_injury();
-    /// Marks this player's card as the chosen one.
-    void highlight(int id);
 
     /// Runs with the character id of a tapped card.
     std::function<void(int id)> onPick;
@@ -40,18 +38,14 @@ private:
         std::vector<Node*> injuryMarks{};
     };
 
-    struct Grip {
-        const Card* card;
-        Point at; ///< on the card, which may move with the finger
-    };
-
     void characterOrder(const PlayerStrt_& player);
     void hideCardsUnderHeading();
+    static Point placeOf(const Card& card);
 
     Rect m_area;
     ScrollList& m_pScroll;
     std::vector<Card> m_arrCard;
-    std::optional<Grip> m_grip; ///< while the touch can still become a tap
+    const Card* m_pPicked = nullptr; ///< while the touch can still become a tap on it
 };
 
 } // namespace mv::training

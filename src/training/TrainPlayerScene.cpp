@@ -24,8 +24,8 @@ constexpr std::string_view kClick = "skill-get.mp3";
 constexpr Text kNothingToHeal{"넌 건강해!", "YOU STRONG, DUDE!"};
 constexpr Text kNoRedBall{"레드볼이\n부족하다", "NOT ENOUGH\nRED-BALL"};
 
-/// Its buttons swell under the finger and stand two thirds of a button from the middle. A half-size panel would not
-/// hold the question's three rows at their size above the buttons, so the panel grows to fit the rows.
+/// A half-size box with the message in its middle and its buttons, which swell under the finger, two thirds of a button
+/// either side of the middle. They hang from the box's lower edge, where the question's three rows leave them room.
 MessagePrint redBallPrint() {
     const float text = 25 / uiScale();
     // The buttons are set finer on finer windows, like the text, but stand as far apart as full-size ones would.
@@ -33,8 +33,12 @@ MessagePrint redBallPrint() {
             .koreanText = text,
             .buttonScale = 1 / uiScale(),
             .buttonPressedScale = 1.1f,
-            .buttonSpread = uiScale() / 1.5f,
-            .rowHoldsText = true};
+            .frame = MessageFrame{.panelScale = 0.5f,
+                                  .textRise = 0,
+                                  .buttonsDrop = 0.5f,
+                                  .buttonSpread = uiScale() / 1.5f,
+                                  .textMargin = 6,
+                                  .textClearsButtons = true}};
 }
 
 /// A half-size panel with its OK 35 units under the middle.
@@ -48,8 +52,9 @@ MessagePrint messagePrint() {
             .frame = MessageFrame{.panelScale = 0.5f, .textRise = 0.1f, .buttonsDrop = 35 / panelHeight}};
 }
 
-Message notice(const Words& text) {
-    return {.text = text, .entrance = Entrance::Bounce, .buttonSound = kClick};
+/// The red ball's refusals click again when they are dismissed; the start's are dismissed in silence.
+Message notice(const Words& text, std::string_view okSound = "") {
+    return {.text = text, .entrance = Entrance::Bounce, .buttonSound = okSound};
 }
 
 } // namespace
@@ -89,7 +94,6 @@ void TrainPlayerScene::openCard(int id) {
     m_bPicked = true;
     game().TrainPlayerId = id;
     audio().playEffect(kClick);
-    m_list.highlight(id);
     m_pInfoPanel.show_info(openPlayer());
     m_tutor.tell(tutorial::Event::CardOpened);
 }
@@ -105,11 +109,11 @@ void TrainPlayerScene::selectRecover() {
     if (!team::needsRecovery(openPlayer())) {
         playKeptEffect("buy-fail.mp3");
         audio().playEffect(kClick);
-        return m_pRedBallPopup.say(notice(kNothingToHeal));
+        return m_pRedBallPopup.say(notice(kNothingToHeal, kClick));
     }
 
     audio().playEffect("button.mp3");
-    if (game().MyHeal < 1) return m_pRedBallPopup.say(notice(kNoRedBall));
+    if (game().MyHeal < 1) return m_pRedBallPopup.say(notice(kNoRedBall, kClick));
     m_pRedBallPopup.say({.text = {"진짜 레드볼\n마실꺼야?", "ARE YOU SURE\nTO DRINK\nRED-BALL??"},
                          .buttons = Message::Buttons::OkAndNo,
                          .entrance = Entrance::Bounce,

@@ -29,6 +29,7 @@ void addDemonstration(Node& button, FacilityCode facility) {
             hero.m_iAniCode = ANI_EVENT_BARBEL; // first: a player at rest would drop the barbell at once
             hero.getObject(OBJ_BARBELL, 0, 10);
             hero.m_pHandObject->setScale(1.5f);
+            hero.m_pRightHand->setZ(-3); // the bar, in that hand, passes behind the head
             break;
         case FACILITY_HEALTH: hero.m_iAniCode = ACT_GUARD; break;
         case FACILITY_DODGE: {

@@ -15,7 +15,7 @@ constexpr Color kLockedGrey{50, 50, 50};
 constexpr float kLongestTap = 10;
 
 /// White over black twins two units apart on a half-size box: the message a little above its middle, the button on its
-/// lower edge.
+/// lower edge, where it does not shrink under the finger.
 MessagePrint cautionPrint() {
     const float text = 25 / uiScale();
     return {.title = {.size = 20 / uiScale(), .shadowOffset = 2},
@@ -23,6 +23,7 @@ MessagePrint cautionPrint() {
             .koreanText = text,
             .textShadowOffset = 2,
             .caption = 15 * uiScale(), // grows with its button, which is drawn at the window's scale
+            .buttonPressedScale = 1,   // its pressed picture is the same as its resting one
             .frame = MessageFrame{.textRise = 1 / 1.85f - 0.5f, .buttonsDrop = 0.5f}};
 }
 
@@ -97,7 +98,8 @@ bool TrainSelectScene::isBrowsing() const {
 
 void TrainSelectScene::touchesBegan(Touches touches) {
     const Point touch = touches.front().location;
-    const bool onFrontCard = distance(touch, windowCentre()) <= 0.75f * cardWidth();
+    // A tap may begin within a card's width of a point half a card right of the middle.
+    const bool onFrontCard = distance(touch - Point{cardWidth() / 2, 0}, windowCentre()) <= cardWidth();
     m_fTouchStartX = isBrowsing() && onFrontCard ? std::optional(touch.x) : std::nullopt;
 }
 

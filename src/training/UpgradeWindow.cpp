@@ -11,6 +11,7 @@ constexpr float kPanelScale = 0.8f;
 constexpr float kRightX = 62;
 constexpr float kDividerX = -25;
 constexpr float kPreviewPitch = 52;
+constexpr float kPreviewY = 4;
 
 /// The better the facility, the better the blow.
 int showpiece(int facilityLevel) {
@@ -26,7 +27,9 @@ int showpiece(int facilityLevel) {
 
 UpgradeWindow::UpgradeWindow(std::function<void()> onStart, std::function<void()> onClose)
     : Popup(kPanelScale, {.offset = {0, -26}}) {
-    addTitle("UPGRADE TRAINING", {.size = 17}).moveBy(units(0, -4));
+    TextLabel& title = addTitle("UPGRADE TRAINING", {.size = 17});
+    title.moveBy(units(0, -4));
+    title.setZ(1); // over the preview panel's top
     addCloseButton(std::move(onClose));
     addSprite(body(), "ui-info_Dotted_line.png", {.offset = {kDividerX, -4}, .scale = {1, 0.85f}});
     addCoach();
@@ -41,7 +44,6 @@ void UpgradeWindow::addCoach() {
     addLabel(badge, "UPGRADE", {.size = 8}, {.at = onNode(badge, 2 / 5.0f, 0.5f)});
     addLabel(badge, game().FacilityLv + 1, {.size = 8}, {.at = onNode(badge, 5 / 6.0f, 0.5f)});
 
-    addSprite(body(), "ui-base.png", {.offset = coach});
     addPuppet(body(), {.id = CHAR_ROSTER_03, .team = game().MyTeam}, {.offset = coach, .scale = 0.55f})
         .hero()
         .m_iAniCode = showpiece(game().FacilityLv);
@@ -51,13 +53,14 @@ void UpgradeWindow::addCoach() {
 }
 
 void UpgradeWindow::addPreview() {
-    // Our preview panel is tall: at its full 0.8 it would reach over the start button.
-    addSprite(body(), "ui-info_R_back.png", {.offset = {kRightX, 12}, .scale = {0.8f, 0.48f}});
+    // The start button is drawn over the panel's foot; its top keeps clear of the window's frame.
+    addSprite(body(), "ui-info_R_back.png", {.offset = {kRightX, kPreviewY}, .scale = 0.8f});
     const int level = game().FacilityLv + 1;
     if (level > kSessionsPerFacility) return;
 
     for (int index = 0; const Facility& facility : kFacilities) {
-        const Point offset{kRightX + kPreviewPitch * static_cast<float>(index % 3 - 1), index < 3 ? 35.0f : -11.0f};
+        const Point offset{kRightX + kPreviewPitch * static_cast<float>(index % 3 - 1),
+                           kPreviewY + (index < 3 ? 23.0f : -23.0f)};
         addSprite(body(), sessionOf(facility.code, level).picture(), {.offset = offset, .scale = 0.3f});
         ++index;
     }

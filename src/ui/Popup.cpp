@@ -105,6 +105,8 @@ void MessagePopup::sayInFrame(const Message& message, const MessageFrame& frame)
             addLabel(m_contents, message.title, m_print.title, {.offset = {0, frame.titleRise * panel.height}});
         roomTop = std::min(roomTop, frame.titleRise * panel.height - title.height() / unit() / 2);
     }
+    const float buttonHead = buttonsY + m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").height / 2;
+    if (frame.textClearsButtons) roomTop = std::min(roomTop, 2 * textY - buttonHead - frame.textMargin);
     const Size room{panel.width - 2 * frame.textMargin, 2 * (roomTop - textY)};
     const TextLabel& text = addLabel(
         m_contents, message.text,
@@ -112,7 +114,6 @@ void MessagePopup::sayInFrame(const Message& message, const MessageFrame& frame)
         {.offset = {0, textY}});
     // The face stands halfway between the text's foot and the buttons' heads.
     const float textFoot = textY - text.height() / unit() / 2;
-    const float buttonHead = buttonsY + m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").height / 2;
     addFace(message, (textFoot + buttonHead) / 2, frame.faceScale);
     const float spread = frame.buttonSpread * m_print.buttonScale * pictureUnits("ui-mm-bt_6.png").width;
     addButtons(message, buttonsY, spread);

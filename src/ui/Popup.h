@@ -97,6 +97,8 @@ struct MessageFrame {
     float buttonSpread = 1 / 1.5f; ///< of each of two buttons from the middle, in button widths
     float faceScale = 0.7f;        ///< of the face, which stands between the text and the buttons
     float textMargin = 12;         ///< what a text leaves clear inside the panel's edges before it shrinks, in units
+    /// Whether a long text shrinks about its middle until it clears the buttons' heads too, by `textMargin`.
+    bool textClearsButtons = false;
 };
 
 /// The sizes of what a message popup writes, in units, and of its buttons.

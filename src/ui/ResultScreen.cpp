@@ -7,7 +7,9 @@
 namespace mv {
 
 namespace {
-// The title plate and its stars stand above our framed ballpark.
+// The title plate and its stars stand above the match's framed ballpark, and above the training's score plate: hung
+// from the training's panel, which is taller than the plate's place allows, the plate would lie under the score plate
+// and the stars over the points.
 constexpr Point kPlateOffset{0, 138};
 constexpr Point kTitleOffset{0, 141};
 constexpr float kStarsY = 97;

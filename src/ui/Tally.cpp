@@ -115,6 +115,7 @@ void LevelBar::countUp(int level, int xp, int gain, std::function<int(int)> need
 void LevelBar::count() {
     if (m_gain.isDone()) return unschedule(&LevelBar::count);
     m_xp += m_gain.take();
+    m_firstPrefix = "Lv."; // a level that counts is written anew
     // At the top a full bar starts again from nothing, and that is celebrated too.
     for (int needed = m_needed(m_level); needed > 0 && m_xp >= needed; needed = m_needed(m_level)) {
         if (m_level < kMaxLevel) {
@@ -125,7 +126,6 @@ void LevelBar::count() {
             m_xp = 0;
             m_gain = {};
         }
-        m_firstPrefix = "Lv.";
         audio().playEffect("level-up.mp3");
         if (onLevelUp) onLevelUp(m_level);
     }

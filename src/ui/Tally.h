@@ -102,7 +102,7 @@ public:
     /// A bar that needs nothing is empty.
     void setAmount(int amount, int needed);
     void setLevel(int level, std::string_view prefix = "Lv.");
-    /// How the level reads until the bar has gained one.
+    /// How the level reads until the bar counts.
     void setFirstLevelPrefix(std::string_view prefix) { m_firstPrefix = prefix; }
 
     /// Shows the experience and lets the gain flow in, level after level, until it is used up. Reaching the top level,
@@ -122,7 +122,7 @@ private:
     int m_xp = 0;
     CountUp m_gain;
     std::function<int(int)> m_needed;
-    std::string_view m_firstPrefix = "Lv."; ///< until a level is gained
+    std::string_view m_firstPrefix = "Lv."; ///< until the count starts
 };
 
 } // namespace mv

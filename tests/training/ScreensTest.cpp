@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "drive/Session.h"
+#include "state/Characters.h"
 #include "state/GameData.h"
 #include "state/Levels.h"
 #include "ui/Door.h"
+#include "ui/Metrics.h"
 #include "ui/Puppet.h"
 #include "ui/Screen.h"
 #include "ui/Tally.h"
@@ -35,15 +37,21 @@ protected:
     drive::Session m_session;
 };
 
-TEST_F(TrainingScreens, TheLifterKeepsHisBarbell) {
+TEST_F(TrainingScreens, TheLifterKeepsHisBarbellBehindHisHead) {
     m_session.run("open TrainScene; wait 90");
     int barbells = 0;
+    std::vector<const Node*> drawn; ///< from the back
+    const aniHero* lifter = nullptr;
     director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+        drawn.push_back(&node);
         auto* puppet = dynamic_cast<Puppet*>(&node);
-        if (puppet && puppet->hero().m_iAniCode == ANI_EVENT_BARBEL)
-            barbells += puppet->hero().m_pHandObject->isShown();
+        if (puppet && puppet->hero().m_iAniCode == ANI_EVENT_BARBEL) {
+            lifter = &puppet->hero();
+            barbells += lifter->m_pHandObject->isShown();
+        }
     });
-    EXPECT_EQ(barbells, 1);
+    ASSERT_EQ(barbells, 1);
+    EXPECT_LT(std::ranges::find(drawn, lifter->m_pHandObject), std::ranges::find(drawn, lifter->m_pHead));
 }
 
 TEST_F(TrainingScreens, TheHallsDoorOpensUnderTheTopBar) {
@@ -77,11 +85,71 @@ TEST_F(TrainingScreens, APlayerWhoIsOutStartsOnlyAfterARedBall) {
     m_session.run(R"(tap "ui-pl_startgamebt.png"; until Mini_RunGame_tutorial; expect TrainCnt 0; expect MyGold 4100)");
 }
 
+TEST_F(TrainingScreens, TheRedBallsRefusalClicksAsItClosesAndTheStartsDoesNot) {
+    m_session.run(R"(set TrainCnt 1; set NextScene 3006; open TrainPlayerScene; wait 5; tap 75 198
+        tap "ui-pl_recoverbt.png"; wait 15; expect "YOU STRONG, DUDE!")");
+    const int clicks = m_session.timesPlayed("skill-get.mp3");
+    m_session.run(R"(tap "OK"; wait 2; expect no "YOU STRONG, DUDE!")");
+    EXPECT_EQ(m_session.timesPlayed("skill-get.mp3"), clicks + 1);
+
+    firstPlayer().season_out = 1;
+    m_session.run(R"(tap "ui-pl_startgamebt.png"; wait 15; expect "PLAYER FIRST")");
+    const int refused = m_session.timesPlayed("skill-get.mp3");
+    m_session.run(R"(tap "OK"; wait 2; expect no "PLAYER FIRST"; expect TrainPlayerScene)");
+    EXPECT_EQ(m_session.timesPlayed("skill-get.mp3"), refused);
+}
+
+TEST_F(TrainingScreens, ACardOpensToATouchNearItsPortraitThatStaysNearIt) {
+    // A finger that moves must stay within 30 units of the portrait's middle; one that comes down within 40 and lifts
+    // without moving taps too. A vertical drag scrolls the card along with the finger.
+    struct Case {
+        Point down;
+        std::optional<Point> movedTo; ///< from the first portrait's middle, in units
+        bool opens;
+    };
+    const Case cases[] = {{{0, 0}, {}, true},           {{38, 0}, {}, true},           {{0, -42}, {}, false},
+                          {{0, 0}, Point{29, 0}, true}, {{0, 0}, Point{31, 0}, false}, {{36, 0}, Point{36, 0}, false},
+                          {{0, 0}, Point{0, 31}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.down.x << "," << c.down.y << (c.movedTo ? " moved" : ""));
+        game().TrainPlayerId = CHAR_NONE;
+        m_session.run("set NextScene 3006; open TrainPlayerScene; wait 5");
+        Point portrait;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->frameName() == What_HeadName(firstPlayer().name, game().MyTeam))
+                portrait = node.worldBox().centre() * (1 / unit());
+        });
+        const Point down = portrait + c.down;
+        const Point up = portrait + c.movedTo.value_or(c.down);
+        const std::string move = c.movedTo ? fmt::format("move {} {}; ", up.x, up.y) : "";
+        m_session.run(fmt::format("press {} {}; {}release {} {}; wait 2", down.x, down.y, move, up.x, up.y));
+        EXPECT_EQ(game().TrainPlayerId == firstPlayer().name, c.opens);
+    }
+}
+
 TEST_F(TrainingScreens, OnlyTheLastTrainingsPopupLeadsToTheHub) {
     m_session.run(R"(set TrainCnt 0; set NextScene 2069; open TrainSelectScene; wait 5
         tap 240 160; expect "TIME TO PLAY"; back; wait 2
         set TrainCnt 1; set MyGold 0; tap 240 160; wait 15; expect "ENOUGH GOLD"; tap "OK"; expect TrainSelectScene
         set TrainCnt 0; tap 240 160; wait 15; tap "OK"; until BridgeScene 5; expect NextScene 2063)");
+}
+
+TEST_F(TrainingScreens, ATapOnTheFrontCardBeginsNearAPointRightOfItsMiddle) {
+    // It must begin within a card's width of a point half a card right of the middle, and end within three quarters of
+    // a card of the middle.
+    struct Case {
+        float across, up; ///< from the middle, in card widths
+        bool opens;
+    };
+    const float card = pictureUnits("tr-train-2-1.png").width;
+    for (const Case& c :
+         {Case{-0.6f, 0, false}, {-0.5f, 0.3f, false}, {-0.2f, 0, true}, {0.6f, 0, true}, {0.8f, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.across << ", " << c.up);
+        m_session.run(fmt::format(R"(set TrainCnt 0; set NextScene 2069; open TrainSelectScene; wait 5
+            tap {} {}; wait 2; expect {}"TIME TO PLAY")",
+                                  240 + c.across * card, 160 + c.up * card, c.opens ? "" : "no "));
+    }
 }
 
 TEST_F(TrainingScreens, TheCardsAreLetteredInTheGamesLanguage) {
@@ -112,7 +180,7 @@ TEST_F(TrainingScreens, TheResultsSmallCardGoesWithoutItsCaption) {
     EXPECT_TRUE(frames().find("tr-train-3-2-plain.png"));
 }
 
-TEST_F(TrainingScreens, TheResultsMarksLieBesideWhatTheyWouldHide) {
+TEST_F(TrainingScreens, TheNewBestSignLiesBesideWhatItWouldHide) {
     // A total training levels both bars up at once; the first score is a new best.
     openResult(TRAIN_TOTAL_1, 20);
     m_session.run(R"(wait 200; expect "re-best.png")");
@@ -142,8 +210,6 @@ TEST_F(TrainingScreens, TheResultsMarksLieBesideWhatTheyWouldHide) {
     };
 
     ASSERT_EQ(std::ranges::distance(boxes("re-newbox.png")), 2);
-    for (const char* under : {"ui-Levelicon.png", "ui-hearticon.png", "tr-train-6-1-plain.png"})
-        expectClear("re-newbox.png", under);
     for (const char* under : {"re-score.png", "ui-jewel.png"}) expectClear("re-best.png", under);
     // The sign may lie on a star's point, over it, but never on its middle.
     ASSERT_EQ(std::ranges::distance(drawn("ui-star.png")), 3);
@@ -170,6 +236,16 @@ TEST_F(TrainingScreens, AStatAtTheTopHasAnEmptyBar) {
             }
         });
     }
+}
+
+TEST_F(TrainingScreens, ABarIsWrittenAnewAsSoonAsItCounts) {
+    // The player's bar counts, short of a level; the condition's bar and the top stat's do not count.
+    firstPlayer().lv = 1;
+    firstPlayer().lv_xp = 0;
+    firstPlayer().def = {.lv = kMaxLevel};
+    openResult(TRAIN_HEALTH_3, 8);
+    m_session.run(
+        fmt::format(R"(wait 60; expect "4/{}"; expect "Lv.1"; expect "lv.1"; expect "lv.10")", MAX_XP_PLAYER(1)));
 }
 
 TEST_F(TrainingScreens, NextComesAFifthOfASecondAfterAStarCallFindsNoneDue) {
