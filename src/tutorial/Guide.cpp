@@ -125,8 +125,9 @@ void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
     m_pOwnerLabel.setText(line.text);
     m_iOwnerMood = line.mood;
     placeHand(m_gesture.opening);
-    if (m_gesture.target && m_gesture.opening.at)
-        m_pOwnerLeftHand.moveBy(aim({m_gesture.opening.at, m_gesture.opening.rotation}, m_gesture.target));
+    const Formula raisedTo = m_gesture.raisedTo ? m_gesture.raisedTo : m_gesture.target;
+    if (raisedTo && m_gesture.opening.at)
+        m_pOwnerLeftHand.moveBy(aim({m_gesture.opening.at, m_gesture.opening.rotation}, raisedTo));
 }
 
 void Guide::fitText(float scale) {

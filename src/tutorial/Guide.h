@@ -115,6 +115,8 @@ struct Gesture {
     /// For a sweep, in the window: where the fingertip lands in the last pose; the poses between move by their share
     /// of the way from the first.
     Formula goal = nullptr;
+    /// In the window: where the fingertip lands in the opening when that is not the target.
+    Formula raisedTo = nullptr;
     bool handInFront = false; ///< the hand is drawn over his body, not behind it
 };
 

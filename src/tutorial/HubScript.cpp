@@ -59,6 +59,7 @@ constexpr Formula kStartButton = [](const Measures& m) { return m.placeOf("mm-bt
 constexpr Formula kTrainingButton = [](const Measures& m) { return m.placeOf("mm-bt1.png", Pick::Lowest); };
 constexpr Formula kPlayerMarket = [](const Measures& m) { return m.placeOf("mm-bt2-1.png"); };
 constexpr Formula kRefreshButton = [](const Measures& m) { return m.placeOf("mm-recuirt-bt1.png"); };
+constexpr Formula kWeaponBooth = [](const Measures& m) { return m.placeOf("mm-bt2-2.png"); };
 constexpr Formula kBank = [](const Measures& m) { return m.placeOf("mm-bt2-3.png"); };
 constexpr Formula kStatusButton = [](const Measures& m) { return m.placeOf("ui-sc_status.png"); };
 
@@ -156,7 +157,7 @@ constexpr Step Tut_Ctrl5_1{.line = line("만약 돈이 필요하면\n은행에 �
                            .then = &Tut_Ctrl5_2};
 constexpr Step kWeaponMarket{.line = line("여기는 무기거래소야.\n좋은무기 많으니깐\n둘러보라고.",
                                           "tihs is\nweapon market.\nit has a lot\nof good stuff", 10),
-                             .act = point(kAtWeaponMarket, 0),
+                             .act = point(kAtWeaponMarket, 0, kWeaponBooth),
                              .spot = &OwnerMove,
                              .seconds = 5,
                              .then = &Tut_Ctrl5_1};

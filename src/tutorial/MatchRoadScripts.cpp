@@ -51,22 +51,26 @@ Point startItem(const Measures& m, float share) {
     return {1.5f * m.body.width + share * start.width, m.H / m.s / 2 - 3 * start.height};
 }
 
-// His raised finger and his taps would be on another day and on the drop item: they are moved onto today and START.
-constexpr Gesture kAtDay{
-    .rhythm = kPoint,
-    .poses = {Pose{[](const Measures& m) { return dayCell(m, 2.1f); }, -25},
-              Pose{[](const Measures& m) { return dayCell(m, 2.2f); }, -25}},
-    .opening = kFingerRaised,
-    .tick = std::nullopt,
-    .target = [](const Measures& m) { return m.placeOf("ui-box1.png", Measures::Pick::Leftmost); }};
+constexpr Formula kToday = [](const Measures& m) { return m.placeOf("ui-box1.png", Measures::Pick::Leftmost); };
+constexpr Formula kStartItem = [](const Measures& m) { return m.placeOf("ui-sc_start.png"); };
+
+// Raised beside him, his finger would rest on another day or on the drop item, or point at nothing, as the window
+// goes; so it is raised onto the control that he asks for. His taps would be on the third day, not on today, so
+// they are moved onto today; those at START tap its foot as they are.
+constexpr Gesture kAtDay{.rhythm = kPoint,
+                         .poses = {Pose{[](const Measures& m) { return dayCell(m, 2.1f); }, -25},
+                                   Pose{[](const Measures& m) { return dayCell(m, 2.2f); }, -25}},
+                         .opening = kFingerRaised,
+                         .tick = std::nullopt,
+                         .target = kToday};
 constexpr Gesture kAtStart{.rhythm = kPoint,
                            .poses = {Pose{[](const Measures& m) { return startItem(m, 1); }, -25},
                                      Pose{[](const Measures& m) { return startItem(m, 1.1f); }, -25}},
                            .opening = kFingerRaised,
                            .tick = std::nullopt,
-                           .target = [](const Measures& m) { return m.placeOf("ui-sc_start.png"); }};
+                           .raisedTo = kStartItem};
 constexpr Gesture kTalking{.tick = std::nullopt};
-constexpr Gesture kTalkingRaised{.opening = kFingerRaised, .tick = std::nullopt, .target = kAtStart.target};
+constexpr Gesture kTalkingRaised{.opening = kFingerRaised, .tick = std::nullopt, .raisedTo = kStartItem};
 
 constexpr Line kStart6 = line(kPressStart, "START GAME!!", true, 13);
 constexpr Line kStart7 = line(kPressStart, "START GAME!!", false, 13);

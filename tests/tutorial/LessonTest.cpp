@@ -187,17 +187,20 @@ const Node* shownPart(Guide& guide, std::string_view frame) {
     return found;
 }
 
+/// The share of a's box that b's covers.
+float covered(const Rect& a, const Rect& b) {
+    const float across = std::max(0.0f, std::min(a.right(), b.right()) - std::max(a.x, b.x));
+    const float up = std::max(0.0f, std::min(a.top(), b.top()) - std::max(a.y, b.y));
+    return across * up / (a.width * a.height);
+}
+
 /// The share of the hand's box that his body does not cover.
 float handInSight(Guide& guide) {
     const Node* body = shownPart(guide, "tu-body.png");
     const Node* hand = shownPart(guide, "tu-left-hands");
     if (!body || !hand) return 0;
     if (hand->z() >= 0) return 1;
-    const Rect a = hand->worldBox();
-    const Rect b = body->worldBox();
-    const float across = std::max(0.0f, std::min(a.right(), b.right()) - std::max(a.x, b.x));
-    const float up = std::max(0.0f, std::min(a.top(), b.top()) - std::max(a.y, b.y));
-    return 1 - across * up / (a.width * a.height);
+    return 1 - covered(hand->worldBox(), body->worldBox());
 }
 
 /// Plays the lesson on a small and a large window, letting `look` see each task as it is asked, until it says stop.
@@ -255,6 +258,28 @@ TEST(Lesson, HisFingerReachesTheSlotThatHoldsTheSkill) {
         return false;
     });
     EXPECT_EQ(looked, 2) << "the skill is asked for on both windows";
+}
+
+TEST(Lesson, HeTapsOnTheSwitchButtonAndLeavesThePlayersFaceInSight) {
+    int looked = 0;
+    lookAtEveryTask([&](Lesson& lesson, const Task& task) {
+        if (task.step != SwitchPlayer) return true;
+        ++looked;
+        const Rect button = drive::lookFor("mg-left_2.png").at(0).box;
+        // The middle of his head's picture, which his face fills.
+        const Rect head = lesson.find<LessonField>()[LessonField::PlayerB].m_pHead->worldBox();
+        const Rect face{head.x + head.width / 4, head.y + head.height / 4, head.width / 2, head.height / 2};
+        int onButton = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            lesson.wait(1);
+            Guide& guide = lesson.find<Guide>();
+            if (button.contains(guide.fingertip())) ++onButton;
+            EXPECT_LT(covered(face, shownPart(guide, "tu-left-hands")->worldBox()), 0.05f) << "frame " << frame;
+        }
+        EXPECT_GT(onButton, 20);
+        return false;
+    });
+    EXPECT_EQ(looked, 2);
 }
 
 /// Plays the lesson frame by frame, noting the frame on which each line is first shown and on which each of my

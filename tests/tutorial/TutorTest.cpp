@@ -206,6 +206,7 @@ TEST(Tutor, HisFingerLandsOnTheControlThatHeAsksFor) {
         {"set tutorialStage 3; open MainMenuScene; wait 2", "ui-sc_status.png"},
         {R"(set tutorialStage 3; open MainMenuScene; wait 20; tap "ui-sc_status.png"; until "TRAINING!" 700)",
          "mm-bt1.png", "training"},
+        {R"(set tutorialStage 5; open MainMenuScene; until "weapon market."; wait 30)", "mm-bt2-2.png"},
         {R"(set tutorialStage 5; open MainMenuScene; until "bank")", "mm-bt2-3.png"},
     };
     for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {

@@ -113,6 +113,11 @@ TutorialGameScene::TutorialGameScene()
         const std::vector<Point> fans = m_fans.cardsToPick();
         if (name == kFaceToBin) return m_players.faceToBin();
         if (name == kBin) return m_players.trashCan();
+        if (name == kSwitchButton) {
+            const Button& button = *m_buttons[static_cast<int>(CornerButton::SwitchPlayer)];
+            // On the arrow, clear of the button's name and of the face of the player under it.
+            return button.convertToWorld(onNode(button, 0.9f, 0.8f));
+        }
         if (fans.empty()) return std::nullopt;
         if (name == kFirstFan) return fans.front();
         if (name == kLastFan) return fans.back();
@@ -276,7 +281,7 @@ void TutorialGameScene::aniRun3() {
     m_field.swingBat(PlayerA);
     m_field.wait(PlayerB);
     m_field.flyOff(Opponent2);
-    say(kSwitchPlayer, kAtLowerButton);
+    say(kSwitchPlayer, kAtSwitchPlayer);
     m_guide.turnAt(kRightEdge, true);
     OwnerMoveRight();
 }
@@ -400,7 +405,7 @@ void TutorialGameScene::say(const Line& line, const Gesture& gesture) {
 }
 
 void TutorialGameScene::tintButton(const Beat& beat) {
-    const bool lower = m_pointedAt == &kAtLowerButton;
+    const bool lower = m_pointedAt == &kAtLowerButton || m_pointedAt == &kAtSwitchPlayer;
     if (!lower && m_pointedAt != &kAtUpperButton) return;
     const CornerButton left = lower ? CornerButton::SwitchPlayer : CornerButton::SelectAll;
     const CornerButton right = lower ? CornerButton::Players : CornerButton::Fans;
