@@ -25,7 +25,9 @@ constexpr float kTapSlack = 30;
 
 MarketLoanScene::MarketLoanScene()
     : Screen(SCENE_LOAN),
-      m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -115}, .z = 2})) {
+      // On the panel's foot, but no lower: further down it would touch the bottom edge of a 3:2 window, where the
+      // panel's foot lies just above it.
+      m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -112}, .z = 2})) {
     addTiledBackground(*this, 0, kMenuTiling);
     m_panel.setPosition(windowCentre() + units(120, -34));
     addTabs();
