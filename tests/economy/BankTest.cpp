@@ -87,6 +87,17 @@ TEST_F(Bank, OpensOneFundWithNoMoreThanMyGold) {
     run(R"(tap "mk-fun-bt.png"; wait 20; expect "have fund account")");
 }
 
+TEST_F(Bank, AMessageGoesAtTheEndOfAnyTouchAndLeavesTheTopBarWorking) {
+    game().CurrentSeasonType = SEASON_POST;
+    game().CurrentWeek = 6;
+    enterDesk("mk-fun-bt.png");
+    run(R"(expect "Closed until"; tap "mk-ex-bt.png"; wait 2; expect no "Closed until"; expect MarketBankScene)");
+    run(R"(tap "mk-fun-bt.png"; wait 2; press "mk-lo-bt.png"; release 5 5; expect no "Closed until")");
+    run(R"(tap "mk-fun-bt.png"; wait 2; expect "Closed until"; tap "ui-Chargebt.png"; until BridgeScene 60)");
+    EXPECT_EQ(game().NextScene, SCENE_JEWEL_STORE);
+    run(R"(open MarketBankScene; wait 2; tap "mk-fun-bt.png"; wait 2; tap "ui-backbt.png"; until MainMenuScene)");
+}
+
 TEST_F(Bank, AFundPaysOnceAfterTenDaysLessTheBanksShare) {
     game().MyGold = 8765;
     game().CurrentSeasonType = SEASON_REGULAR;
