@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "notices/AdLayer.h"
+#include "economy/Counter.h"
 #include "state/Loans.h"
 #include "ui/Backdrops.h"
 #include "ui/Flourishes.h"
@@ -17,7 +17,6 @@ constexpr std::string_view kOpenTab = "mk-recuirt-bt1.png";
 constexpr Text kTabNames[] = {
     {"선수담보", "PLAYER"}, {"트로피담보", "TROPHY"}, {"부동산담보", "MORTGAGE"}, {"신용대출", "CREDIT"}};
 
-constexpr int kBankerLook = 2;
 /// A finger that travels further, in units, is scrolling.
 constexpr float kTapSlack = 30;
 
@@ -65,8 +64,7 @@ void MarketLoanScene::addCreditDesk() {
     addRays(gems, {.opacity = 150});
     addButton(gems, "ui-money-buygems_bt.png", [this] { BuyGemMenuSelect(); }, {.z = 1});
     gems.run(act::bob(10, 0.5f));
-    addSprite(m_creditDesk, "ui-base.png", {.offset = {0, -136}, .scale = 1.3f});
-    notices::addModel(m_creditDesk, kBankerLook, {.offset = {0, -132}, .scale = 1.1f});
+    addBanker(m_creditDesk, {.offset = {0, -132}, .scale = 1.1f});
 }
 
 void MarketLoanScene::openTab(LoanTab tab) {

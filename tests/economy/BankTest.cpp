@@ -43,6 +43,15 @@ TEST_F(Bank, ExchangesBothWaysAndARefusalChangesNothing) {
     run("back; until MarketBankScene");
 }
 
+TEST_F(Bank, TheBankerStandsWithoutShoesOrFloor) {
+    for (const char* counter :
+         {"MarketExchangeScene; wait 60", "MarketPaymentScene", "MarketLoanScene; wait 2; tap \"CREDIT\""}) {
+        run(fmt::format("open {}; wait 2", counter));
+        run(R"(expect "body30-4-2.png"; expect "head30-2.png"; expect "lhands30-1-2.png")");
+        run(R"(expect no "rfoot30-2.png"; expect no "lfoot30-2.png"; expect no "ui-base.png")");
+    }
+}
+
 /// On the smallest window and on a wide Korean one, a refused trade's OK stands inside its panel, under the message.
 class ExchangeRefusal : public testing::TestWithParam<drive::Options>, protected drive::Session {
 protected:
