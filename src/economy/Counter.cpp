@@ -1,6 +1,7 @@
 #include "economy/Counter.h"
 
 #include "notices/AdLayer.h"
+#include "ui/Puppet.h"
 
 namespace mv::economy {
 
@@ -20,12 +21,20 @@ Point boxPlace(int box, size_t boxCount) {
 
 } // namespace
 
+void addBanker(Node& parent, const Place& place) {
+    Node& stand = addGroup(parent, {.z = place.z});
+    Place figure = place;
+    figure.z = 0;
+    notices::addModel(stand, kBankerLook, figure);
+    aniHero& banker = dynamic_cast<Puppet&>(*stand.children().front()).hero();
+    for (const int shoe : {rig::SLOT_RFOOT, rig::SLOT_LFOOT}) banker.part(shoe).hide();
+}
+
 Counter::Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle) {
     setPosition(windowCentre());
-    addSprite(*this, "ui-base.png", {.offset = {-166, -122}, .scale = 1.4f});
     // At two and a half times the banker would stand out of the window's top and over the boxes: she is as large as
     // the narrowest window leaves room for.
-    notices::addModel(*this, kBankerLook, {.offset = {-168, -118}, .scale = 1.45f, .z = 201});
+    addBanker(*this, {.offset = {-168, -118}, .scale = 1.45f, .z = 201});
     // The deal's button keeps its size on finer windows: set finer, its caption would run over its edges.
     addButton(*this, "mk-recuirt-bt1.png", [this] { onDeal(); }, {.offset = kDealPlace})
         .withCaption(dealCaption, dealStyle);

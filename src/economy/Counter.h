@@ -10,6 +10,9 @@
 
 namespace mv::economy {
 
+/// The bank's banker, standing still with both gloves thrown up; she shows no shoes.
+void addBanker(Node& parent, const Place& place);
+
 /// The banker beside one or two rows of boxes to choose from, and the button that closes the deal.
 class Counter : public Node {
 public:

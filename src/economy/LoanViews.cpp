@@ -27,7 +27,7 @@ constexpr float kTextLeft = -96;
 
 // The panel's boxes from the top, their heights in box heights, a gap between each two.
 constexpr float kBoxesTop = 123;
-constexpr float kBoxGap = 2;
+constexpr float kBoxGap = 1.25f; ///< small enough that the note under the boxes clears the button on the foot
 constexpr float kCollateralBox = 0.8f;
 constexpr float kPayoutBox = 1;
 constexpr float kInterestBox = 1.5f;

@@ -38,8 +38,9 @@ private:
                      .caption = 15 * uiScale(),
                      .buttonScale = 1 / uiScale(),
                      .buttonPressedScale = 1.1f,
-                     // The message keeps its size wherever it stays inside the panel's frame.
-                     .frame = MessageFrame{.textMargin = 6}});
+                     // The message keeps its size wherever it stays inside the panel's frame. Hangul fill the
+                     // whole em, so the Korean one keeps twice as far in: its long second line would touch the frame.
+                     .frame = MessageFrame{.textMargin = isKorean() ? 12.0f : 6.0f}});
     notices::AdLayer& m_advert = addSibling<notices::AdLayer>(*this);
 };
 

@@ -1,6 +1,7 @@
 #include "economy/MarketBankScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -28,6 +29,7 @@ Point deskPlace(int desk) {
 
 MarketBankScene::MarketBankScene() : Screen(SCENE_BANK) {
     game().LoanTab = LOAN_TAB_PLAYERS;
+    hearTakenTouchesEnd(); // a press on a button closes the message too
     addTiledBackground(*this, 0, kMenuTiling);
     const auto wayTo = [this](Route desk) {
         return [this, desk] {
@@ -111,14 +113,16 @@ void MarketBankScene::signUp() {
 
 void MarketBankScene::refuse(const Words& text) {
     m_message.say({.title = {"안돼", "NONONONONO"}, .text = text, .entrance = Entrance::None});
+    m_messageJustSaid = true;
 }
 
 void MarketBankScene::touchesEnded(Touches /*touches*/) {
-    m_message.close();
+    // Not the press that has just said it.
+    if (!std::exchange(m_messageJustSaid, false)) m_message.close();
 }
 
 void MarketBankScene::start_BackBt() {
-    if (isPanelOpen()) return;
+    if (isFormOpen()) return;
     audio().playEffect("back-button.mp3");
     leaveByTransit(SCENE_MAIN_MENU_FROM_MARKET);
 }
@@ -132,7 +136,7 @@ void MarketBankScene::BackPressed() {
 }
 
 void MarketBankScene::plus_Bts() {
-    if (!isPanelOpen()) Screen::plus_Bts();
+    if (!isFormOpen()) Screen::plus_Bts();
 }
 
 } // namespace mv::economy

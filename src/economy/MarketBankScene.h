@@ -15,7 +15,9 @@ private:
     /// Whether the lobby, or a panel, takes a press now; if so it clicks.
     bool MenuSelect();
     bool acceptPanelPress();
-    bool isPanelOpen() const { return m_form.isOpen() || m_keypad.isOpen() || m_message.isOpen(); }
+    /// The form or its keypad; the message leaves the top bar's buttons working.
+    bool isFormOpen() const { return m_form.isOpen() || m_keypad.isOpen(); }
+    bool isPanelOpen() const { return isFormOpen() || m_message.isOpen(); }
 
     void offerFund();
     /// The form, the keypad or neither.
@@ -39,7 +41,8 @@ private:
         MessagePrint{.buttonScale = 1 / uiScale(),
                      .frame = MessageFrame{.titleRise = 0.36f, .textRise = 0.08f, .buttonsDrop = 0.3f}});
     int m_typedAmount = 0;
-    int m_deposit = 0; ///< what the form shows: the typed amount, once it is confirmed
+    int m_deposit = 0;              ///< what the form shows: the typed amount, once it is confirmed
+    bool m_messageJustSaid = false; ///< until the end of the press that said it
 };
 
 } // namespace mv::economy

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "notices/AdLayer.h"
+#include "economy/Counter.h"
 #include "state/Loans.h"
 #include "ui/Backdrops.h"
 #include "ui/Flourishes.h"
@@ -17,7 +17,6 @@ constexpr std::string_view kOpenTab = "mk-recuirt-bt1.png";
 constexpr Text kTabNames[] = {
     {"선수담보", "PLAYER"}, {"트로피담보", "TROPHY"}, {"부동산담보", "MORTGAGE"}, {"신용대출", "CREDIT"}};
 
-constexpr int kBankerLook = 2;
 /// A finger that travels further, in units, is scrolling.
 constexpr float kTapSlack = 30;
 
@@ -25,7 +24,9 @@ constexpr float kTapSlack = 30;
 
 MarketLoanScene::MarketLoanScene()
     : Screen(SCENE_LOAN),
-      m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -115}, .z = 2})) {
+      // On the panel's foot, but no lower: further down it would touch the bottom edge of a 3:2 window, where the
+      // panel's foot lies just above it.
+      m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -112}, .z = 2})) {
     addTiledBackground(*this, 0, kMenuTiling);
     m_panel.setPosition(windowCentre() + units(120, -34));
     addTabs();
@@ -63,8 +64,7 @@ void MarketLoanScene::addCreditDesk() {
     addRays(gems, {.opacity = 150});
     addButton(gems, "ui-money-buygems_bt.png", [this] { BuyGemMenuSelect(); }, {.z = 1});
     gems.run(act::bob(10, 0.5f));
-    addSprite(m_creditDesk, "ui-base.png", {.offset = {0, -136}, .scale = 1.3f});
-    notices::addModel(m_creditDesk, kBankerLook, {.offset = {0, -132}, .scale = 1.1f});
+    addBanker(m_creditDesk, {.offset = {0, -132}, .scale = 1.1f});
 }
 
 void MarketLoanScene::openTab(LoanTab tab) {

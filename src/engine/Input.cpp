@@ -30,9 +30,11 @@ std::vector<Layer*> layersOf(Node& root) {
     return layers;
 }
 
-void tellLayers(Node& root, void (Layer::*handler)(Touches), Touch touch) {
+void tellLayers(Node& root, void (Layer::*handler)(Touches), Touch touch, bool takenByItem = false) {
     std::vector<Layer*> layers = layersOf(root);
-    std::erase_if(layers, [](const Layer* layer) { return !layer->isTouchEnabled(); });
+    std::erase_if(layers, [&](const Layer* layer) {
+        return !layer->isTouchEnabled() || (takenByItem && !layer->hearsTakenTouchesEnd());
+    });
     for (Layer* layer : layers) {
         // An earlier handler may have removed it or left the scene.
         if (layer->isRunning() && layer->isTouchEnabled()) (layer->*handler)({&touch, 1});
@@ -123,6 +125,7 @@ void Input::continueTouch(Node& root, const Event& event) {
         item->setPressed(inside && !ends);
         if (inside && event.phase == Phase::Ended) item->activate();
     }
+    if (finger.taken && ends && root.isRunning()) tellLayers(root, &Layer::touchesEnded, finger.touch, true);
 }
 
 void Input::loseFingers(Node* root) {

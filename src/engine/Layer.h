@@ -32,6 +32,10 @@ public:
     bool takesTouchesFirst() const { return m_takesTouchesFirst; }
     void takeTouchesFirst() { m_takesTouchesFirst = true; }
 
+    /// Also hears a touch that a menu item took end, after the item.
+    bool hearsTakenTouchesEnd() const { return m_hearsTakenTouchesEnd; }
+    void hearTakenTouchesEnd() { m_hearsTakenTouchesEnd = true; }
+
     virtual void touchesBegan(Touches /*touches*/) {}
     virtual void touchesMoved(Touches /*touches*/) {}
     virtual void touchesEnded(Touches /*touches*/) {}
@@ -44,6 +48,7 @@ private:
     std::vector<std::pair<std::string, Point>> m_keys;
     bool m_touchEnabled = false;
     bool m_takesTouchesFirst = false;
+    bool m_hearsTakenTouchesEnd = false;
 };
 
 /// A layer filled with one colour.

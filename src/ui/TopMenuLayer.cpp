@@ -118,10 +118,12 @@ TextLabel& TopMenuLayer::addBooster() {
     addSprite(*this, "ui-exp2.png", {.at = onMoneyRow(kGoldIconX - 3.3f)});
     const Size icon = pictureSize("ui-exp2.png");
     const float x = box.x + 0.125f * icon.width;
-    // Hangul fill the whole em: at 9 the caption would run into the days above it and onto the icon, so 6.
+    // Hangul fill the whole em: at 9 the caption would run into the days above it and onto the icon, so 6. Even so,
+    // 0.1 and 0.3 icon heights from the row would set the days' foot and its shadow on the caption, so the two stand
+    // a little further apart, inside the box still.
     addLabel(*this, {"일 남음", "DAYS LEFT"}, {.size = 6, .koreanSize = 6},
-             {.at = Point{x, box.y - 0.3f * icon.height}});
-    return addLabel(*this, 0, {.size = 15}, {.at = Point{x, box.y + 0.1f * icon.height}});
+             {.at = Point{x, box.y - 0.38f * icon.height}});
+    return addLabel(*this, 0, {.size = 15}, {.at = Point{x, box.y + 0.15f * icon.height}});
 }
 
 void addTitleRibbon(Node& parent, std::string_view title, bool red, bool shadowed) {

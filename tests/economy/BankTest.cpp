@@ -43,6 +43,15 @@ TEST_F(Bank, ExchangesBothWaysAndARefusalChangesNothing) {
     run("back; until MarketBankScene");
 }
 
+TEST_F(Bank, TheBankerStandsWithoutShoesOrFloor) {
+    for (const char* counter :
+         {"MarketExchangeScene; wait 60", "MarketPaymentScene", "MarketLoanScene; wait 2; tap \"CREDIT\""}) {
+        run(fmt::format("open {}; wait 2", counter));
+        run(R"(expect "body30-4-2.png"; expect "head30-2.png"; expect "lhands30-1-2.png")");
+        run(R"(expect no "rfoot30-2.png"; expect no "lfoot30-2.png"; expect no "ui-base.png")");
+    }
+}
+
 /// On the smallest window and on a wide Korean one, a refused trade's OK stands inside its panel, under the message.
 class ExchangeRefusal : public testing::TestWithParam<drive::Options>, protected drive::Session {
 protected:
@@ -85,6 +94,17 @@ TEST_F(Bank, OpensOneFundWithNoMoreThanMyGold) {
     run(R"(tap "OK"; expect MyGold 0)");
     EXPECT_EQ(game().my_Fund[0], (fundStrt_{.leftday = 10, .origin_money = 1234, .current_money = 1234}));
     run(R"(tap "mk-fun-bt.png"; wait 20; expect "have fund account")");
+}
+
+TEST_F(Bank, AMessageGoesAtTheEndOfAnyTouchAndLeavesTheTopBarWorking) {
+    game().CurrentSeasonType = SEASON_POST;
+    game().CurrentWeek = 6;
+    enterDesk("mk-fun-bt.png");
+    run(R"(expect "Closed until"; tap "mk-ex-bt.png"; wait 2; expect no "Closed until"; expect MarketBankScene)");
+    run(R"(tap "mk-fun-bt.png"; wait 2; press "mk-lo-bt.png"; release 5 5; expect no "Closed until")");
+    run(R"(tap "mk-fun-bt.png"; wait 2; expect "Closed until"; tap "ui-Chargebt.png"; until BridgeScene 60)");
+    EXPECT_EQ(game().NextScene, SCENE_JEWEL_STORE);
+    run(R"(open MarketBankScene; wait 2; tap "mk-fun-bt.png"; wait 2; tap "ui-backbt.png"; until MainMenuScene)");
 }
 
 TEST_F(Bank, AFundPaysOnceAfterTenDaysLessTheBanksShare) {

@@ -62,6 +62,23 @@ TEST_F(Markets, APlayerJoinsForExactlyHisPriceAndOnlyOnce) {
     EXPECT_EQ(game().MyGold, price);
 }
 
+TEST_F(Markets, TheLobbyLetsOnlyThePlayerMarketThroughInItsLessonAndNothingPastItsRefusal) {
+    offer(0, 2019);
+    game().MarketNew = 1;
+    game().tutorialStage = TUTORIAL_STATUS;
+    visit("MarketScene");
+    run(R"(wait 30; tap "mk-weapon.png"; tap "mk-bank.png"; tap "ui-backbt.png"; tap "ui-Chargebt.png"; back; wait 40)");
+    run(R"(expect MarketScene; tap "mk-player.png"; wait 2; expect MarketPlayerScene; expect MarketNew 0)");
+
+    game().tutorialStage = -1;
+    game().Market_Sell_Player[0].name = CHAR_NONE;
+    visit("MarketScene");
+    // Over the shop's top, clear of the refusal's OK.
+    run(R"(tap "mk-player.png"; wait 2; tap 240 200; tap "ui-backbt.png"; tap "ui-Chargebt.png"; wait 40)");
+    run(R"(expect MarketScene; expect "NEED TO RECRUIT"; back; wait 2; expect no "NEED TO RECRUIT"; back)");
+    EXPECT_EQ(game().NextScene, SCENE_MAIN_MENU_FROM_MARKET);
+}
+
 TEST_F(Markets, AThirdMercenaryIsRefusedButEveryOtherPlayerHasRoom) {
     game().MyGold = kMaxMoney;
     game().My_Players[CHAR_ROBOT - CHAR_ROSTER_00] = Get_Fst_PlayerStrt(CHAR_ROBOT);

@@ -49,6 +49,14 @@ TEST_F(Touching, TheTopMostShownItemSwallowsTheTouch) {
     EXPECT_EQ(tap({200, 100}, Point{100, 100}), "ava^") << "began outside";
 }
 
+TEST_F(Touching, OnlyALayerThatAsksHearsTheEndOfATouchThatAnItemTook) {
+    addItem(scene(), 1, "item");
+    scene().add<Listener>(2, diary, "b").hearTakenTouchesEnd();
+    EXPECT_EQ(tap({100, 100}), "itemb^") << "after the item";
+    EXPECT_EQ(tap({100, 100}, Point{200, 100}), "b^") << "released outside";
+    EXPECT_EQ(tap({5, 5}), "bvavb^a^");
+}
+
 TEST_F(Touching, LayersHearTopMostFirstUnlessOneGoesAhead) {
     scene().add<Listener>(1, diary, "b").hide();
     EXPECT_EQ(tap({5, 5}), "bvavb^a^");

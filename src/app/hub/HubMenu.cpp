@@ -55,10 +55,14 @@ Button& addShop(Node& parent, int number, const HubMenu::Handler& onPress) {
 }
 
 Node& addClerk(Node& shop) {
+    Node& stall = addGroup(shop);
     Puppet& clerk =
-        addPuppet(shop, {.id = CHAR_MERCENARY_3, .team = game().MyTeam}, {.offset = {0, -15}, .scale = 0.35f});
+        addPuppet(stall, {.id = CHAR_MERCENARY_3, .team = game().MyTeam}, {.offset = {0, -15}, .scale = 0.35f});
     clerk.hero().m_iAniCode = ANI_JOB;
-    return clerk;
+    // He is taller than the stall's window: its awning hangs in front of his hair, as he stands under it.
+    addSprite(stall, "mm-bt2-1-awning.png",
+              {.offset = {0, pictureUnits("mm-bt2-1.png").height / 2}, .anchor = kTopMiddle, .z = 1});
+    return stall;
 }
 
 /// Above the other buttons.
