@@ -72,13 +72,17 @@ ScheduleLayer::ScheduleLayer()
 void ScheduleLayer::addCalendarHead() {
     TextStyle title = titleStyle(25, kGoldTitle);
     title.shadowDrop = 2;
-    const Header& header =
+    Header& header =
         m_calendar.add<Header>(1, "SCHEDULE", title, Header::Bands::Two, HeaderStack{.top = 11, .step = 3.5f});
-    // The board hangs just under the top band, and the title stands in the middle of that band.
+    // The board hangs just under the top band, over both bands, and the title stands in the middle of that band,
+    // over the board.
     const Point middle{windowCentre().x, header.title().y()};
     constexpr float kBandScale = 4;
+    constexpr int kBoardZ = 1;
+    constexpr int kTitleZ = 50;
     header.title().setY(middle.y + kBandScale / 2 * pictureSize("ui-bar1.png").height);
-    Sprite& board = addSprite(m_calendar, "ui-season.png", {.at = middle, .anchor = kTopMiddle});
+    header.title().setZ(kTitleZ);
+    Sprite& board = addSprite(header, "ui-season.png", {.at = middle, .anchor = kTopMiddle, .z = kBoardZ});
     addLabel(board, game().CurrentSeason, {.size = 20}, {.at = onNode(board, 0.5f, 1.0f / 3), .z = 50});
 
     const float arrowX = 2.5f * pictureSize("ui-sc_leftarrow.png").width;
