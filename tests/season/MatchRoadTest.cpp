@@ -503,6 +503,21 @@ TEST(DayQuestion, KeepsItsButtonsSizeOnAFinerWindow) {
     EXPECT_NEAR(okButtons[0].height, okButtons[1].height, 1);
 }
 
+// The day's window is one picture on every window: its close button and middle mark keep their share of the poster.
+TEST(DayWindow, KeepsItsProportionsOnAFinerWindow) {
+    std::vector<std::array<float, 2>> shares;
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        drive::Session session({.size = size});
+        session.run(R"(new-game 3; set CurrentSeasonType 2034; set CurrentWeek 1; set CurrentDay 15
+            open ScheduleLayer; wait 20; tap "ui-box1.png" #6; wait 10)");
+        const float poster = drive::lookFor("ui-sc_game1.png").at(0).box.width;
+        shares.push_back({drive::lookFor("ui-close.png").at(0).box.width / poster,
+                          drive::lookFor("ui-vs.png").at(0).box.width / poster});
+    }
+    EXPECT_NEAR(shares[0][0], shares[1][0], 0.002f);
+    EXPECT_NEAR(shares[0][1], shares[1][1], 0.002f);
+}
+
 TEST(EventList, StandsAtItsPlaceOrAsNearAsTheBoardLeavesRoomFor) {
     struct Case {
         PixelSize size;
