@@ -28,17 +28,14 @@ constexpr int kQuestionZ = 101;
 constexpr int kTrainingNoticeZ = 100;
 
 /// The day's small popups: a half-size panel with its buttons a quarter of the full-size panel down, on its lower
-/// edge. The buttons and their captions keep their size on finer windows, while they stand as far apart as the
-/// buttons would at the window's scale.
+/// edge, two thirds of a button's width either side of the middle. The buttons and their captions grow with the
+/// window's scale like the panel: at one size in points they would shrink on finer windows.
 MessagePrint dayPopupPrint(float caption) {
     constexpr float kPanelScale = 0.5f;
-    const float fine = 1 / uiScale();
     return {.text = 12,
             .koreanText = 12,
-            .caption = caption, // on the button, so it shrinks with it
-            .buttonScale = fine,
-            .frame = MessageFrame{
-                .panelScale = kPanelScale, .buttonsDrop = 0.25f / kPanelScale, .buttonSpread = 1 / (1.5f * fine)}};
+            .caption = caption,
+            .frame = MessageFrame{.panelScale = kPanelScale, .buttonsDrop = 0.25f / kPanelScale}};
 }
 
 bool inTutorial() {
