@@ -517,6 +517,30 @@ TEST(DayWindow, KeepsItsProportionsOnAFinerWindow) {
     EXPECT_NEAR(shares[0][1], shares[1][1], 0.002f);
 }
 
+// The grid's panel keeps its whole frame in sight under the title's bands, with every square and the start inside it.
+TEST(LineupBoard, ShowsItsWholeFrameUnderTheTitle) {
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        drive::Session session({.size = size});
+        session.run("new-game 3; set CurrentEnemy 5; set GameKind 1121; open SelectScene; wait 10");
+        const Rect start = drive::lookFor("ui-se_start.png").at(0).box;
+        std::optional<Rect> panel;
+        for (const drive::Sighting& sight : drive::lookFor("ui-info_R_back.png")) {
+            if (sight.box.contains(start.centre())) panel = sight.box;
+        }
+        ASSERT_TRUE(panel);
+        float bands = windowSize().height;
+        for (const drive::Sighting& band : drive::lookFor("ui-bar1.png")) bands = std::min(bands, band.box.y);
+        EXPECT_LE(panel->top(), bands);
+        EXPECT_GE(panel->y, 0);
+        for (const drive::Sighting& square : drive::lookFor("ui-se_green.png")) {
+            EXPECT_LT(square.box.top(), panel->top());
+            EXPECT_GT(square.box.y, panel->y);
+        }
+        EXPECT_GT(start.y, panel->y);
+    }
+}
+
 TEST(EventList, StandsAtItsPlaceOrAsNearAsTheBoardLeavesRoomFor) {
     struct Case {
         PixelSize size;
