@@ -84,15 +84,14 @@ TEST_F(StartupTest, TheTitleMusicComesWithTheLogosBangAndNotWithASkip) {
 
     // The logo appears with the bang, as it stands: the quake is all that shakes it.
     open(route::MainTitleScene);
-    play(44);
-    logo = find("tu-logo.png");
-    ASSERT_TRUE(logo);
-    EXPECT_FALSE(logo->isVisible());
-    for (int frame = 0; frame < 10; ++frame, play(1)) {
-        if (!logo->isVisible()) continue;
-        EXPECT_FLOAT_EQ(logo->scale(), 1) << frame;
+    play(40);
+    EXPECT_FALSE(find("tu-logo.png"));
+    for (int frame = 0; frame < 15; ++frame, play(1)) {
+        if (const Node* shown = find("tu-logo.png")) {
+            EXPECT_FLOAT_EQ(shown->scale(), 1) << frame;
+        }
     }
-    EXPECT_TRUE(logo->isVisible());
+    EXPECT_TRUE(find("tu-logo.png"));
     EXPECT_EQ(m_audio.music, "bgm-title.mp3");
     EXPECT_EQ(timesHeard("title-bomb.mp3"), 1);
 }
