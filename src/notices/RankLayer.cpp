@@ -134,21 +134,28 @@ void RankLayer::showTable() {
     showCueWhileRowsAreHidden();
 }
 
-/// While rows lie under the window's lower edge, that edge darkens into the background and an arrow bobs on it. Both
-/// lie on the window's last strip, over a row that reaches out of the window anyway.
+/// While rows lie under the window's lower edge, that edge darkens into the background and an arrow bobs on it. The
+/// shade is lower than a row's figures, and the arrow stands between the win and loss columns, so that neither covers
+/// a figure of a row that is still in sight.
 void RankLayer::addMoreBelowCue() {
-    constexpr int kSteps = 8;
-    constexpr float kStepUnits = 2;
+    constexpr int kSteps = 6;
+    constexpr float kStepUnits = 1.5f;
     constexpr Color kShade{30, 27, 60};
+    constexpr float kArrowScale = 0.8f;
     m_cue = &m_contents.add<Node>(2);
     const float step = kStepUnits * unit();
     for (int i = 0; i < kSteps; ++i) {
         auto& band = m_cue->add<ColorLayer>(0, kShade, 230 * (kSteps - i) / kSteps, Size{windowSize().width, step});
         band.setPosition({0, i * step});
     }
+    const float betweenColumns = (kLogoX + (kColumns[1].valueX + kColumns[2].valueX) / 2) * iconWidth();
+    const float arrowHeight = kArrowScale * pictureUnits("mg-floor_arrow.png").height;
     Sprite& arrow = addSprite(*m_cue, "mg-floor_arrow.png",
-                              {.at = Point{windowCentre().x, kSteps * step / 2}, .scale = 0.8f, .z = 1});
-    arrow.run(act::bob(2, 0.4f));
+                              {.at = Point{windowCentre().x, 0},
+                               .offset = {betweenColumns, 1 + arrowHeight / 2},
+                               .scale = kArrowScale,
+                               .z = 1});
+    arrow.run(act::bob(1, 0.4f));
 }
 
 void RankLayer::showCueWhileRowsAreHidden() {
