@@ -5,7 +5,6 @@
 #include "state/GameData.h"
 #include "state/SaveFolder.h"
 #include "ui/Backdrops.h"
-#include "ui/Flourishes.h"
 #include "ui/Popup.h"
 
 namespace mv::app {
@@ -54,7 +53,6 @@ void MainTitleScene::playIntro() {
         audio().playEffect("title-bomb.mp3");
         audio().playMusic("bgm-title.mp3", Audio::Repeat::Loop);
         m_logo.show();
-        m_logo.run(act::pulse(m_logo.scale()));
     }
     const bool quaking = m_frame >= kLogoLands && m_frame < kQuakeEnds;
     m_stage.setX(quaking ? (m_frame % 2 == 0 ? 1 : -1) * kQuakeUnits * unit() : 0);

@@ -7,6 +7,7 @@
 #include "notices/Bracket.h"
 #include "ui/Backdrops.h"
 #include "ui/Badges.h"
+#include "ui/Flourishes.h"
 #include "ui/Header.h"
 #include "ui/ScrollList.h"
 
@@ -86,6 +87,7 @@ RankLayer::RankLayer()
 
     setTouchEnabled(true);
     close_rank();
+    schedule(&RankLayer::showCueWhileRowsAreHidden);
 }
 
 void RankLayer::lift() {
@@ -97,6 +99,8 @@ void RankLayer::lift() {
 void RankLayer::show_rank() {
     const bool postSeason = game().CurrentSeasonType == SEASON_POST;
     m_contents.removeAllChildren();
+    m_cue = nullptr;
+    m_lastRow = nullptr;
     m_header.setVisible(!postSeason);
 
     // The tiles hang down from the header, so that they leave the top bar free.
@@ -125,6 +129,39 @@ void RankLayer::showTable() {
     const float lastRowBottom = listTop - firstRow + (kTeamCount - 1) * pitch + pictureSize(kStrip).height / 2;
     list.setListHeight(std::max(kListHeight * pictureSize("ui-pl_box2.png").height, lastRowBottom));
     list.scrollToTop();
+    m_lastRow = list.rows().children().back().get();
+    addMoreBelowCue();
+    showCueWhileRowsAreHidden();
+}
+
+/// While rows lie under the window's lower edge, that edge darkens into the background and an arrow bobs on it. The
+/// shade is lower than a row's figures, and the arrow stands between the win and loss columns, so that neither covers
+/// a figure of a row that is still in sight.
+void RankLayer::addMoreBelowCue() {
+    constexpr int kSteps = 6;
+    constexpr float kStepUnits = 1.5f;
+    constexpr Color kShade{30, 27, 60};
+    constexpr float kArrowScale = 0.8f;
+    m_cue = &m_contents.add<Node>(2);
+    const float step = kStepUnits * unit();
+    for (int i = 0; i < kSteps; ++i) {
+        auto& band = m_cue->add<ColorLayer>(0, kShade, 230 * (kSteps - i) / kSteps, Size{windowSize().width, step});
+        band.setPosition({0, i * step});
+    }
+    const float betweenColumns = (kLogoX + (kColumns[1].valueX + kColumns[2].valueX) / 2) * iconWidth();
+    const float arrowHeight = kArrowScale * pictureUnits("mg-floor_arrow.png").height;
+    Sprite& arrow = addSprite(*m_cue, "mg-floor_arrow.png",
+                              {.at = Point{windowCentre().x, 0},
+                               .offset = {betweenColumns, 1 + arrowHeight / 2},
+                               .scale = kArrowScale,
+                               .z = 1});
+    arrow.run(act::bob(1, 0.4f));
+}
+
+void RankLayer::showCueWhileRowsAreHidden() {
+    if (!m_cue || !m_lastRow) return;
+    constexpr float kSlackUnits = 2;
+    m_cue->setVisible(m_lastRow->worldBox().y < -kSlackUnits * unit());
 }
 
 void RankLayer::showBracket() {

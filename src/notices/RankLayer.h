@@ -28,11 +28,15 @@ public:
 private:
     void showTable();
     void showBracket();
+    void addMoreBelowCue();
+    void showCueWhileRowsAreHidden();
 
     Header& m_header;
     Node& m_contents;          ///< built afresh at every opening
     float m_rowOffset = 0;     ///< how far the rows are raised, in units
     float m_tableTop = 14.85f; ///< how far under the window's top edge the table starts, in header bars
+    Node* m_lastRow = nullptr; ///< of the table, when it is shown
+    Node* m_cue = nullptr;     ///< that more rows lie below the window
 };
 
 } // namespace mv::notices

@@ -16,6 +16,9 @@ constexpr float kRibbonBottom = 68; ///< from the window's top, the title band's
 constexpr Size kHeader{140, 30};
 constexpr float kColumnX = -148; ///< of the header, from the window's middle, where the screen sets no place
 constexpr Size kGridPanel{284, 240};
+constexpr float kUnderRibbon =
+    5; ///< between the title's ribbon and the grid's panel, at the least, its shadow included
+constexpr float kFrameOverSlots = 6; ///< between the panel's upper edge and the first row's squares
 
 constexpr int kHeaderZ = 12; ///< rows slide under it, and a lifted card passes over it
 
@@ -42,8 +45,11 @@ CardBoard::Layout layoutFor(int openSlots, const CardBoardLook& look) {
     // The grid hangs from the window's middle, and the whole board sits half a start button low.
     const float startHeight = pictureUnits("ui-se_start.png").height;
     const float designed = window.height / 2 + 4.8f * slotHeight() - CardBoard::kSlotPitch.y - startHeight / 2;
-    // The first row's squares never reach under the title's ribbon; on the usual windows they end just at its edge.
-    const float highest = top - slotHeight() / 2;
+    // The first row's squares never reach under the title's ribbon; on the usual windows they end just at its edge,
+    // or, on a board with a panel, as far under the panel's upper frame as on a high window, the frame a little
+    // under the ribbon.
+    const float frame = look.panels ? kUnderRibbon + kFrameOverSlots : 0;
+    const float highest = top - frame - slotHeight() / 2;
     return {.column = {header - kHeader.width / 2, 0, kHeader.width, top - kHeader.height},
             .listTop = top - kHeader.height / 2,
             .firstSlot = {header + 0.95f * kHeader.width, std::min(designed, highest)},

@@ -59,22 +59,15 @@ float sideAX(const Pairing& pairing) {
     return pairing.sideA == MATCH_WEAPON_DAY ? kSideX : -kSideX;
 }
 
-/// Whether a title is the poster's centre mark, which is set finer on finer windows; the billings' words are not.
-bool isCentreMark(std::string_view frame) {
-    return frame == "ui-vs.png" || frame == "ui-cancel.png" || frame == "ui-weights.png" ||
-           frame == "ui-trainingday.png";
-}
-
-/// One under the other, around the middle.
+/// One under the other, around the middle. All stand at the window's scale, the middle marks too: at one size in
+/// points they would shrink on finer windows.
 void addTitles(Node& poster, const Titles& titles) {
     std::vector<Sprite*> stack;
     float height = 0;
     for (const std::string_view frame : titles) {
         if (frame.empty()) continue;
-        const float scale = isCentreMark(frame) ? 1 / uiScale() : 1;
-        stack.push_back(
-            &addSprite(poster, frame, {.at = Point{0, -height}, .anchor = kTopMiddle, .scale = scale, .z = 1}));
-        height += scale * pictureSize(frame).height;
+        stack.push_back(&addSprite(poster, frame, {.at = Point{0, -height}, .anchor = kTopMiddle, .z = 1}));
+        height += pictureSize(frame).height;
     }
     for (Sprite* title : stack) title->moveBy({0, height / 2});
 }
@@ -109,9 +102,9 @@ DayWindow::DayWindow(Actions actions)
     m_number = &addLabel(caption, "", {.size = 20}, {.offset = {-8, 0}, .anchor = kRightMiddle});
     addLabel(caption, "DAY", titleStyle(20, kGoldTitle), {.offset = {-2, 0}, .anchor = kLeftMiddle});
     const Size close = pictureUnits("ui-close.png");
+    // At the window's scale, as the action buttons are: at one size in points it would shrink on finer windows.
     Button& closeButton = addCloseButton(m_actions.close).withPressedScale(1);
     closeButton.setPosition(units(5.25f * close.width, 3.2f * close.height + band()));
-    closeButton.setScale(closeButton.scale() / uiScale()); // finer on finer windows
 }
 
 void DayWindow::showDay(Date date) {
@@ -149,7 +142,7 @@ void DayWindow::addPoster(const Pairing& pairing, Date date) {
         // The post-season's poster always has its middle mark; the weights step aside, as above it they would
         // reach past the poster's edge on the lowest windows.
         addTitles(m_poster, {"ui-vs.png", "ui-trainingday.png"});
-        addSprite(m_poster, "ui-weights.png", {.offset = {-kSideX - 4, 16}, .scale = 1 / uiScale(), .z = 1});
+        addSprite(m_poster, "ui-weights.png", {.offset = {-kSideX - 4, 16}, .z = 1});
     } else {
         addTitles(m_poster, {"ui-weights.png", "ui-trainingday.png"});
     }

@@ -28,17 +28,14 @@ constexpr int kQuestionZ = 101;
 constexpr int kTrainingNoticeZ = 100;
 
 /// The day's small popups: a half-size panel with its buttons a quarter of the full-size panel down, on its lower
-/// edge. The buttons and their captions keep their size on finer windows, while they stand as far apart as the
-/// buttons would at the window's scale.
+/// edge, two thirds of a button's width either side of the middle. The buttons and their captions grow with the
+/// window's scale like the panel: at one size in points they would shrink on finer windows.
 MessagePrint dayPopupPrint(float caption) {
     constexpr float kPanelScale = 0.5f;
-    const float fine = 1 / uiScale();
     return {.text = 12,
             .koreanText = 12,
-            .caption = caption, // on the button, so it shrinks with it
-            .buttonScale = fine,
-            .frame = MessageFrame{
-                .panelScale = kPanelScale, .buttonsDrop = 0.25f / kPanelScale, .buttonSpread = 1 / (1.5f * fine)}};
+            .caption = caption,
+            .frame = MessageFrame{.panelScale = kPanelScale, .buttonsDrop = 0.25f / kPanelScale}};
 }
 
 bool inTutorial() {
@@ -72,13 +69,17 @@ ScheduleLayer::ScheduleLayer()
 void ScheduleLayer::addCalendarHead() {
     TextStyle title = titleStyle(25, kGoldTitle);
     title.shadowDrop = 2;
-    const Header& header =
+    Header& header =
         m_calendar.add<Header>(1, "SCHEDULE", title, Header::Bands::Two, HeaderStack{.top = 11, .step = 3.5f});
-    // The board hangs just under the top band, and the title stands in the middle of that band.
+    // The board hangs just under the top band, over both bands, and the title stands in the middle of that band,
+    // over the board.
     const Point middle{windowCentre().x, header.title().y()};
     constexpr float kBandScale = 4;
+    constexpr int kBoardZ = 1;
+    constexpr int kTitleZ = 50;
     header.title().setY(middle.y + kBandScale / 2 * pictureSize("ui-bar1.png").height);
-    Sprite& board = addSprite(m_calendar, "ui-season.png", {.at = middle, .anchor = kTopMiddle});
+    header.title().setZ(kTitleZ);
+    Sprite& board = addSprite(header, "ui-season.png", {.at = middle, .anchor = kTopMiddle, .z = kBoardZ});
     addLabel(board, game().CurrentSeason, {.size = 20}, {.at = onNode(board, 0.5f, 1.0f / 3), .z = 50});
 
     const float arrowX = 2.5f * pictureSize("ui-sc_leftarrow.png").width;

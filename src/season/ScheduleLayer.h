@@ -66,8 +66,9 @@ private:
     MessagePopup& m_trainingNotice;
     notices::RankLayer& m_standings;
     team::StatsLayer& m_players;
-    notices::NoticeQueue& m_notices;
+    /// The guide stands over the day's popups and under the loan warnings.
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::schedule::kScript);
+    notices::NoticeQueue& m_notices;
     bool m_bDayShown = false;            ///< as the tutor was last told
     bool m_bListShown = false;           ///< at the end of the last frame
     std::optional<float> m_fTouchStartX; ///< of a touch that may become a swipe

@@ -4,7 +4,7 @@
 
 namespace mv::season {
 
-/// The owner leans in from the window's corner to laugh about a winning streak, and leaves again.
+/// The owner drops into the upper left corner to laugh about a winning streak beside its badge, which goes again.
 class StreakCheer : public Node {
 public:
     explicit StreakCheer(int wins);

@@ -82,8 +82,16 @@ TEST_F(StartupTest, TheTitleMusicComesWithTheLogosBangAndNotWithASkip) {
     EXPECT_EQ(m_audio.music, "");
     EXPECT_EQ(timesHeard("title-bomb.mp3"), 0);
 
+    // The logo appears with the bang, as it stands: the quake is all that shakes it.
     open(route::MainTitleScene);
-    play(50);
+    play(40);
+    EXPECT_FALSE(find("tu-logo.png"));
+    for (int frame = 0; frame < 15; ++frame, play(1)) {
+        if (const Node* shown = find("tu-logo.png")) {
+            EXPECT_FLOAT_EQ(shown->scale(), 1) << frame;
+        }
+    }
+    EXPECT_TRUE(find("tu-logo.png"));
     EXPECT_EQ(m_audio.music, "bgm-title.mp3");
     EXPECT_EQ(timesHeard("title-bomb.mp3"), 1);
 }

@@ -41,13 +41,16 @@ TEST_F(Standings, TheTableShowsTheRecordAtOpeningAndClosesOnItsHeader) {
     tap("ui-close.png");
     EXPECT_FALSE(standings.isOpen());
 
-    // The rows keep their height and scroll: dragged up as far as they go, the last one comes into the window.
+    // The rows keep their height and scroll: dragged up as far as they go, the last one comes into the window. Until
+    // then an arrow on the lower edge says that there is more.
     standings.show_rank();
     play(1);
     EXPECT_LT(find("ui-Logo_12.png")->worldBox().y, 0);
+    EXPECT_TRUE(find("mg-floor_arrow.png"));
     for (int i = 0; i < 4; ++i) drag({480, 100}, {480, 500});
     play(120);
     EXPECT_GE(find("ui-Logo_12.png")->worldBox().y, 0);
+    EXPECT_FALSE(find("mg-floor_arrow.png"));
 }
 
 TEST_F(Standings, ThePostSeasonShowsMyLadderOnceAndAsItStands) {

@@ -114,6 +114,40 @@ TEST_F(AfterMatch, NextComesAFifthOfASecondAfterTheStarsHaveBeenCounted) {
     }
 }
 
+// The owner and his badge share the window with everything the player reads there, a new best's badge included.
+TEST(StreakCheer, StandsClearOfTheBallparkAndThePanelsOnEitherWindow) {
+    constexpr std::array<std::string_view, 5> kCheer{"re-win.png", "tu-head-smile.png", "tu-body.png",
+                                                     "tu-left-hands-4.png", "tu-right-hands-2.png"};
+    constexpr std::array<std::string_view, 7> kScreen{"re-ballpark.png", "re-gold_back.png",    "re-score.png",
+                                                      "re-yourbest.png", "re-you_win_lose.png", "ui-star_2.png",
+                                                      "re-best.png"};
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        drive::Session session({.size = size});
+        session.run(R"(new-game 3; set GameKind 1121; set CurrentEnemy 5; set GameResult 2; set ResultStar 2
+                       set StrghtWin 12; set MyExtraScore 1250; open ResultScene; wait 20)");
+        const Rect window = Rect::around(windowSize().centre(), windowSize());
+        // From his landing, past the new best's arrival, to the badge's leaving.
+        for (int frame = 20; frame < 200; frame += 10, session.wait(10)) {
+            const std::vector<drive::Sighting> shown = drive::look();
+            int parts = 0;
+            for (const drive::Sighting& part : shown) {
+                if (std::ranges::find(kCheer, part.name) == kCheer.end()) continue;
+                ++parts;
+                EXPECT_TRUE(window.contains(part.box.origin()) && window.contains({part.box.right(), part.box.top()}))
+                    << part.name << " frame " << frame;
+                for (const drive::Sighting& other : shown) {
+                    if (std::ranges::find(kScreen, other.name) == kScreen.end()) continue;
+                    EXPECT_FALSE(part.box.intersects(other.box))
+                        << part.name << " on " << other.name << " frame " << frame;
+                }
+            }
+            EXPECT_GE(parts, 4) << frame;
+        }
+        EXPECT_FALSE(drive::lookFor("re-best.png").empty());
+    }
+}
+
 TEST_F(AfterMatch, AnEventSkipsTheExperienceAndALongLosingStreakIsNoted) {
     m_session.run(R"(set GameKind 2048; set CurrentEnemy 2048; set GameResult 0; set StrghtWin 0; set loseCnt 10
                      open ResultScene; until "re-next.png"; expect "YOU LOSE!"; expect no "ui-star.png"

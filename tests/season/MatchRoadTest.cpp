@@ -617,21 +617,59 @@ TEST_F(MatchRoadTest, MercenariesAllFightAtTheValuesOfMyBest) {
     EXPECT_EQ(std::ranges::count(game().EnemyEvent_Array, kMercenaryTeam, &eventStrt_::team), 6);
 }
 
-// The day's question draws its buttons at the same size in points on any window, spread as the window's scale
-// would have them.
-TEST(DayQuestion, KeepsItsButtonsSizeOnAFinerWindow) {
-    std::vector<Rect> okButtons;
+// The day's question is the same picture on any window: its buttons keep their share of its panel and stand two
+// thirds of a button's width either side of its middle.
+TEST(DayQuestion, KeepsItsProportionsOnAFinerWindow) {
+    std::vector<float> shares;
     for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
         drive::Session session({.size = size});
         session.run(R"(new-game 3; set TrainCnt 0; set CurrentSeasonType 2034; set CurrentWeek 1; set CurrentDay 19
             open ScheduleLayer; wait 20; tap "ui-box1.png" #3; wait 10; tap "ui-drop.png"; wait 10)");
         const Rect ok = drive::lookFor("ui-mm-bt_6.png").at(0).box;
         const Rect no = drive::lookFor("ui-mm-bt_5.png").at(0).box;
-        EXPECT_NEAR(no.centre().x - ok.centre().x, 2 / 1.5f * uiScale() * ok.width, 2);
-        okButtons.push_back(ok);
+        EXPECT_NEAR(no.centre().x - ok.centre().x, 2 / 1.5f * ok.width, 2);
+        shares.push_back(ok.width / drive::lookFor("ui-info_back.png").at(0).box.width);
     }
-    EXPECT_NEAR(okButtons[0].width, okButtons[1].width, 1);
-    EXPECT_NEAR(okButtons[0].height, okButtons[1].height, 1);
+    EXPECT_NEAR(shares[0], shares[1], 0.002f);
+}
+
+// The day's window is one picture on every window: its close button and middle mark keep their share of the poster.
+TEST(DayWindow, KeepsItsProportionsOnAFinerWindow) {
+    std::vector<std::array<float, 2>> shares;
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        drive::Session session({.size = size});
+        session.run(R"(new-game 3; set CurrentSeasonType 2034; set CurrentWeek 1; set CurrentDay 15
+            open ScheduleLayer; wait 20; tap "ui-box1.png" #6; wait 10)");
+        const float poster = drive::lookFor("ui-sc_game1.png").at(0).box.width;
+        shares.push_back({drive::lookFor("ui-close.png").at(0).box.width / poster,
+                          drive::lookFor("ui-vs.png").at(0).box.width / poster});
+    }
+    EXPECT_NEAR(shares[0][0], shares[1][0], 0.002f);
+    EXPECT_NEAR(shares[0][1], shares[1][1], 0.002f);
+}
+
+// The grid's panel keeps its whole frame in sight under the title's bands, with every square and the start inside it.
+TEST(LineupBoard, ShowsItsWholeFrameUnderTheTitle) {
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        drive::Session session({.size = size});
+        session.run("new-game 3; set CurrentEnemy 5; set GameKind 1121; open SelectScene; wait 10");
+        const Rect start = drive::lookFor("ui-se_start.png").at(0).box;
+        std::optional<Rect> panel;
+        for (const drive::Sighting& sight : drive::lookFor("ui-info_R_back.png")) {
+            if (sight.box.contains(start.centre())) panel = sight.box;
+        }
+        ASSERT_TRUE(panel);
+        float bands = windowSize().height;
+        for (const drive::Sighting& band : drive::lookFor("ui-bar1.png")) bands = std::min(bands, band.box.y);
+        EXPECT_LE(panel->top(), bands);
+        EXPECT_GE(panel->y, 0);
+        for (const drive::Sighting& square : drive::lookFor("ui-se_green.png")) {
+            EXPECT_LT(square.box.top(), panel->top());
+            EXPECT_GT(square.box.y, panel->y);
+        }
+        EXPECT_GT(start.y, panel->y);
+    }
 }
 
 TEST(EventList, StandsAtItsPlaceOrAsNearAsTheBoardLeavesRoomFor) {

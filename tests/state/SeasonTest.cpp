@@ -299,6 +299,33 @@ TEST(Season, ResultsAreStoredOnTheRightSide) {
     EXPECT_EQ(league.data.myTeamData().GameCnt, 0);
 }
 
+TEST(Season, ALostEventIsGameOneAndLeavesTheTeamsAlone) {
+    League league;
+    league.data.GameKind = MATCH_ROYAL_RUMBLE;
+    league.data.GameNo = 2;
+    league.data.GameResult = 0;
+    const auto teams = league.data.TeamData;
+    league.data.MyBest = 900;
+    league.data.MyExtraScore = 40;
+    bookPlayedMatch(league.data, league.random, league.host);
+
+    const vsStrt_& day = league.data.RegularPostGameInfoArray[1][1];
+    EXPECT_THAT((std::array{day.Game1AR, day.Game1BR}), ElementsAre(0, 1));
+    EXPECT_EQ(league.data.TeamData[league.data.MyTeam].lv, teams[league.data.MyTeam].lv);
+    EXPECT_EQ(league.data.MyBest, 900) << "a score below the best leaves it";
+    EXPECT_EQ(league.data.MyExtraScore, 0);
+}
+
+TEST(Season, AStreakOfTwentyEarnsBothStreakAchievements) {
+    for (const auto& [streak, both] : {std::pair{19, false}, std::pair{20, true}}) {
+        League league;
+        league.data.StrghtWin = streak;
+        league.play(1);
+        EXPECT_THAT(league.host.unlocked, Contains(ACHI_WIN_STREAK_5));
+        EXPECT_EQ(std::ranges::count(league.host.unlocked, ACHI_WIN_STREAK_20), both ? 1 : 0) << streak;
+    }
+}
+
 TEST(Season, OnlyAWinningBetIsPaid) {
     for (const bool leftWins : {true, false}) {
         League league;
