@@ -209,54 +209,24 @@ TEST(Season, ADecidedSeriesCancelsOnlyItsRemainingGames) {
 }
 
 TEST(Season, TheStandingsRankByWinsThenLossesThenFormThenRatioAndLeaveTiesInPlace) {
-    // Records of teams 1 to 8 as {wins, losses, games, level}, and the standings that they make.
+    // Teams 1 to 3 as {wins, losses, games, level}; the others have not played. Then the standings that they make.
+    using Record = std::array<int, 4>;
     const struct {
-        std::array<std::array<int, 4>, kTeamCount> teams;
+        std::array<Record, 3> teams;
         std::array<int, kTeamCount> ranking;
     } cases[]{
-        {{{{0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1}}},
-         {1, 2, 3, 4, 5, 6, 7, 8}},
+        {{{{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}}}, {1, 2, 3, 4, 5, 6, 7, 8}},
         // Wins first, then fewer losses.
-        {{{{1, 2, 3, 1},
-           {3, 0, 3, 1},
-           {1, 1, 2, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1}}},
-         {2, 3, 1, 4, 5, 6, 7, 8}},
-        // Equal wins and losses: the higher level, then the better ratio; a team without games is never moved.
-        {{{{2, 1, 3, 1},
-           {2, 1, 3, 4},
-           {2, 1, 4, 4},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1}}},
-         {2, 3, 1, 4, 5, 6, 7, 8}},
-        {{{{1, 0, 0, 2},
-           {1, 0, 2, 2},
-           {1, 0, 1, 2},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1},
-           {0, 0, 0, 1}}},
-         {1, 3, 2, 4, 5, 6, 7, 8}},
+        {{{{1, 2, 3, 1}, {3, 0, 3, 1}, {1, 1, 2, 1}}}, {2, 3, 1, 4, 5, 6, 7, 8}},
+        // Equal wins and losses: the higher level, then the better ratio.
+        {{{{2, 1, 3, 1}, {2, 1, 3, 4}, {2, 1, 4, 4}}}, {2, 3, 1, 4, 5, 6, 7, 8}},
+        // A team without games is never moved by its ratio.
+        {{{{1, 0, 0, 2}, {1, 0, 2, 2}, {1, 0, 1, 2}}}, {1, 3, 2, 4, 5, 6, 7, 8}},
     };
     for (const auto& c : cases) {
         League league;
         for (const int team : kTeams) {
-            const auto [wins, losses, games, level] = c.teams[team - 1];
+            const auto [wins, losses, games, level] = team <= 3 ? c.teams[team - 1] : Record{0, 0, 0, 1};
             league.data.TeamData[team] = {.lv = level, .WinCnt = wins, .GameCnt = games, .LoseCnt = losses};
         }
         Save_Regular_Rank(league.data);
