@@ -4,6 +4,7 @@
 #include "match/brawl/Crowd.h"
 #include "match/brawl/Damage.h"
 #include "match/brawl/Skills.h"
+#include "match/brawl/Specials.h"
 
 namespace mv::match {
 namespace {
@@ -104,6 +105,55 @@ TEST_F(BrawlSkillsTest, TheIronTackleStrikesEveryoneInItsWayThroughAThickCrowd) 
         EXPECT_LT(dummy->m_fHp, dummy->m_fMaxHp) << "at " << place.x << ", " << place.y;
     }
     EXPECT_GT(inTheWay, 40);
+}
+
+TEST_F(BrawlSkillsTest, ASkillWaitsUntilTheFighterIsFreeForIt) {
+    for (const int busy : {ACT_ATTACK, ACT_FLY, ACT_DOWN, ACT_DEAD}) {
+        SCOPED_TRACE(busy);
+        begin();
+        myHero& fighter = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {300, 200});
+        fighter.m_iPendingSkill = SKILL_DRAGON_PUNCH;
+        fighter.m_iState = busy;
+        Set_Special_Attack(brawl(), fighter);
+        EXPECT_EQ(fighter.m_iState, busy);
+        fighter.m_iState = ACT_HITTED;
+        Set_Special_Attack(brawl(), fighter);
+        EXPECT_EQ(fighter.m_iSpecialAttack, ATK_POWER_UP);
+    }
+}
+
+TEST_F(BrawlSkillsTest, TheLightningBallGoesOffOnlyFromItsSpotAndAFreshGunFiresFiveBursts) {
+    myHero& thrower = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {500, 200});
+    addDummy({560, 200});
+    ASSERT_TRUE(brawl().use_basic_skill(0, SKILL_LIGHTNING_BALL));
+    ASSERT_TRUE(stepUntil([&] { return thrower.m_iSpecialAttack == ATK_THROW_LIGHTNING_BALL; }, 600));
+    const float edge = brawl().field.m_fRightX / 4;
+    EXPECT_TRUE(thrower.m_pShadow->x() < edge || thrower.m_pShadow->x() > 3 * edge) << thrower.m_pShadow->x();
+
+    begin();
+    myHero& gunner = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {150, 200});
+    addDummy({600, 200});
+    gunner.m_iHeldDurability = 100;
+    ASSERT_TRUE(brawl().use_basic_skill(0, SKILL_MACHINE_BALL_GUN));
+    EXPECT_EQ(perform(gunner), std::vector(5, int{SKILL_MACHINE_BALL_GUN}));
+}
+
+TEST_F(BrawlSkillsTest, ABatSpinLastsItsTimeWhateverItHits) {
+    for (const bool crowded : {false, true}) {
+        begin();
+        myHero& spinner = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {300, 200});
+        if (crowded) {
+            for (float x = 350; x < 900; x += 60) addDummy({x, 200});
+        }
+        ASSERT_TRUE(brawl().use_basic_skill(0, SKILL_BAT_SPINNING));
+        ASSERT_TRUE(stepUntil([&] { return spinner.m_iSpecialAttack == ATK_BAT_SPIN; }, 600));
+        int spun = 0;
+        while (spinner.m_iSpecialAttack == ATK_BAT_SPIN && spinner.m_iState == ACT_SPECIAL_ATTACK && spun < 1000) {
+            step();
+            ++spun;
+        }
+        EXPECT_NEAR(spun, 300, 2) << crowded;
+    }
 }
 
 using BrawlCrowdTest = BrawlTest;
