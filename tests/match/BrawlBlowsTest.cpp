@@ -309,5 +309,35 @@ TEST_F(BrawlBlowsTest, OnlyTheComputersPlayersGetTheirConditionBackOnTheGround) 
     }
 }
 
+TEST_F(BrawlBlowsTest, AFullComboEndsInAStepBackOnlyForTheDefensive) {
+    const struct {
+        int tendency, level, height, weight;
+        double odds;
+    } cases[] = {
+        {TENDENCY_DEFENSIVE, 3, HEIGHT_MID, BUILD_BASIC, 1.0 / 8},
+        {TENDENCY_DEFENSIVE, 5, HEIGHT_SHORT, BUILD_SKINNY, 1.0 / 3},
+        {TENDENCY_DEFENSIVE, 5, HEIGHT_TALL, BUILD_MUSCLE, 1.0 / 8},
+        {TENDENCY_NORMAL, 5, HEIGHT_MID, BUILD_BASIC, 0},
+        {TENDENCY_AGGRESSIVE, 3, HEIGHT_MID, BUILD_BASIC, 0},
+    };
+    constexpr int kTries = 4000;
+    for (const auto& c : cases) {
+        begin();
+        myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {500, 200}, c.level);
+        fighter.m_iTendency = c.tendency;
+        fighter.m_iHeight = c.height;
+        fighter.m_iWeight = c.weight;
+        int steps = 0;
+        for (int i = 0; i < kTries; ++i) {
+            fighter.m_iState = ACT_ATTACK;
+            fighter.m_iComboCnt = c.level;
+            Attck_After_Status(brawl(), fighter);
+            if (fighter.m_iState == ACT_ESCAPE) ++steps;
+            EXPECT_EQ(fighter.m_iRestTime, 30);
+        }
+        EXPECT_NEAR(static_cast<double>(steps) / kTries, c.odds, 0.025) << c.tendency << " at level " << c.level;
+    }
+}
+
 } // namespace
 } // namespace mv::match
