@@ -1,6 +1,7 @@
 // Skills, the fans' specialities, and the player's orders.
 
 #include "match/BrawlTest.h"
+#include "match/brawl/Attacks.h"
 #include "match/brawl/Crowd.h"
 #include "match/brawl/Damage.h"
 #include "match/brawl/Skills.h"
@@ -234,6 +235,36 @@ TEST_F(BrawlOrdersTest, ATouchSelectsMovesAndAttacks) {
     EXPECT_EQ(brawl().Choose_Player_for_Ctrl(fighter.m_pCamTarget->position()), nullptr);
     brawl().excute_Player_fallback(worldUnits(500, 300));
     EXPECT_EQ(brawl().m_pRoster1[0]->m_ptWanderTarget, worldUnits(500, 300));
+}
+
+TEST_F(BrawlOrdersTest, WhoTakesATouchAndHowAnOrderIsObeyed) {
+    for (const int state : {ACT_FLY, ACT_DEAD, ACT_DOWN, ACT_WAIT}) {
+        begin();
+        myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {300, 200});
+        fighter.m_iState = state;
+        const bool selects = isOneOf(state, ACT_DOWN, ACT_WAIT);
+        EXPECT_EQ(brawl().Choose_Player_for_Ctrl(fighter.m_pCamTarget->position()) != nullptr, selects) << state;
+    }
+
+    // Busy with a blow, he only waits for the next order; with a foe in reach of a touch near him, he strikes first.
+    for (const bool isAttacking : {true, false}) {
+        for (const float spot : {420.0f, 700.0f}) {
+            begin();
+            myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {300, 200});
+            addDummy({360, 200});
+            fighter.m_iState = ACT_WANDER;
+            if (isAttacking) set_myAttack(brawl(), fighter);
+            brawl().m_iSelected = 0;
+            brawl().excute_Player_fallback(worldUnits(spot, 200));
+
+            const bool strikes = isAttacking || spot - 300 < 140;
+            EXPECT_EQ(isOneOf(fighter.m_iState, ACT_ATTACK, ACT_DASH_ATTACK), strikes) << isAttacking << spot;
+            EXPECT_EQ(fighter.m_iWaitTime, strikes ? 60 : 40);
+            if (!strikes) {
+                EXPECT_EQ(fighter.m_ptWanderTarget, worldUnits(spot, 200));
+            }
+        }
+    }
 }
 
 } // namespace
