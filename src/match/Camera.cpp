@@ -51,6 +51,7 @@ void Camera::keepUp() {
 }
 
 void Camera::Change_Camera(const Node& leader) {
+    // Bounded by the stadium's height, not a square of its width, so that no close-up shows what lies above it.
     const Size stadium = kStadiumSize * kWorldUnit;
     m_layer.stopAction(m_pCamFollow);
     m_pCamFollow = m_layer.run(act::follow(leader, {0, 0, stadium.width, stadium.height}, m_layer.scale()));

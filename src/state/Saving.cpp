@@ -92,7 +92,7 @@ bool LoadJob::finish(GameData& data) {
     data.loadedSig = 1;
     data.TodaySpecial = 0;
     data.overdueWarning.reset();
-    // The game that was bet on is over or will never be played, and a standing bet would handicap my own matches.
+    // A bet still standing in a save is on a watched game that was paid already or left unfinished: none is due.
     data.betSig = data.betMoney = data.betOdd = 0;
 
     if (!m_folder.isCurrentVersion()) {

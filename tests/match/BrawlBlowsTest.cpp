@@ -265,5 +265,79 @@ TEST_F(BrawlBlowsTest, SomebodyRunningInStrikesAtWhomHeMeets) {
     EXPECT_GT(runner.m_pRoot->x(), 700 * kWorldUnit);
 }
 
+TEST_F(BrawlBlowsTest, AFighterKnockedIntoTheAirBouncesTwiceThenLiesDown) {
+    myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {300, 200});
+    fighter.m_iState = ACT_FLY;
+    fighter.m_ptVelocity = worldUnits(8, 10);
+    fighter.m_ptAccel = {0, brawl().field.gravity()};
+    fighter.m_pRoot->setY(fighter.m_pShadow->y() + kWorldUnit);
+
+    std::vector<float> speeds;
+    for (int steps = 0; fighter.m_iState == ACT_FLY && steps < 300; ++steps) {
+        const int bounces = fighter.m_iBounce;
+        step();
+        if (fighter.m_iBounce > bounces) speeds.push_back(fighter.m_ptVelocity.x / kWorldUnit);
+    }
+    ASSERT_EQ(fighter.m_iState, ACT_DOWN);
+    ASSERT_EQ(speeds.size(), 2u);
+    EXPECT_NEAR(speeds[0], 4, 0.01);
+    EXPECT_NEAR(speeds[1], 2, 0.01);
+    EXPECT_EQ(fighter.m_pRoot->y(), fighter.m_pShadow->y());
+
+    int lying = 0;
+    while (fighter.m_iState == ACT_DOWN && lying < 100) {
+        step();
+        ++lying;
+    }
+    EXPECT_EQ(lying, 30);
+    EXPECT_TRUE(isAtLeisure(fighter));
+}
+
+TEST_F(BrawlBlowsTest, OnlyTheComputersPlayersGetTheirConditionBackOnTheGround) {
+    for (const bool watched : {false, true}) {
+        for (const int side : {SIDE_LEFT, SIDE_RIGHT}) {
+            begin();
+            brawl().m_bWatched = watched;
+            myHero& fighter = addPlayer(side, CHAR_ROSTER_00, {300, 200}, 6);
+            fighter.m_Player.condition = 0;
+            fighter.m_iState = ACT_DOWN;
+            fighter.m_iGuardTime = 30;
+            step();
+            const bool restores = watched || side == SIDE_RIGHT;
+            EXPECT_EQ(fighter.m_Player.condition, restores ? MAX_CONDITION(6) * 2 / 3 : 0) << watched << side;
+        }
+    }
+}
+
+TEST_F(BrawlBlowsTest, AFullComboEndsInAStepBackOnlyForTheDefensive) {
+    const struct {
+        int tendency, level, height, weight;
+        double odds;
+    } cases[] = {
+        {TENDENCY_DEFENSIVE, 3, HEIGHT_MID, BUILD_BASIC, 1.0 / 8},
+        {TENDENCY_DEFENSIVE, 5, HEIGHT_SHORT, BUILD_SKINNY, 1.0 / 3},
+        {TENDENCY_DEFENSIVE, 5, HEIGHT_TALL, BUILD_MUSCLE, 1.0 / 8},
+        {TENDENCY_NORMAL, 5, HEIGHT_MID, BUILD_BASIC, 0},
+        {TENDENCY_AGGRESSIVE, 3, HEIGHT_MID, BUILD_BASIC, 0},
+    };
+    constexpr int kTries = 4000;
+    for (const auto& c : cases) {
+        begin();
+        myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {500, 200}, c.level);
+        fighter.m_iTendency = c.tendency;
+        fighter.m_iHeight = c.height;
+        fighter.m_iWeight = c.weight;
+        int steps = 0;
+        for (int i = 0; i < kTries; ++i) {
+            fighter.m_iState = ACT_ATTACK;
+            fighter.m_iComboCnt = c.level;
+            Attck_After_Status(brawl(), fighter);
+            if (fighter.m_iState == ACT_ESCAPE) ++steps;
+            EXPECT_EQ(fighter.m_iRestTime, 30);
+        }
+        EXPECT_NEAR(static_cast<double>(steps) / kTries, c.odds, 0.025) << c.tendency << " at level " << c.level;
+    }
+}
+
 } // namespace
 } // namespace mv::match

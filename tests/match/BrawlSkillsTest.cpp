@@ -1,9 +1,11 @@
 // Skills, the fans' specialities, and the player's orders.
 
 #include "match/BrawlTest.h"
+#include "match/brawl/Attacks.h"
 #include "match/brawl/Crowd.h"
 #include "match/brawl/Damage.h"
 #include "match/brawl/Skills.h"
+#include "match/brawl/Specials.h"
 
 namespace mv::match {
 namespace {
@@ -106,6 +108,55 @@ TEST_F(BrawlSkillsTest, TheIronTackleStrikesEveryoneInItsWayThroughAThickCrowd) 
     EXPECT_GT(inTheWay, 40);
 }
 
+TEST_F(BrawlSkillsTest, ASkillWaitsUntilTheFighterIsFreeForIt) {
+    for (const int busy : {ACT_ATTACK, ACT_FLY, ACT_DOWN, ACT_DEAD}) {
+        SCOPED_TRACE(busy);
+        begin();
+        myHero& fighter = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {300, 200});
+        fighter.m_iPendingSkill = SKILL_DRAGON_PUNCH;
+        fighter.m_iState = busy;
+        Set_Special_Attack(brawl(), fighter);
+        EXPECT_EQ(fighter.m_iState, busy);
+        fighter.m_iState = ACT_HITTED;
+        Set_Special_Attack(brawl(), fighter);
+        EXPECT_EQ(fighter.m_iSpecialAttack, ATK_POWER_UP);
+    }
+}
+
+TEST_F(BrawlSkillsTest, TheLightningBallGoesOffOnlyFromItsSpotAndAFreshGunFiresFiveBursts) {
+    myHero& thrower = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {500, 200});
+    addDummy({560, 200});
+    ASSERT_TRUE(brawl().use_basic_skill(0, SKILL_LIGHTNING_BALL));
+    ASSERT_TRUE(stepUntil([&] { return thrower.m_iSpecialAttack == ATK_THROW_LIGHTNING_BALL; }, 600));
+    const float edge = brawl().field.m_fRightX / 4;
+    EXPECT_TRUE(thrower.m_pShadow->x() < edge || thrower.m_pShadow->x() > 3 * edge) << thrower.m_pShadow->x();
+
+    begin();
+    myHero& gunner = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {150, 200});
+    addDummy({600, 200});
+    gunner.m_iHeldDurability = 100;
+    ASSERT_TRUE(brawl().use_basic_skill(0, SKILL_MACHINE_BALL_GUN));
+    EXPECT_EQ(perform(gunner), std::vector(5, int{SKILL_MACHINE_BALL_GUN}));
+}
+
+TEST_F(BrawlSkillsTest, ABatSpinLastsItsTimeWhateverItHits) {
+    for (const bool crowded : {false, true}) {
+        begin();
+        myHero& spinner = addPlayer(SIDE_LEFT, CHAR_TEAM_HERO, {300, 200});
+        if (crowded) {
+            for (float x = 350; x < 900; x += 60) addDummy({x, 200});
+        }
+        ASSERT_TRUE(brawl().use_basic_skill(0, SKILL_BAT_SPINNING));
+        ASSERT_TRUE(stepUntil([&] { return spinner.m_iSpecialAttack == ATK_BAT_SPIN; }, 600));
+        int spun = 0;
+        while (spinner.m_iSpecialAttack == ATK_BAT_SPIN && spinner.m_iState == ACT_SPECIAL_ATTACK && spun < 1000) {
+            step();
+            ++spun;
+        }
+        EXPECT_NEAR(spun, 300, 2) << crowded;
+    }
+}
+
 using BrawlCrowdTest = BrawlTest;
 
 TEST_F(BrawlCrowdTest, CheeringFansWorkOnThoseAroundThemAndLeave) {
@@ -184,6 +235,36 @@ TEST_F(BrawlOrdersTest, ATouchSelectsMovesAndAttacks) {
     EXPECT_EQ(brawl().Choose_Player_for_Ctrl(fighter.m_pCamTarget->position()), nullptr);
     brawl().excute_Player_fallback(worldUnits(500, 300));
     EXPECT_EQ(brawl().m_pRoster1[0]->m_ptWanderTarget, worldUnits(500, 300));
+}
+
+TEST_F(BrawlOrdersTest, WhoTakesATouchAndHowAnOrderIsObeyed) {
+    for (const int state : {ACT_FLY, ACT_DEAD, ACT_DOWN, ACT_WAIT}) {
+        begin();
+        myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {300, 200});
+        fighter.m_iState = state;
+        const bool selects = isOneOf(state, ACT_DOWN, ACT_WAIT);
+        EXPECT_EQ(brawl().Choose_Player_for_Ctrl(fighter.m_pCamTarget->position()) != nullptr, selects) << state;
+    }
+
+    // Busy with a blow, he only waits for the next order; with a foe in reach of a touch near him, he strikes first.
+    for (const bool isAttacking : {true, false}) {
+        for (const float spot : {420.0f, 700.0f}) {
+            begin();
+            myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {300, 200});
+            addDummy({360, 200});
+            fighter.m_iState = ACT_WANDER;
+            if (isAttacking) set_myAttack(brawl(), fighter);
+            brawl().m_iSelected = 0;
+            brawl().excute_Player_fallback(worldUnits(spot, 200));
+
+            const bool strikes = isAttacking || spot - 300 < 140;
+            EXPECT_EQ(isOneOf(fighter.m_iState, ACT_ATTACK, ACT_DASH_ATTACK), strikes) << isAttacking << spot;
+            EXPECT_EQ(fighter.m_iWaitTime, strikes ? 60 : 40);
+            if (!strikes) {
+                EXPECT_EQ(fighter.m_ptWanderTarget, worldUnits(spot, 200));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -77,6 +77,19 @@ TEST(Controls, AWithdrawnPlayerIsSparedByTheAllIn) {
     park.run("tap 10 10; expect no \"PLAYERS\"; expect no \"effect1-1.png\"");
 }
 
+TEST(Controls, NoFaceCanBeWithdrawnFromTheRumble) {
+    Ballpark park(MATCH_ROYAL_RUMBLE, 5);
+    startQuietly(park);
+    const auto& roster = park.brawl().m_pRoster1;
+    const auto waiting = std::ranges::find(roster, PRESENCE_WAITING, &myHero::m_iPresence);
+    ASSERT_NE(waiting, roster.end());
+    const myHero& player = **waiting;
+
+    park.run("tap \"mg-right_2.png\"; wait 4");
+    park.drag(drive::locate(What_HeadName(player.m_iRole, player.m_iTeam)), drive::locate("mg-Trash_can.png"));
+    EXPECT_EQ(player.m_iPresence, PRESENCE_WAITING);
+}
+
 TEST(Controls, EveryWeaponIsThrownOnceAndThenCoolsDown) {
     const std::pair<int, const char*> weapons[] = {
         {OBJ_HEAVY_BALL, "1-2"}, {OBJ_FIRE_BALL, "1-3"},   {OBJ_LIGHTNING_BALL, "1-4"}, {OBJ_BASIC_BAT, "2-2"},
