@@ -1,5 +1,6 @@
 #include "minigames/CanonGame.h"
 
+#include "engine/FrameTime.h"
 #include "minigames/FieldScenery.h"
 #include "state/GameData.h"
 
@@ -8,6 +9,8 @@ namespace mv::minigames {
 namespace {
 
 constexpr std::string_view kBallFrame = "mg1_mg3_ball2.png";
+/// How long a ball that has flown out of play takes to fade, on a window wider than the field.
+constexpr int kFadeFrames = 15;
 
 Puppet& addGunner(Node& parent) {
     Puppet& gunner = addPuppet(parent, {.id = CHAR_MERCENARY_5, .team = game().MyTeam, .side = 2},
@@ -17,8 +20,7 @@ Puppet& addGunner(Node& parent) {
 }
 
 CanonModel::Sizes measure(Puppet& gunner) {
-    return {.fieldWidth = windowSize().width / unit(),
-            .muzzleHeight = gunner.hero().m_pBody->height() * uiScale() / unit(),
+    return {.muzzleHeight = gunner.hero().m_pBody->height() * uiScale() / unit(),
             .ball = pictureSize(kBallFrame) * (1 / unit())};
 }
 
@@ -42,16 +44,34 @@ void CanonGame::Count() {
     }
     gunner.Play_Animation(); // on top of the puppet's own step: he moves at double speed
 
-    for (int i = 0; i < CanonModel::kBallCount; ++i) {
-        m_balls[i]->setVisible(m_model.balls()[i].flying);
-        m_balls[i]->setPosition(m_model.balls()[i].position * unit());
+    for (int i = 0; i < CanonModel::kBallCount; ++i) showBall(i);
+}
+
+void CanonGame::showBall(int index) {
+    const CanonModel::Ball& ball = m_model.balls()[index];
+    Sprite& sprite = *m_balls[index];
+    if (ball.flying) {
+        if (!m_inPlay[index]) sprite.stopAllActions();
+        sprite.show();
+        sprite.setOpacity(255);
+        sprite.setPosition(ball.position * unit());
+    } else if (m_inPlay[index]) {
+        // Out of play: beyond the field it flies on, fading, and the bat no longer reaches it.
+        const float seconds = static_cast<float>(kFadeFrames) / kFramesPerSecond;
+        sprite.run(act::moveBy(seconds, ball.velocity * (kFadeFrames * unit())));
+        sprite.run(act::sequence({act::fadeOut(seconds), act::call([&sprite] { sprite.hide(); })}));
     }
+    m_inPlay[index] = ball.flying;
 }
 
 void CanonGame::touchesBegan(Touches touches) {
     for (Point hit : m_model.bat(touches.front().location / unit())) {
         audio().playEffect("bat-hit.mp3");
         m_flashes.addEffect(hit * unit());
+    }
+    for (int i = 0; i < CanonModel::kBallCount; ++i) {
+        if (m_inPlay[i] && !m_model.balls()[i].flying) m_balls[i]->hide();
+        m_inPlay[i] = m_model.balls()[i].flying;
     }
     setScore(m_model.score());
 }

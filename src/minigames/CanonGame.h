@@ -19,11 +19,13 @@ public:
 
 private:
     void Count();
+    void showBall(int index);
 
     Puppet& m_pHero;
     CanonModel m_model;
     FlashPool& m_flashes = add<FlashPool>(3, 4, 2.3f, FlashPool::Sizing::UiSwell);
     std::array<Sprite*, CanonModel::kBallCount> m_balls{};
+    std::array<bool, CanonModel::kBallCount> m_inPlay{}; ///< as last shown
 };
 
 } // namespace mv::minigames

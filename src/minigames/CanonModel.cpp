@@ -13,8 +13,6 @@ constexpr int kFirstExtraFrame = 21;
 constexpr int kLastExtraFrame = 49;
 constexpr int kExtraShotPercent = 4;
 
-// It aims at the right edge of a 960x640 window on every window: at a wider one's it would fly its balls flatter.
-constexpr float kAimX = 480;
 constexpr float kLowestAim = 100;
 constexpr int kAimRange = 400;
 constexpr int kLowestSpeed = 7;
@@ -50,7 +48,7 @@ bool CanonModel::step() {
 }
 
 void CanonModel::cannon_Move() {
-    m_ptTarget = {kAimX, kGunner.y + kLowestAim + m_random(kAimRange)};
+    m_ptTarget = {kFieldWidth, kGunner.y + kLowestAim + m_random(kAimRange)};
     m_aimed = true;
 }
 
@@ -66,7 +64,7 @@ void CanonModel::ball_Ctrl() {
         if (!ball.flying) continue;
         ball.position += ball.velocity;
         ball.velocity.y = std::max(ball.velocity.y - kGravity, kFastestFall);
-        ball.flying = ball.position.x <= m_sizes.fieldWidth && ball.position.y >= kLostBelow;
+        ball.flying = ball.position.x <= kFieldWidth && ball.position.y >= kLostBelow;
     }
 }
 

@@ -13,9 +13,11 @@ class CanonModel {
 public:
     static constexpr int kBallCount = 10;
     static constexpr Point kGunner{50, 60};
+    /// The right edge of a 960x640 window. The gun aims at it and a ball that passes it is out of play, on every
+    /// window: on a wider one, balls batted out there would raise the score.
+    static constexpr float kFieldWidth = 480;
 
     struct Sizes {
-        float fieldWidth;   ///< where a ball leaves sight
         float muzzleHeight; ///< over the gunner's feet
         Size ball;
     };
@@ -23,7 +25,7 @@ public:
     struct Ball {
         Point position;
         Point velocity;
-        bool flying = false;
+        bool flying = false; ///< and in play
     };
 
     CanonModel(Random& random, const Sizes& sizes);

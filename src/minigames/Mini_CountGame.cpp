@@ -46,7 +46,8 @@ void Mini_CountGame::addBallpark() {
     m_field.setScale(shrink);
 
     float groundY = panel + 0.5f * panel * (width / ground + 1) + 60 * uiScale() * unit();
-    // Never above the panel's top, which would leave a gap between them.
+    // Never above the panel's top: higher, it would leave a bare black band over the panel, an eighth of the panel's
+    // height on a small window and nearly half of it on a wide one.
     groundY = std::min(groundY, panel * uiScale() / shrink);
     addSprite(*this, kGroundFrame,
               {.at = Point{0, groundY * shrink}, .anchor = {0, 0}, .scale = shrink, .z = kGroundZ});

@@ -171,5 +171,20 @@ TEST(JumpGame, LandingOnACactusEndsItAtOnceAndKeepsThePoints) {
     EXPECT_EQ(run.score(), 2);
 }
 
+TEST(CannonBatting, OnAWideWindowABallPastTheSmallWindowsEdgeIsOutOfPlay) {
+    TrainingRun run(TRAIN_POWER_3, {.size = {1920, 1080}});
+    const CanonModel& model = run.find<CanonGame>().model();
+    for (int frame = 0; frame < 600; ++frame) {
+        for (const drive::Sighting& ball : drive::lookFor("mg1_mg3_ball2.png")) {
+            if (ball.box.centre().x < (CanonModel::kFieldWidth + 20) * unit()) continue;
+            run.tap(ball.box.centre());
+            EXPECT_EQ(model.score(), 0) << "a 960x640 window has lost it from sight";
+            return;
+        }
+        run.wait(1);
+    }
+    FAIL() << "no ball flew that far";
+}
+
 } // namespace
 } // namespace mv::minigames

@@ -33,7 +33,7 @@ TEST(MoleModel, ATapTakesEveryRunnerUnderItOnceAndTheRestartRaisesThem) {
 
 TEST(CanonModel, FiresEverySecondAndExtrasOnlyWellInBetween) {
     Random random(1);
-    CanonModel model(random, {480, 60, {40, 40}});
+    CanonModel model(random, {60, {40, 40}});
     int extras = 0;
     for (int frame = 0; frame < 6000; ++frame) {
         const bool fired = model.step();
@@ -49,7 +49,7 @@ TEST(CanonModel, FiresEverySecondAndExtrasOnlyWellInBetween) {
 
 TEST(CanonModel, TheBatReachesALittleBeyondABallInFlight) {
     Random random(1);
-    CanonModel model(random, {480, 60, {40, 40}});
+    CanonModel model(random, {60, {40, 40}});
     play(model, 10);
     const Point ball = model.balls()[0].position;
     EXPECT_TRUE(model.bat(ball + Point{27, 0}).empty());
