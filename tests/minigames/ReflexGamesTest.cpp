@@ -144,6 +144,23 @@ TEST_P(ReflexGames, TheDropGamesFloorEndsWhereTheDodgerWrapsRound) {
     FAIL() << "every draw put a box in his way";
 }
 
+// The warnings hang under the time gauge and the score plate, where the player can read every one of them.
+TEST_P(ReflexGames, TheDropGamesArrowsStandClearOfTheDashboard) {
+    int arrows = 0;
+    for (int seed = 1; seed <= 8; ++seed) {
+        TrainingRun run(TRAIN_DODGE_3, {.size = GetParam(), .seed = seed});
+        std::vector<Rect> dashboard;
+        for (const char* frame : {"mg1_time.png", "mg1_mg2_gauge_back.png", "mg1_score.png"}) {
+            dashboard.push_back(drive::lookFor(frame).front().box);
+        }
+        for (const drive::Sighting& arrow : drive::lookFor("mg1_mg2_arrow.png")) {
+            ++arrows;
+            for (const Rect& part : dashboard) EXPECT_FALSE(arrow.box.intersects(part)) << seed << " " << arrow.box.x;
+        }
+    }
+    EXPECT_GT(arrows, 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ReflexGames, testing::Values(PixelSize{960, 640}, PixelSize{1920, 1080}),
                          [](const auto& test) { return std::to_string(test.param.width); });
 
