@@ -36,7 +36,10 @@ void giveUpWatching() {
 
 BetVsScene::BetVsScene()
     : Screen(SCENE_BET_VS),
-      m_board(add<VersusBoard>(1, game().WatchTeam, game().CurrentEnemy, kBettingButton, faceLook())),
+      // As on the versus screen, the rows stand a little closer and away from the level tabs: at the tabs' own
+      // distance the first name box under the lower bar lies over its team's level.
+      m_board(add<VersusBoard>(1, game().WatchTeam, game().CurrentEnemy, kBettingButton, faceLook(),
+                               VersusRows{.gap = 13, .shift = 10})),
       m_pBettingBt(
           addButton(m_board.plate(), kBettingButton, [this] { Start_Offer(); }, {.offset = {0, -5}, .visible = false})),
       m_playerCard(addSibling<team::InfoLayer>()) {

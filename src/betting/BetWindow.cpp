@@ -97,7 +97,8 @@ BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClos
       // Over the window, with its own dim; the money stands over that.
       m_pStakePopup(addGroup(*this, {.at = windowCentre(), .z = 1})) {
     Node& body = m_window.body();
-    // Finer on finer windows, and level with the plates: at the top edge it would touch the frame.
+    // Finer on finer windows, and level with the plates: at the top edge it would touch the frame at 960x640, though
+    // not on the finer 1920x1080.
     addLabel(body, "BETTING", titleStyle(25 / uiScale(), kHoneyTitle), {.offset = {0, quoteRowY()}});
     // Near the top right corner: 0.4 of the whole picture out, then 1.3 of its own size back in, the same way up.
     // Across it would stand over the end of the right-hand plate, so it stands just beyond that.

@@ -43,6 +43,7 @@ void VSScene::firstFrame() {
 }
 
 void VSScene::show_StartBt() {
+    m_tutor.silence(); // his first words end as the start button lands
     audio().playEffect("button.mp3");
     m_startButton.show();
     m_startButton.run(act::land(uiScale()));

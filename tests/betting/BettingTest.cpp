@@ -204,6 +204,21 @@ TEST_F(Betting, WhileTheGuideTalksAFaceTapDoesNothing) {
     EXPECT_EQ(m_session.timesPlayed("button.mp3"), clicks);
 }
 
+TEST(BettingBoard, LeavesEachTeamsLevelClearOfTheNamesAtBothWindows) {
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        drive::Session session({.size = size});
+        session.run("new-game 3; set WatchTeam 1; set CurrentEnemy 4; open BetVsScene; wait 90");
+        const std::vector<drive::Sighting> levels = drive::lookFor("LV 1");
+        const std::vector<drive::Sighting> names = drive::lookFor("ui-se_namebox.png");
+        ASSERT_EQ(levels.size(), 4u) << "each bar's level and its shadow";
+        ASSERT_FALSE(names.empty());
+        for (const drive::Sighting& level : levels) {
+            for (const drive::Sighting& name : names) EXPECT_FALSE(level.box.intersects(name.box));
+        }
+    }
+}
+
 TEST_F(Betting, ThePayoutScreenShowsTheOutcomeAndClearsTheBet) {
     m_session.run(R"(set betSig 2; set betMoney 1000; set betOdd 381; set betTag 5
                      open BettingResult; expect "-1000"; expect no "x3.81"; expect betMoney 0)");

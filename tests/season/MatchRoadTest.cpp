@@ -436,6 +436,27 @@ TEST_F(MatchRoadTest, DuringTheLessonAVersusTapOrBackHasTheGuideSpeakInstead) {
     EXPECT_EQ(voices(), spoken + 2);
 }
 
+TEST_F(MatchRoadTest, TheVersusLessonsFirstWordsEndAsTheStartButtonLands) {
+    struct Listener : SilentAudio {
+        SoundId playEffect(std::string_view name) override {
+            const SoundId id = SilentAudio::playEffect(name);
+            if (name.starts_with("tu-voice")) voices.push_back(id);
+            return id;
+        }
+        void stopEffect(SoundId id) override { stopped.push_back(id); }
+        std::vector<SoundId> voices;
+        std::vector<SoundId> stopped;
+    } listener;
+    installAudio(&listener);
+    game().tutorialStage = TUTORIAL_FIRST_MATCH;
+    m_session.run("open VSScene; wait 5");
+    ASSERT_EQ(listener.voices.size(), 1u);
+    EXPECT_THAT(listener.stopped, testing::Not(testing::Contains(listener.voices.front())));
+    m_session.run(R"(until "ui-vs_start.png"; wait 1)");
+    EXPECT_THAT(listener.stopped, testing::Contains(listener.voices.front()));
+    installAudio(nullptr);
+}
+
 TEST_F(MatchRoadTest, OnlyADropThatMovesNoCardOrMovesOneOffTheColumnKnocks) {
     lineup().fill(CHAR_NONE);
     open("SelectScene");
