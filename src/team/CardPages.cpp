@@ -1,7 +1,5 @@
 #include "team/CardPages.h"
 
-#include <cmath>
-
 #include "state/GameData.h"
 #include "state/Levels.h"
 #include "state/Names.h"
@@ -35,20 +33,6 @@ Point trainingButtonPlace(int index) {
     return {index % 2 == 0 ? -49.0f : 49.0f, 67 - 63.0f * row};
 }
 
-/// The robot's cogs come down onto his head by his grade, and the flowing hair of the girl in leather lies lower
-/// on her back, both in points of the part they hang on.
-void seatOnCard(aniHero& hero) {
-    const float unit = game().resolutionFactor;
-    if (hero.m_iType == TYPE_ROBOT) {
-        const Point shift = hero.m_iGrade >= 9   ? Point{-26, -41}
-                            : hero.m_iGrade == 8 ? Point{-25, -38}
-                            : hero.m_iGrade >= 6 ? Point{-21, -38}
-                                                 : Point{-5, -38};
-        hero.m_iDrawShift = {std::trunc(shift.x * unit), std::trunc(shift.y * unit)};
-    }
-    hero.m_ptDrawOffset = Point{-17, -44} * unit;
-}
-
 } // namespace
 
 ProfilePanel::ProfilePanel(Point feet)
@@ -67,7 +51,7 @@ ProfilePanel::ProfilePanel(Point feet)
 
 void ProfilePanel::introduce(const PlayerStrt_& player, int team) {
     m_figure.portray(player.name, player.lv, team);
-    if (aniHero* hero = m_figure.hero()) seatOnCard(*hero);
+    m_figure.seatOnCard();
     markInjuries(player);
 
     m_identity.removeAllChildren();

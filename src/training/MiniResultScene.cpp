@@ -142,14 +142,10 @@ void MiniResultScene::addScoreBoard(Node& panel, const Reward& reward, int goldB
     m_scoreBoard->onNewBest = [](int points) { game().miniBest = points; };
     m_scoreBoard->stampBestOn(stage(), kStarZ + 5); // over the stars
 
-    // The training's title stands 27 units under the money plate's place beside the score's foot; our larger picture,
-    // at its left, would lie on the first bar's icon there, so both rise until it clears the icon.
-    const Size money = pictureUnits("re-gold_back.png");
-    const Size bar = pictureUnits("ui-lv1.png");
-    const float moneyY = score.height + 5 - money.height / 2 + 10;
+    // The training's title stands 27 units under the money plate, which hangs from the score plate's foot.
+    const float moneyY = panelSize.height / 2 - pictureUnits("re-gold_back.png").height / 2 + 10;
     const Size picture = pictureUnits(m_session.plainPicture()) * 0.2f;
-    const float iconTop = bar.height / 2 + 5 + pictureUnits("ui-Levelicon.png").height / 2;
-    const Point title{85, std::max(moneyY - 27, iconTop + picture.height / 2)};
+    const Point title{85, moneyY - 27};
     addLabel(panel, fmt::format("{} LV{}", m_session.facility().name, m_session.level()), {.size = 10},
              {.offset = title, .z = 6});
     const float pictureX = title.x - 2.3f * picture.width + 6;

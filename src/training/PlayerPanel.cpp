@@ -12,7 +12,7 @@ namespace mv::training {
 namespace {
 
 constexpr float kFigureX = -91;
-// Our figure is placed by its feet and has no drawing shift of its own: here they stand on the stand.
+// Our figure is placed by its feet: here they stand on the stand.
 constexpr Point kFeet{kFigureX, -4};
 constexpr Point kNamePlace{kFigureX, 86};
 constexpr float kBarsX = -21;
@@ -103,6 +103,7 @@ void PlayerPanel::Row::show(const std::string& valueText, int have, int most, Co
 
 void PlayerPanel::show_info(const PlayerStrt_& player) {
     m_pHero.portray(player.name, player.lv, game().MyTeam);
+    m_pHero.seatOnCard();
     resetLabel(player);
     m_contents.show();
 }

@@ -104,7 +104,7 @@ PlayerStrt_ TrainPlayerScene::openPlayer() const {
 
 void TrainPlayerScene::selectRecover() {
     if (inTutorial(game()) || m_pRedBallPopup.isOpen() || !isReady()) return;
-    m_pMessagePopup.close();
+    m_pMessagePopup.close(); // the red ball's question would open under it, where it could not be read
     if (!m_bPicked) return playKeptEffect("buy-fail.mp3");
     if (!team::needsRecovery(openPlayer())) {
         playKeptEffect("buy-fail.mp3");

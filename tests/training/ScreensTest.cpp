@@ -8,6 +8,7 @@
 #include "state/Characters.h"
 #include "state/GameData.h"
 #include "state/Levels.h"
+#include "team/Portrayal.h"
 #include "ui/Door.h"
 #include "ui/Metrics.h"
 #include "ui/Puppet.h"
@@ -125,6 +126,27 @@ TEST_F(TrainingScreens, ACardOpensToATouchNearItsPortraitThatStaysNearIt) {
         const std::string move = c.movedTo ? fmt::format("move {} {}; ", up.x, up.y) : "";
         m_session.run(fmt::format("press {} {}; {}release {} {}; wait 2", down.x, down.y, move, up.x, up.y));
         EXPECT_EQ(game().TrainPlayerId == firstPlayer().name, c.opens);
+    }
+}
+
+TEST_F(TrainingScreens, TheRobotsCogsAndTheLeatherGirlsHairSitOnTheTraineeAsOnHisCard) {
+    const float unit = game().resolutionFactor;
+    const struct {
+        int id, level;
+        Point shift;
+    } cases[] = {{CHAR_ROBOT, 5, {-5, -38}},
+                 {CHAR_ROBOT, 8, {-25, -38}},
+                 {CHAR_ROBOT, 9, {-26, -41}},
+                 {CHAR_MERCENARY_6, 9, {0, 0}}};
+    for (const auto& [id, level, shift] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", id, level));
+        PlayerStrt_& player = firstPlayer() = Get_Fst_PlayerStrt(id);
+        player.lv = level;
+        m_session.run("set NextScene 3006; open TrainPlayerScene; wait 5; tap 75 198; wait 5");
+        const aniHero* hero = m_session.find<team::Portrayal>().hero();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_EQ(hero->m_iDrawShift, shift * unit);
+        EXPECT_EQ(hero->m_ptDrawOffset, (Point{-17, -44} * unit));
     }
 }
 
