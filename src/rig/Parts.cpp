@@ -35,6 +35,7 @@ void Figure::restackParts() {
     restack(SLOT_RFOOT, -1);
     restack(SLOT_LFOOT, 7);
     restack(SLOT_BODY_LAYER, 1);
+    // The first head layer is a mane drawn to hang behind the head: over it, it would hide the face.
     restack(SLOT_HEAD_LAYER, m_Look.head2 == 1 ? -2 : 3);
     restack(SLOT_CAP_LAYER, 5);
     restack(SLOT_HEAD, 2);

@@ -125,9 +125,14 @@ void Guide::OwnerSay(const Line& line, const Gesture& gesture) {
     m_pOwnerLabel.setText(line.text);
     m_iOwnerMood = line.mood;
     placeHand(m_gesture.opening);
-    const Formula raisedTo = m_gesture.raisedTo ? m_gesture.raisedTo : m_gesture.target;
-    if (raisedTo && m_gesture.opening.at)
-        m_pOwnerLeftHand.moveBy(aim({m_gesture.opening.at, m_gesture.opening.rotation}, raisedTo));
+    if (!m_gesture.opening.at) return;
+    const HandAt& raised = m_gesture.opening;
+    if (!m_gesture.raisedTo.empty()) {
+        if (!pictures || pictures(m_gesture.raisedTo).empty()) return;
+        m_pOwnerLeftHand.moveBy(aim({raised.at, raised.rotation}, measures().placeOf(m_gesture.raisedTo)));
+    } else if (m_gesture.target) {
+        m_pOwnerLeftHand.moveBy(aim({raised.at, raised.rotation}, m_gesture.target(measures())));
+    }
 }
 
 void Guide::fitText(float scale) {
@@ -221,7 +226,7 @@ void Guide::placeHand(const HandAt& hand) {
     if (hand.rotation) m_pOwnerLeftHand.setRotation(*hand.rotation);
 }
 
-Point Guide::aim(const Pose& pose, Formula where) {
+Point Guide::aim(const Pose& pose, Point where) {
     const std::string frame(m_pOwnerLeftHand.frameName());
     const Point place = m_pOwnerLeftHand.position();
     const float rotation = m_pOwnerLeftHand.rotation();
@@ -230,14 +235,15 @@ Point Guide::aim(const Pose& pose, Formula where) {
     m_pOwnerLeftHand.setFrame(frame);
     m_pOwnerLeftHand.setPosition(place);
     m_pOwnerLeftHand.setRotation(rotation);
-    return m_pOwnerBody.convertToLocal(where(measures())) - tip;
+    return m_pOwnerBody.convertToLocal(where) - tip;
 }
 
 Point Guide::shift(int pose) {
-    const Point first = aim(m_gesture.poses.front(), m_gesture.target);
+    const Measures m = measures();
+    const Point first = aim(m_gesture.poses.front(), m_gesture.target(m));
     if (!m_gesture.goal) return first;
     const int last = std::ssize(m_gesture.poses) - 1;
-    return first + (aim(m_gesture.poses.back(), m_gesture.goal) - first) * (static_cast<float>(pose) / last);
+    return first + (aim(m_gesture.poses.back(), m_gesture.goal(m)) - first) * (static_cast<float>(pose) / last);
 }
 
 void Guide::swing(int direction) {

@@ -115,8 +115,9 @@ struct Gesture {
     /// For a sweep, in the window: where the fingertip lands in the last pose; the poses between move by their share
     /// of the way from the first.
     Formula goal = nullptr;
-    /// In the window: where the fingertip lands in the opening when that is not the target.
-    Formula raisedTo = nullptr;
+    /// The control whose middle the fingertip lands on in the opening, when that is not the target; while it is
+    /// not shown the opening's own place stands.
+    std::string_view raisedTo{};
     bool handInFront = false; ///< the hand is drawn over his body, not behind it
 };
 
@@ -171,7 +172,7 @@ private:
     void setFace(Face face);
     void placeHand(const HandAt& hand);
     /// How far the hand moves on the body so that the pose's fingertip lands there.
-    Point aim(const Pose& pose, Formula where);
+    Point aim(const Pose& pose, Point where);
     /// How far the hand moves on the body in that pose of the gesture, so that it keeps to the gesture's target and
     /// goal.
     Point shift(int pose);

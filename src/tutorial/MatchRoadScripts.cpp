@@ -52,11 +52,11 @@ Point startItem(const Measures& m, float share) {
 }
 
 constexpr Formula kToday = [](const Measures& m) { return m.placeOf("ui-box1.png", Measures::Pick::Leftmost); };
-constexpr Formula kStartItem = [](const Measures& m) { return m.placeOf("ui-sc_start.png"); };
+constexpr std::string_view kStartItem = "ui-sc_start.png";
 
 // Raised beside him, his finger would rest on another day or on the drop item, or point at nothing, as the window
-// goes; so it is raised onto the control that he asks for. His taps would be on the third day, not on today, so
-// they are moved onto today; those at START tap its foot as they are.
+// goes; so it is raised onto the control that he asks for while it is shown. His taps would be on the third day, not on
+// today, so they are moved onto today; those at START tap its foot as they are.
 constexpr Gesture kAtDay{.rhythm = kPoint,
                          .poses = {Pose{[](const Measures& m) { return dayCell(m, 2.1f); }, -25},
                                    Pose{[](const Measures& m) { return dayCell(m, 2.2f); }, -25}},

@@ -233,6 +233,25 @@ TEST(Tutor, HisFingerLandsOnTheControlThatHeAsksFor) {
     }
 }
 
+TEST(Tutor, WithTheDayClosedAgainHeRaisesHisFingerBesideHimWhenHeAsksForStart) {
+    for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
+        drive::Session session({.size = size});
+        session.run(std::string(kOnTheRoad) +
+                    R"(open ScheduleLayer; until "START GAME!!"; tap "ui-box1.png" #7; wait 30; tap "ui-close.png")");
+        session.run(R"(wait 170; expect no "ui-sc_start.png")");
+        const Rect body = drive::lookFor("tu-body.png").at(0).box;
+        bool raised = false;
+        for (int frame = 0; frame < 40 && !raised; ++frame) {
+            session.wait(1);
+            for (const drive::Sighting& hand : drive::lookFor("tu-left-hands-2.png")) {
+                raised = true;
+                EXPECT_LT(distance(hand.box.centre(), body.centre()), body.width) << "the hand is raised to nothing";
+            }
+        }
+        EXPECT_TRUE(raised);
+    }
+}
+
 TEST(Tutor, TheOfferIsAskedForAgainTwelveSecondsAfterItWasPressedThoughThePanelWasClosedSince) {
     drive::Session session;
     session.run(std::string(kOnTheRoad) + kAtVersus + kSwapFaces +
