@@ -107,6 +107,16 @@ TEST_F(Bank, AMessageGoesAtTheEndOfAnyTouchAndLeavesTheTopBarWorking) {
     run(R"(open MarketBankScene; wait 2; tap "mk-fun-bt.png"; wait 2; tap "ui-backbt.png"; until MainMenuScene)");
 }
 
+TEST_F(Bank, UnderAMessageTheFormHoldsStillButItsGoldButtonOpensTheKeypad) {
+    game().CurrentSeasonType = SEASON_REGULAR;
+    game().CurrentWeek = 1;
+    enterDesk("mk-fun-bt.png");
+    run(R"(tap "OK"; wait 20; expect "Input number"; tap "ui-close.png"; wait 2)");
+    run(R"(expect no "Input number"; expect "Sign up funds"; expect no "mk-fun-num-nobt.png")");
+    run(R"(tap "OK"; wait 20; tap "mk-fund-gold-bt.png"; wait 2)");
+    run(R"(expect no "Input number"; expect no "Sign up funds"; expect "mk-fun-num-nobt.png")");
+}
+
 TEST_F(Bank, AFundPaysOnceAfterTenDaysLessTheBanksShare) {
     game().MyGold = 8765;
     game().CurrentSeasonType = SEASON_REGULAR;
