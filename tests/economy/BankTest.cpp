@@ -96,6 +96,15 @@ TEST_F(Bank, OpensOneFundWithNoMoreThanMyGold) {
     run(R"(tap "mk-fun-bt.png"; wait 20; expect "have fund account")");
 }
 
+TEST_F(Bank, TheFormPutsInOnlyTheAmountThatItShows) {
+    game().MyGold = 9000;
+    game().CurrentSeasonType = SEASON_REGULAR;
+    game().CurrentWeek = 1;
+    enterDesk("mk-fun-bt.png");
+    run(R"(tap "mk-fund-gold-bt.png"; wait 20; tap "7"; tap "5"; tap "0"; tap "ui-close.png"; wait 2)");
+    run(R"(tap "mk-fun-bt.png"; wait 20; tap "OK"; wait 20; expect "Input number"; expect MyGold 9000)");
+}
+
 TEST_F(Bank, AMessageGoesAtTheEndOfAnyTouchAndLeavesTheTopBarWorking) {
     game().CurrentSeasonType = SEASON_POST;
     game().CurrentWeek = 6;
