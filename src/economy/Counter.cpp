@@ -28,13 +28,16 @@ void addBanker(Node& parent, const Place& place) {
     notices::addModel(stand, kBankerLook, figure);
     aniHero& banker = dynamic_cast<Puppet&>(*stand.children().front()).hero();
     for (const int shoe : {rig::SLOT_RFOOT, rig::SLOT_LFOOT}) banker.part(shoe).hide();
+    // At her counter she holds both slips up before her chest.
+    for (const int glove : {rig::SLOT_LHAND, rig::SLOT_RHAND}) {
+        Sprite& hand = banker.part(glove);
+        hand.setRotation(hand.isFlippedX() ? -160 : 160);
+    }
 }
 
 Counter::Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle) {
     setPosition(windowCentre());
-    // At two and a half times the banker would stand out of the window's top and over the boxes: she is as large as
-    // the narrowest window leaves room for.
-    addBanker(*this, {.offset = {-168, -118}, .scale = 1.45f, .z = 201});
+    addBanker(*this, {.offset = kBankerFeet, .scale = 2.5f, .z = 201});
     // The deal's button keeps its size on finer windows: set finer, its caption would run over its edges.
     addButton(*this, "mk-recuirt-bt1.png", [this] { onDeal(); }, {.offset = kDealPlace})
         .withCaption(dealCaption, dealStyle);

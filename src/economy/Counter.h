@@ -10,7 +10,7 @@
 
 namespace mv::economy {
 
-/// The bank's banker, standing still with both gloves thrown up; she shows no shoes.
+/// The bank's banker, standing still with both slips held up before her; she shows no shoes.
 void addBanker(Node& parent, const Place& place);
 
 /// The banker beside one or two rows of boxes to choose from, and the button that closes the deal.
@@ -25,6 +25,9 @@ public:
     static constexpr float kMiddleX = 66;
     /// Of the button that closes the deal, in units.
     static constexpr Point kDealPlace{kMiddleX, -123};
+    /// Of the banker's feet, which are out of sight: this low, her head stays under the title and her skirt above the
+    /// window's foot.
+    static constexpr Point kBankerFeet{-168, -206};
 
     Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle);
 

@@ -11,6 +11,8 @@ constexpr Scale kPanelScale{0.9f, 0.84f};
 constexpr PopupLook kPanelLook{.dim = {200}, .offset = {0, -20}};
 constexpr float kButtonsY = -80;
 constexpr int kKeysPerRow = 5;
+/// Over a black shadow, as every text of the bank's but its title.
+constexpr TextStyle kHeading{.size = 20, .color = kTitleYellow};
 
 /// Lights up under the finger.
 class DigitKey : public Button {
@@ -37,7 +39,7 @@ Point keyPlace(int digit) {
 } // namespace
 
 FundForm::FundForm() : Popup(kPanelScale, kPanelLook) {
-    addTitle({"펀드 가입", "Sign up funds"}, titleStyle(20, kGoldTitle));
+    addTitle({"펀드 가입", "Sign up funds"}, kHeading);
     addCloseButton([this] { onCancel(); });
 
     m_amount = &addLabel(addRow({"금액  : ", "HOW MUCH  : "}, 46), 0, {.size = 17, .color = kTitleYellow});
@@ -63,7 +65,7 @@ Sprite& FundForm::addRow(const Words& caption, float y) {
 }
 
 FundKeypad::FundKeypad() : Popup(kPanelScale, kPanelLook) {
-    addTitle({"금액", "HOW MUCH"}, titleStyle(20, kGoldTitle));
+    addTitle({"금액", "HOW MUCH"}, kHeading);
     addCloseButton([this] { onCancel(); });
 
     addSprite(body(), "mk-main-box.png", {.offset = {-28, 53}, .scale = {1.83f, 1.2f}});

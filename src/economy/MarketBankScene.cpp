@@ -49,8 +49,10 @@ void MarketBankScene::wirePanels() {
     m_form.onCancel = m_keypad.onCancel = [this] {
         if (acceptPanelPress()) showPanel(nullptr);
     };
+    // The gold button still answers under a message, which the same touch closes.
     m_form.onGold = [this] {
-        if (acceptPanelPress()) showPanel(&m_keypad);
+        audio().playEffect("button.mp3");
+        showPanel(&m_keypad);
     };
     m_form.onOk = [this] { signUp(); };
     m_keypad.onDigit = [this](int digit) { number_menu(appendDigit(m_typedAmount, digit, game().MyGold)); };

@@ -38,10 +38,12 @@ private:
     /// finer windows.
     MessagePopup& m_message = add<MessagePopup>(
         500, PopupLook{.dim = kGreyDim},
-        MessagePrint{.buttonScale = 1 / uiScale(),
+        MessagePrint{.title = {.size = 18, .color = kTitleYellow},
+                     .buttonScale = 1 / uiScale(),
                      .frame = MessageFrame{.titleRise = 0.36f, .textRise = 0.08f, .buttonsDrop = 0.3f}});
     int m_typedAmount = 0;
-    int m_deposit = 0;              ///< what the form shows: the typed amount, once it is confirmed
+    /// What the form shows, and so what its OK puts in: the typed amount, once the keypad's OK confirms it.
+    int m_deposit = 0;
     bool m_messageJustSaid = false; ///< until the end of the press that said it
 };
 

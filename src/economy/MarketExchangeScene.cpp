@@ -114,8 +114,8 @@ MarketExchangeScene::Sum MarketExchangeScene::addSum(const Words& caption, float
 }
 
 void MarketExchangeScene::girl1() {
-    // Over the lower part of the banker.
-    Node& lure = addGroup(m_counter, {.offset = {-168, -78}, .z = 201});
+    // Over the banker's skirt.
+    Node& lure = addGroup(m_counter, {.offset = Counter::kBankerFeet + Point{0, 86}, .z = 201});
     addRays(lure, {.scale = 0.85f});
     addButton(lure, "ui-money-buygems_bt.png",
               [this] {

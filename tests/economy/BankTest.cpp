@@ -1,3 +1,7 @@
+#include <map>
+#include <span>
+#include <string>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +24,26 @@ protected:
     void enterDesk(std::string_view picture) {
         run(fmt::format("open MarketBankScene; wait 2; tap \"{}\"; wait 20", picture));
     }
+    /// Each step of a visit, and the sounds that it makes and no others.
+    struct Heard {
+        const char* step;
+        std::map<std::string, int> sounds;
+    };
+    void hear(std::span<const Heard> steps) {
+        const std::string kinds[] = {"button.mp3", "buy-item.mp3", "buy-fail.mp3", "touch-start.mp3",
+                                     "back-button.mp3"};
+        for (const Heard& heard : steps) {
+            std::map<std::string, int> before;
+            for (const std::string& kind : kinds) before[kind] = timesPlayed(kind);
+            run(heard.step);
+            for (const std::string& kind : kinds) {
+                const auto expected = heard.sounds.find(kind);
+                EXPECT_EQ(timesPlayed(kind) - before[kind], expected == heard.sounds.end() ? 0 : expected->second)
+                    << heard.step << ": " << kind;
+            }
+        }
+    }
+
     void type(std::string_view digits) {
         run(R"(tap "mk-fund-gold-bt.png"; wait 20)");
         for (const char digit : digits) run(fmt::format("tap \"{}\"", digit));
@@ -41,6 +65,39 @@ TEST_F(Bank, ExchangesBothWaysAndARefusalChangesNothing) {
 
     run(R"(tap "mk-money1.png"; tap "TRADE"; tap "TRADE"; expect MyGold 19000; expect MyJewel 0)");
     run("back; until MarketBankScene");
+}
+
+TEST_F(Bank, EachPressAtTheExchangeSoundsAsItActs) {
+    run("set MyGold 21000; set MyJewel 0; open MarketExchangeScene; wait 60");
+    const Heard steps[] = {
+        {R"(tap "TRADE")", {{"button.mp3", 1}}},
+        {R"(tap "mk-jewel1.png")", {{"button.mp3", 1}}},
+        {R"(tap "TRADE")", {{"buy-item.mp3", 1}}},
+        {R"(tap "TRADE"; wait 20)", {{"buy-fail.mp3", 1}}},
+        {R"(tap "TRADE"; tap "mk-jewel6.png"; expect "HAVE ENOUGH"; expect "-21000")",
+         {{"button.mp3", 1}}}, // only a click
+        {R"(back; expect no "HAVE ENOUGH")", {{"button.mp3", 1}, {"touch-start.mp3", 1}}},
+        {R"(tap "TRADE"; wait 20; tap 5 5; expect no "HAVE ENOUGH")", {{"buy-fail.mp3", 1}, {"button.mp3", 1}}},
+        {R"(back; until MarketBankScene)", {{"back-button.mp3", 1}}},
+    };
+    hear(steps);
+}
+
+TEST_F(Bank, EachPressAtTheLobbySoundsAsItActs) {
+    game().MyGold = 965;
+    game().CurrentSeasonType = SEASON_REGULAR;
+    game().CurrentWeek = 1;
+    run("open MarketBankScene; wait 2");
+    const Heard steps[] = {
+        {R"(tap "mk-fun-bt.png"; wait 20; tap "OK"; wait 20; expect "Input number")", {{"button.mp3", 2}}},
+        {R"(tap "OK"; expect no "Input number"; expect "Sign up funds")", {{"button.mp3", 1}}},
+        {R"(back; expect no "Sign up funds")", {{"touch-start.mp3", 1}}},
+        {R"(tap "mk-fun-bt.png"; wait 20; tap "mk-fund-gold-bt.png"; wait 20; tap "9"; tap "6"; tap "7"; tap "5")",
+         {{"button.mp3", 6}}}, // the 7 would be more than the gold: it only clicks
+        {R"(tap "OK"; wait 20; tap "OK"; expect MyGold 0)", {{"button.mp3", 2}, {"buy-item.mp3", 1}}},
+        {R"(tap "ui-backbt.png"; until BridgeScene)", {{"back-button.mp3", 1}}},
+    };
+    hear(steps);
 }
 
 TEST_F(Bank, TheBankerStandsWithoutShoesOrFloor) {
@@ -96,6 +153,15 @@ TEST_F(Bank, OpensOneFundWithNoMoreThanMyGold) {
     run(R"(tap "mk-fun-bt.png"; wait 20; expect "have fund account")");
 }
 
+TEST_F(Bank, TheFormPutsInOnlyTheAmountThatItShows) {
+    game().MyGold = 9000;
+    game().CurrentSeasonType = SEASON_REGULAR;
+    game().CurrentWeek = 1;
+    enterDesk("mk-fun-bt.png");
+    run(R"(tap "mk-fund-gold-bt.png"; wait 20; tap "7"; tap "5"; tap "0"; tap "ui-close.png"; wait 2)");
+    run(R"(tap "mk-fun-bt.png"; wait 20; tap "OK"; wait 20; expect "Input number"; expect MyGold 9000)");
+}
+
 TEST_F(Bank, AMessageGoesAtTheEndOfAnyTouchAndLeavesTheTopBarWorking) {
     game().CurrentSeasonType = SEASON_POST;
     game().CurrentWeek = 6;
@@ -105,6 +171,16 @@ TEST_F(Bank, AMessageGoesAtTheEndOfAnyTouchAndLeavesTheTopBarWorking) {
     run(R"(tap "mk-fun-bt.png"; wait 2; expect "Closed until"; tap "ui-Chargebt.png"; until BridgeScene 60)");
     EXPECT_EQ(game().NextScene, SCENE_JEWEL_STORE);
     run(R"(open MarketBankScene; wait 2; tap "mk-fun-bt.png"; wait 2; tap "ui-backbt.png"; until MainMenuScene)");
+}
+
+TEST_F(Bank, UnderAMessageTheFormHoldsStillButItsGoldButtonOpensTheKeypad) {
+    game().CurrentSeasonType = SEASON_REGULAR;
+    game().CurrentWeek = 1;
+    enterDesk("mk-fun-bt.png");
+    run(R"(tap "OK"; wait 20; expect "Input number"; tap "ui-close.png"; wait 2)");
+    run(R"(expect no "Input number"; expect "Sign up funds"; expect no "mk-fun-num-nobt.png")");
+    run(R"(tap "OK"; wait 20; tap "mk-fund-gold-bt.png"; wait 2)");
+    run(R"(expect no "Input number"; expect no "Sign up funds"; expect "mk-fun-num-nobt.png")");
 }
 
 TEST_F(Bank, AFundPaysOnceAfterTenDaysLessTheBanksShare) {
