@@ -28,11 +28,6 @@ void addBanker(Node& parent, const Place& place) {
     notices::addModel(stand, kBankerLook, figure);
     aniHero& banker = dynamic_cast<Puppet&>(*stand.children().front()).hero();
     for (const int shoe : {rig::SLOT_RFOOT, rig::SLOT_LFOOT}) banker.part(shoe).hide();
-    // At her counter she holds both slips up before her chest.
-    for (const int glove : {rig::SLOT_LHAND, rig::SLOT_RHAND}) {
-        Sprite& hand = banker.part(glove);
-        hand.setRotation(hand.isFlippedX() ? -160 : 160);
-    }
 }
 
 Counter::Counter(std::span<const Ware> wares, const Text& dealCaption, const TextStyle& dealStyle) {

@@ -88,13 +88,13 @@ void addModel(Node& parent, int look, const Place& place) {
     model.unscheduleAll();
     model.hero().reset_Animation();
     model.hero().Play_Animation();
-    // Whatever her outfit, both hands wear the white left glove holding a slip, the right one mirrored, held low
-    // enough that the slips stay clear of the banner's words.
+    // Whatever her outfit, both hands wear the white left glove holding a slip up before her, the right one
+    // mirrored, held low enough that the slips stay clear of the banner.
     for (const auto& [slot, outwards] : {std::pair{rig::SLOT_LHAND, 1.0f}, std::pair{rig::SLOT_RHAND, -1.0f}}) {
         Sprite& hand = model.hero().part(slot);
         hand.setFrame("lhands30-1-2.png");
         hand.setFlipX(slot == rig::SLOT_RHAND);
-        hand.setRotation(-160 * outwards);
+        hand.setRotation(160 * outwards);
         hand.moveBy(Point{5 + 9 * outwards, -10} * unitIn(*hand.parent()));
     }
     if (look != kFundPoster.modelLook) model.hero().part(rig::SLOT_CAP).hide();
