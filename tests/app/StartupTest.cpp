@@ -133,6 +133,27 @@ TEST_F(StartupTest, OnlyStartAndOkLeadPastASave) {
     EXPECT_EQ(savedGold(), 777);
 }
 
+// A new game left for the title by the hub's back button is still in its lesson; the saved game it loads is not.
+TEST_F(StartupTest, LoadingShutsTheDoorOnTheMusicAndTheLesson) {
+    saveLeague(777);
+    game().tutorialStage = TUTORIAL_WELCOME;
+    open(route::MainTitleScene);
+    play(160); // the intro and one sway, after which the buttons stand
+    ASSERT_EQ(m_audio.music, "bgm-title.mp3");
+
+    tap("mt-load-bt.png");
+    tap("mt-load-bt.png");
+    EXPECT_EQ(m_audio.music, "");
+    EXPECT_EQ(timesHeard("button.mp3"), 1);
+    EXPECT_EQ(timesHeard("touch-start.mp3"), 1);
+    EXPECT_EQ(timesHeard("bat-swing.mp3"), 1);
+    EXPECT_EQ(timesHeard("title-bomb.mp3"), 2); // the logo's bang and the door's
+    EXPECT_NEAR(framesUntil(route::SaveLoadScene), 30, 2);
+    ASSERT_GT(framesUntil(route::MainMenuScene), 0);
+    EXPECT_EQ(game().tutorialStage, TUTORIAL_OFF);
+    EXPECT_EQ(game().MyGold, 777);
+}
+
 TEST_F(StartupTest, OnlyTheFirstLoadOfARunReadsTheFilesAndItVoidsAnOldBet) {
     startLeague(777);
     game().betSig = BET_LEFT;

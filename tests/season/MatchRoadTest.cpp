@@ -669,6 +669,21 @@ TEST(DayWindow, KeepsItsProportionsOnAFinerWindow) {
     EXPECT_NEAR(shares[0][1], shares[1][1], 0.002f);
 }
 
+// During the lesson the guide speaks over the day's window, and a loan's warning that comes meanwhile covers him.
+TEST(ScheduleLayers, PutALoanWarningOverTheGuideAndHimOverTheDay) {
+    drive::Session session({.size = PixelSize{}});
+    session.run(R"(new-game 3; set tutorialStage 2; set Loan_Array0-offday 0; set Loan_Array0-price 1000
+        set Loan_Array0-loantype 3020; set Loan_Array0-collateral 1
+        open ScheduleLayer; until "START GAME!!"; tap "ui-box1.png" #7; wait 20; set payoffSig 1; wait 30)");
+    const std::vector<drive::Sighting> sights = drive::look();
+    const auto depth = [&sights](std::string_view name) {
+        return std::ranges::find(sights, name, &drive::Sighting::name) - sights.begin();
+    };
+    EXPECT_LT(depth("Loan repayment"), depth("tu-Balloon.png"));
+    EXPECT_LT(depth("tu-Balloon.png"), depth("ui-sc_game1.png"));
+    EXPECT_LT(depth("ui-sc_game1.png"), std::ssize(sights));
+}
+
 // The grid's panel keeps its whole frame in sight under the title's bands, with every square and the start inside it.
 TEST(LineupBoard, ShowsItsWholeFrameUnderTheTitle) {
     for (const PixelSize size : {PixelSize{}, PixelSize{1920, 1080}}) {
