@@ -65,6 +65,42 @@ TEST_F(BrawlPathsTest, SomebodyCarryingAnObjectLooksOnlyForBoxesAndFoes) {
     }
 }
 
+TEST_F(BrawlPathsTest, SomeFollowersHaveTheirOwnWaysOfComingAtAFoe) {
+    struct Case {
+        int role;
+        int soonest, latest; ///< steps until it thinks again
+        bool straight;       ///< never by a bend
+        bool fromBehind;     ///< always to the side that the foe turns its back on, when it has to move at all
+    };
+    const Case cases[] = {
+        {FAN_BUTCHER, 15, 74, false, false},
+        {FAN_CLEANING, 6, 15, true, false},
+        {CHAR_MERCENARY_2, 10, 119, false, true},
+        {CHAR_MERCENARY_4, 10, 119, false, true},
+    };
+    for (const Case& c : cases) {
+        begin();
+        myHero& fighter =
+            isCharacter(c.role) ? addPlayer(SIDE_LEFT, c.role, {500, 200}) : addFan(SIDE_LEFT, c.role, {500, 200});
+        myHero& foe = addDummy({700, 205});
+        const clsdatastrt target{groundPoint(foe), -1, 1};
+        int moves = 0;
+        for (int i = 0; i < 200; ++i) {
+            fighter.m_pRoot->setPosition(worldUnits(500, 200));
+            shadowToRoot(fighter);
+            Get_FollowPosition(brawl(), fighter, target);
+            EXPECT_GE(fighter.m_iFollowTime, c.soonest) << c.role;
+            EXPECT_LE(fighter.m_iFollowTime, c.latest) << c.role;
+            EXPECT_TRUE(!c.straight || fighter.m_iWaypointIdx == 0) << c.role;
+            const Point spot = fighter.m_ptWaypoint[0];
+            if (spot == groundPoint(fighter)) continue;
+            ++moves;
+            EXPECT_TRUE(!c.fromBehind || spot.x > target.pos.x) << c.role;
+        }
+        EXPECT_GT(moves, 0) << c.role;
+    }
+}
+
 TEST_F(BrawlPathsTest, AWanderPointLiesWellInsideTheFieldAtLeastAHundredUnitsAway) {
     myHero& fighter = addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {500, 200});
     const float brake = 2 * fighter.m_fBaseSpeed;
