@@ -2,6 +2,7 @@
 
 #include "match/BrawlTest.h"
 #include "match/brawl/Attacks.h"
+#include "match/brawl/Objects.h"
 #include "match/brawl/Paths.h"
 #include "match/brawl/Targets.h"
 
@@ -122,6 +123,47 @@ TEST_F(BrawlPathsTest, AWanderPointLiesWellInsideTheFieldAtLeastAHundredUnitsAwa
             across += way.x != 0 && way.y != 0;
         }
         EXPECT_GT(across, 240) << "one time in ten it goes straight along an axis";
+    }
+}
+
+TEST_F(BrawlPathsTest, AnAttackIsChosenByWhatIsInTheHandsTheComboAndTheGait) {
+    struct Case {
+        const char* what;
+        int kind; ///< held, 0 for empty hands
+        int durability;
+        int combo;
+        int orderTime; ///< a player's order lasts that much longer
+        bool judge;
+        int state;
+        int attack; ///< 0 for the move set's dash attack, -1 for the next of its combo
+    };
+    const Case cases[] = {
+        {"a ball is thrown", OBJ_BALL, 1, 1, 5, false, ACT_ATTACK, ATK_RIGHT_THROW},
+        {"a trash can with both hands", OBJ_TRASHCAN, 3, 1, 0, false, ACT_ATTACK, ATK_THROW},
+        {"the gun fires", OBJ_MACHINEGUN, 5, 1, 0, false, ACT_ATTACK, ATK_GUN},
+        {"a bat swings", OBJ_BAT, 3, 1, 0, false, ACT_ATTACK, ATK_RIGHT_SWING},
+        {"a spent bat is thrown", OBJ_BAT, 0, 1, 0, false, ACT_ATTACK, ATK_RIGHT_THROW},
+        {"a fire bottle is thrown", OBJ_FIRE_BOTTLE, 3, 1, 0, false, ACT_ATTACK, ATK_RIGHT_THROW},
+        {"the tenth blow of a combo is the dash attack, standing", 0, 0, 10, 0, false, ACT_ATTACK, 0},
+        {"an order to run makes it a dash", 0, 0, 1, 5, false, ACT_DASH_ATTACK, -1},
+        {"an order that has long to run walks", 0, 0, 1, 15, false, ACT_ATTACK, -1},
+        {"the umpire never dashes", 0, 0, 1, 5, true, ACT_ATTACK, -1},
+    };
+    for (const Case& c : cases) {
+        begin();
+        myHero& fighter = c.judge ? addJudge(1, {500, 200}) : addPlayer(SIDE_LEFT, CHAR_ROSTER_00, {500, 200});
+        if (c.kind != 0) {
+            lay(c.kind, {500, 200});
+            takeInHand(brawl(), fighter, 5, c.durability);
+        }
+        fighter.m_iComboCnt = c.combo;
+        fighter.m_iWaitTime = c.orderTime;
+        const int chained = fighter.comboAttack();
+        set_myAttack(brawl(), fighter);
+        EXPECT_EQ(fighter.m_iState, c.state) << c.what;
+        const int expected = c.attack < 0 ? chained : c.attack == 0 ? fighter.m_iDashAttack : c.attack;
+        EXPECT_EQ(fighter.m_iAttack, expected) << c.what;
+        EXPECT_EQ(fighter.m_iMoveMode, MOVE_WALK) << c.what;
     }
 }
 
