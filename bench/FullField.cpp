@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "app/Preloads.h"
+
 namespace mv::bench {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr int kWarmUpSteps = 900;
 
 FullField::FullField(int fighters) : Ballpark(MATCH_LEAGUE, kMaxLevel) {
     installAudio(&m_silence);
+    // As the game does at launch, so that no sound is looked up for the first time in the middle of the fight.
+    for (const std::string_view effect : app::kPreloadedEffects) m_silence.preloadEffect(effect);
     enter();
     keepOnly(fighters);
     for (const auto& fighter : brawl().m_pFighters) {

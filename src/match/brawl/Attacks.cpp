@@ -43,16 +43,18 @@ void set_DashAttackDelta(myHero& fighter) {
 }
 
 bool choosesDash(const Brawl& brawl, const myHero& fighter) {
-    if (fighter.m_iMoveMode != MOVE_RUN || isCarrying(fighter)) return false;
-    if (fighter.m_iRole == FAN_WRESTLER) return true;
-    if (!isPlayer(fighter)) return false;
-    if (fighter.m_iWaitTime > 0) return true;
+    if (fighter.m_iMoveMode != MOVE_RUN) return false;
+    // Everybody who runs rolls, even those for whom the roll decides nothing.
+    const int roll = random(100);
+    const bool isWrestler = fighter.m_iRole == FAN_WRESTLER;
+    if (isCarrying(fighter) || !(isPlayer(fighter) || isWrestler)) return false;
+    if (isWrestler || fighter.m_iWaitTime > 0) return true;
 
     int chance = kDashChance[fighter];
     if (brawl.isMyOpponent(fighter.m_iSide)) {
         chance += kOpponentDashBonus[byHeight(fighter, 0, 1, 2)][std::clamp((fighter.m_Player.lv - 3) / 2, 0, 3)];
     }
-    return random(100) <= chance;
+    return roll <= chance;
 }
 
 int chooseAttackCode(const myHero& fighter) {

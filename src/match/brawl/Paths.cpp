@@ -31,15 +31,8 @@ int runOdds(const Brawl& brawl, const myHero& fighter) {
     return std::max(odds, 1);
 }
 
-/// Steps until it thinks its way over again.
-int patience(const myHero& fighter) {
-    if (fighter.m_iRole == FAN_CLEANING) return 6 + random(10);
-    return (swingsProp(fighter) ? 15 : byTendency(fighter, 10, 30, 60)) + random(60);
-}
-
 /// The bold go straight; the wary come round a corner or two.
 int chooseBends(const myHero& fighter) {
-    if (fighter.m_iRole == FAN_CLEANING) return 0;
     switch (fighter.m_iTendency) {
         case TENDENCY_DEFENSIVE: return oneIn(5) ? 0 : 1 + random(2);
         case TENDENCY_AGGRESSIVE: return oneIn(5) ? 1 + random(2) : 0;
@@ -64,15 +57,19 @@ Point keepOffEdges(const Field& field, const myHero& fighter, Point point) {
 float sideOfLevelTarget(const myHero& fighter, const clsdatastrt& target) {
     const float front = target.dir;
     const float nearSide = fighter.m_pRoot->x() <= target.pos.x ? -1 : 1;
-    if (isOneOf(fighter.m_iRole, CHAR_MERCENARY_2, CHAR_MERCENARY_4)) return -front;
-    switch (fighter.m_iTendency) {
-        case TENDENCY_AGGRESSIVE: return front;
-        case TENDENCY_DEFENSIVE:
-            if (fighter.m_fFacing == front) return front;
-            if (!oneIn(20)) return nearSide;
-            return oneIn(4) ? front : -front;
-        default: return oneIn(5) ? randomSign() : nearSide;
-    }
+    const auto byTemper = [&] {
+        switch (fighter.m_iTendency) {
+            case TENDENCY_AGGRESSIVE: return front;
+            case TENDENCY_DEFENSIVE:
+                if (fighter.m_fFacing == front) return front;
+                if (!oneIn(20)) return nearSide;
+                return oneIn(4) ? front : -front;
+            default: return oneIn(5) ? randomSign() : nearSide;
+        }
+    };
+    // These two make up their minds like anyone else, and then come from behind all the same.
+    const float side = byTemper();
+    return isOneOf(fighter.m_iRole, CHAR_MERCENARY_2, CHAR_MERCENARY_4) ? -front : side;
 }
 
 /// The same for a target further up or down the field.
@@ -132,9 +129,14 @@ void followFighter(const Brawl& brawl, myHero& fighter, const clsdatastrt& targe
     const Field& field = brawl.field;
     auto& path = fighter.m_ptWaypoint;
     path[0] = Get_LastFollowTargetPos(field, fighter, target, false);
-    fighter.m_iFollowTime = patience(fighter);
-
-    const int bends = chooseBends(fighter);
+    fighter.m_iFollowTime = byTendency(fighter, 10, 30, 60) + random(60);
+    int bends = chooseBends(fighter);
+    // The fans with a prop of their own think again sooner than their temper says, and the cleaner goes straight.
+    if (isOneOf(fighter.m_iRole, FAN_BUTCHER, FAN_DRUNKEN)) fighter.m_iFollowTime = 15 + random(60);
+    if (fighter.m_iRole == FAN_CLEANING) {
+        fighter.m_iFollowTime = 6 + random(10);
+        bends = 0;
+    }
     fighter.m_iWaypointIdx = bends;
     if (bends >= 1) {
         const bool inLine = isMostlyAcross(groundPoint(fighter), {path[0].x, target.pos.y});
@@ -172,7 +174,10 @@ Point ropeTarget(const Field& field) {
     const float unit = field.m_fUnit;
     const Box ring = field.inset(20, 15);
     const int rope = random(3);
-    if (rope == 0) return {ring.left + Field::randomBelow(ring.right - ring.left), ring.top - field.randomLength(50)};
+    if (rope == 0) {
+        const float y = ring.top - field.randomLength(50);
+        return {ring.left + Field::randomBelow(ring.right - ring.left), y};
+    }
     const float y = 15 * unit + Field::randomBelow(field.m_fTopY - 30 * unit);
     return {rope == 1 ? ring.left + field.randomLength(150) : ring.right - field.randomLength(150), y};
 }
