@@ -46,6 +46,57 @@ TEST_F(Bank, OffersShrinkWithThePlayersHealth) {
     EXPECT_EQ(AutoUp_Price(CHAR_MERCENARY_4, STAT_DEFENCE, 4), 4900);
 }
 
+TEST(Prices, FollowTheirTablesAndGiveTheLastRowForAnyOtherKey) {
+    const auto fresh = [](int id) { return Get_Fst_PlayerStrt(id); };
+    const struct {
+        int price, expected;
+    } prices[]{
+        {Player_Price(fresh(CHAR_TEAM_HERO)), 100 + 1090},
+        {Player_Price(fresh(CHAR_ROSTER_18)), 700 + 1090},
+        {Player_Price(fresh(CHAR_ROBOT)), 999999 + 1090},
+        {Fan_Price(FAN_ORANGE), 750},
+        {Fan_Price(FAN_ORANGE + 1), 1000},
+        {Fan_Price(FAN_MODEL), 2000},
+        {Fan_Price(FAN_MODEL + 1), 1000},
+        {Weapon_Price(OBJ_BALL), 100},
+        {Weapon_Price(OBJ_BAT), 100},
+        {Weapon_Price(OBJ_MACHINEGUN - 1), 500},
+        {Weapon_Price(OBJ_MACHINEGUN), 9999},
+        {Weapon_Price(OBJ_MACHINEGUN + 1), 100},
+        {MiniGame_Price(TRAIN_SPEED_1), 0},
+        {MiniGame_Price(TRAIN_DODGE_1), 100},
+        {MiniGame_Price(TRAIN_TOTAL_2), 3500},
+        {MiniGame_Price(TRAIN_TOTAL_3), 5000},
+        {MiniGame_Price(TRAIN_SPEED_1 - 1), 5000},
+        {AutoUp_Price(CHAR_ROSTER_11, STAT_COMBO, 1), 1800 + 50 + 100},
+        {AutoUp_Price(CHAR_ROSTER_10, STAT_SPEED, 2), 2600 + 100 + 200},
+        {AutoUp_Price(CHAR_TEAM_HERO, STAT_DODGE, 10), 5200 + 100 + 1000},
+        {AutoUp_Price(CHAR_ROBOT, 0, 0), 9999},
+    };
+    for (const auto& [price, expected] : prices) EXPECT_EQ(price, expected);
+
+    PlayerStrt_ wreck = fresh(CHAR_ROSTER_16);
+    wreck.season_out = wreck.back_wounded = 1;
+    const struct {
+        loanStrt_ offer, expected;
+    } offers[]{
+        {loan_Player_Price(fresh(CHAR_TEAM_HERO)), {.offday = 20, .price = 833, .interest = 9}},
+        {loan_Player_Price(fresh(CHAR_MERCENARY_5)), {.offday = 20, .price = 11613, .interest = 10}},
+        // A junior: (2190 x 0.7) x 0.8 x 0.9, at 18 % twice and then half as much again.
+        {loan_Player_Price(wreck), {.offday = 10, .price = 1103, .interest = 54}},
+        {loan_Player_Price(fresh(CHAR_NONE)), {}},
+        {loan_Mortgage_Price(TRAIN_SPEED_1), {.offday = 25, .price = 2500, .interest = 10}},
+        {loan_Mortgage_Price(TRAIN_HEALTH_3), {.offday = 25, .price = 28000, .interest = 10}},
+        {loan_Mortgage_Price(TRAIN_TOTAL_2), {.offday = 25, .price = 14800, .interest = 25}},
+        {loan_Mortgage_Price(TRAIN_TOTAL_3), {.offday = 25, .price = 25200, .interest = 30}},
+        {loan_Trophy_Price(5, BRACKET_CHAMPION), {.offday = 15, .price = 10000, .interest = 10}},
+        {loan_Trophy_Price(5, BRACKET_LOSER), {.offday = 15, .price = 5000, .interest = 20}},
+        {loan_Credit_Price({.lv = 4}, 3), {.offday = 15, .price = 3600, .interest = 31}},
+        {loan_Credit_Price({.lv = 4}, 0), {}},
+    };
+    for (const auto& [offer, expected] : offers) EXPECT_EQ(offer, expected) << expected.price;
+}
+
 TEST_F(Bank, AMaturedLoanKeepsItsSlotUntilItIsSettled) {
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(Save_Loan(data, i, i, 100, 1, LOAN_EQUIPMENT));
     const GameData before = data;

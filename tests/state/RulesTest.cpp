@@ -66,6 +66,8 @@ TEST(Looks, RowsAreLaidOverTheBase) {
     EXPECT_EQ(checkType(3, TYPE_CLEANING, base), base);
     EXPECT_EQ(What_HeadName(CHAR_ROSTER_10, 3), "UI_head7-4-1.png");
     EXPECT_EQ(What_HeadName(CHAR_MERCENARY_8, 5), "UI_head13-31-1.png");
+    EXPECT_EQ(What_HeadName(CHAR_TEAM_HERO, 1), "UI_head5-6-1.png");
+    EXPECT_EQ(What_HeadName(CHAR_MERCENARY_6, 0), "UI_head13-32-1.png");
 }
 
 TEST(Names, AreDistinctAndCanBeSpelledOnANamePlate) {
@@ -80,7 +82,9 @@ TEST(Names, AreDistinctAndCanBeSpelledOnANamePlate) {
     EXPECT_THAT(names, testing::Each(testing::MatchesRegex("[A-Z0-9 ]{1,11}")));
     EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size());
     EXPECT_EQ(Trash_Talk(13).in(LANG_ENGLISH), "You lost.");
-    EXPECT_EQ(Trash_Talk(16).english, Trash_Talk(-5).english);
+    EXPECT_EQ(Trash_Talk(13).in(LANG_KOREAN), "넌 이미 졌다.");
+    for (const int code : {16, -5, 99, 107}) EXPECT_EQ(Trash_Talk(code).english, "Let me\ndestroy\nyour soul!") << code;
+    EXPECT_EQ(Get_Player_String_Name(3, CHAR_MERCENARY_4), Get_Player_String_Name(7, CHAR_MERCENARY_4));
 }
 
 TEST(Roster, DismissalAndLookupsStayWithinTheTeam) {
@@ -99,6 +103,31 @@ TEST(Roster, DismissalAndLookupsStayWithinTheTeam) {
     EXPECT_EQ(data.findPlayer(3, CHAR_ROSTER_19), nullptr);
     EXPECT_EQ(data.My_Players[19].lv, 4);
     EXPECT_EQ(data.GetPlayerInfo(4, CHAR_ROSTER_19).lv, 1);
+}
+
+TEST(Roster, LookupsAndDismissalOfWhatATeamLacksChangeNothing) {
+    League league;
+    GameData& data = league.data;
+    EXPECT_FALSE(data.GetPlayerInfo(3, CHAR_ROSTER_05).exists()) << "the copy of the free last record";
+    data.TeamPlayer[3].back() = Get_Fst_PlayerStrt(CHAR_ROBOT);
+    EXPECT_EQ(data.GetPlayerInfo(3, CHAR_ROSTER_05).name, CHAR_ROBOT);
+
+    // A record and a line-up place without an owned slot survive a dismissal.
+    data.TeamPlayer[3][10] = Get_Fst_PlayerStrt(CHAR_ROSTER_05);
+    data.TeamSequenceArray[3][21] = CHAR_ROSTER_05;
+    const GameData before = data;
+    data.DismissPlayerOrMercenFromMyTeamArray(CHAR_ROSTER_05, 3);
+    EXPECT_TRUE(data == before);
+    EXPECT_FALSE(data.Do_I_Use_This_Fat_Ass_At_SequenceArray(3, CHAR_ROSTER_05)) << "places 20 to 22 are not used";
+
+    PlayerStrt_ hero = data.GetPlayerInfo(4, CHAR_TEAM_HERO);
+    hero.lv = 9;
+    data.ReplacePlayerOrMercenInfo(hero, 4);
+    EXPECT_EQ(data.findPlayer(4, CHAR_TEAM_HERO)->lv, 9);
+    EXPECT_TRUE(data.My_Players == before.My_Players);
+    hero.name = CHAR_TEAM_HERO;
+    data.ReplacePlayerOrMercenInfo(hero, 3);
+    EXPECT_EQ(data.My_Players[CHAR_TEAM_HERO - CHAR_ROSTER_00].lv, 9);
 }
 
 TEST(Roster, TheHistoryKeepsTheLastGames) {
@@ -156,6 +185,45 @@ TEST(EventRosters, NeverSetMyOwnPeopleAgainstMe) {
     Set_Enemy_1vs(data, league.random, 6);
     EXPECT_EQ(count(data.EnemyEvent_Array, CHAR_TEAM_HERO, &eventStrt_::name), 1);
     EXPECT_EQ(data.TeamSequenceArray[6][19], data.EnemyEvent_Array[19].name);
+}
+
+TEST(EventRosters, OpponentsAreDrawnFromMyTeamsLevelAndStopAtTen) {
+    for (const int level : {1, 5, 9, 10}) {
+        League league;
+        GameData& data = league.data;
+        data.myTeamData().lv = level;
+        Reset_Event_Values(data, league.random);
+        EXPECT_THAT(data.MyEvent_Array, testing::Each(eventStrt_{CHAR_NONE, -1, 1, 100, 1, 1, 1, 1, 1}));
+        for (const eventStrt_& entry : data.EnemyEvent_Array) {
+            EXPECT_THAT(entry.lv, testing::AllOf(testing::Ge(level), testing::Le(std::min(level + 2, kMaxLevel))));
+            EXPECT_EQ(entry.condition, MAX_CONDITION(entry.lv));
+            for (const int stat : {entry.speed_lv, entry.pwr_lv, entry.dodge_lv, entry.def_lv, entry.combo_lv})
+                EXPECT_THAT(stat, testing::AllOf(testing::Ge(0), testing::Le(std::min(level + 1, kMaxLevel))));
+        }
+    }
+}
+
+TEST(EventRosters, TheTeamThatTakesMeOnAloneBringsItsHeroAndMercenariesOnce) {
+    League league;
+    GameData& data = league.data;
+    data.TeamHaveMercen[6] = {CHAR_MERCENARY_2, CHAR_ROBOT};
+    Set_Enemy_1vs(data, league.random, 6);
+    std::set<int> names;
+    for (const eventStrt_& entry : data.EnemyEvent_Array) {
+        names.insert(entry.name);
+        EXPECT_EQ(entry.team, 6);
+    }
+    EXPECT_EQ(names.size(), 20u);
+    EXPECT_THAT(names, testing::IsSupersetOf({int{CHAR_TEAM_HERO}, int{CHAR_MERCENARY_2}, int{CHAR_ROBOT}}));
+    for (int place = 0; place < kMaxSquadSize; ++place)
+        EXPECT_EQ(data.TeamSequenceArray[6][place], data.EnemyEvent_Array[place].name);
+
+    // Heroes against mercenaries: the last mercenary is as strong as team 1's hero.
+    data.findPlayer(1, CHAR_TEAM_HERO)->combo.lv = 7;
+    Set_Enemy_HeroMercen(data, league.random);
+    const auto last = std::ranges::find(data.EnemyEvent_Array, int{CHAR_MERCENARY_9}, &eventStrt_::name);
+    ASSERT_NE(last, data.EnemyEvent_Array.end());
+    EXPECT_THAT((std::array{last->team, last->combo_lv}), ElementsAre(kMercenaryTeam, 7));
 }
 
 TEST(Market, OffersGrowWithMyTeamAndTheRobotComesLast) {

@@ -6,6 +6,7 @@
 #include "state/Calendar.h"
 #include "state/Levels.h"
 #include "state/Loans.h"
+#include "state/Market.h"
 #include "state/SaveFormat.h"
 #include "state/Standings.h"
 #include "state/Wallet.h"
@@ -208,6 +209,57 @@ TEST(Season, ADecidedSeriesCancelsOnlyItsRemainingGames) {
     EXPECT_EQ(data.PostRankingArray[2], GAME_CANCELLED);
 }
 
+TEST(Season, AFinalEndsAtFourWinsAndOnlyMyBracketNamesTheChampion) {
+    League league;
+    GameData& data = league.data;
+    exChange_Regular_To_Post(data);
+    data.CurrentSeasonType = SEASON_POST;
+    data.WhichPostSeason = BRACKET_CHAMPION;
+    data.PostRankingArray[2] = data.RegularRankingArray[2];
+    data.PostRankingArray[8] = data.RegularRankingArray[6];
+    const auto play = [&](int week, int day, int gameNo, bool sideA) {
+        scheduleEntry(data, SEASON_POST, week, day).setResults(gameNo, sideA, !sideA);
+    };
+    const auto result = [&](int week, int day, int gameNo) {
+        return Get_Game_Score(data, SEASON_POST, week, day).pairing(gameNo).resultA;
+    };
+    // The upper final stands 3-1 after four games; the lower one is swept by its side B.
+    for (const auto& [week, day, sideA] : {std::tuple{8, 18, true}, {8, 19, true}, {8, 20, false}, {9, 16, true}})
+        play(week, day, 1, sideA);
+    for (const auto& [week, day] : {std::pair{8, 17}, {8, 18}, {8, 19}, {9, 15}}) play(week, day, 2, false);
+
+    Calc_Post_Result(data);
+    EXPECT_EQ(data.PostRankingArray[0], GAME_NOT_PLAYED) << "the other bracket's champion is not mine";
+    EXPECT_THAT((std::array{result(9, 17, 1), result(9, 16, 2)}), ElementsAre(-1, -1));
+
+    play(9, 17, 1, true);
+    EXPECT_THAT((std::array{result(9, 18, 1), result(9, 20, 1), result(9, 19, 2)}), ElementsAre(-3, -3, -1));
+    Calc_Post_Result(data);
+    EXPECT_EQ(data.PostRankingArray[0], data.PostRankingArray[1]);
+
+    data.WhichPostSeason = BRACKET_LOSER;
+    Calc_Post_Result(data);
+    EXPECT_EQ(data.PostRankingArray[0], data.RegularRankingArray[6]);
+    Check_Cancel_PostGame(data, 9, BRACKET_LOSER);
+    EXPECT_THAT((std::array{result(9, 16, 2), result(9, 17, 2), result(9, 19, 2)}), ElementsAre(-3, -3, -3));
+}
+
+TEST(Season, StartingUpMarksEveryGameUnplayedAndKeepsTheChampion) {
+    League league;
+    GameData& data = league.data;
+    data.PostRankingArray.fill(4);
+    for (const int week : {1, 9}) scheduleEntry(data, SEASON_POST, week, 20).setResults(2, 1, 0);
+    scheduleEntry(data, SEASON_TRAINING, 3, 20).setResults(1, 3, 0);
+    Init_GameData(data);
+
+    EXPECT_EQ(data.PostRankingArray[0], 4);
+    EXPECT_THAT(std::span(data.PostRankingArray).subspan(1), testing::Each(GAME_CANCELLED));
+    for (const auto& [phase, week] : {std::pair{SEASON_POST, 1}, {SEASON_POST, 9}, {SEASON_TRAINING, 3}}) {
+        const vsStrt_ day = Get_Game_Score(data, phase, week, 20);
+        EXPECT_THAT((std::array{day.Game1AR, day.Game1BR, day.Game2AR, day.Game2BR}), testing::Each(-1));
+    }
+}
+
 TEST(Season, TheStandingsRankByWinsThenLossesThenFormThenRatioAndLeaveTiesInPlace) {
     // Teams 1 to 3 as {wins, losses, games, level}; the others have not played. Then the standings that they make.
     using Record = std::array<int, 4>;
@@ -342,6 +394,81 @@ TEST(Season, TheTickCountsEverythingDown) {
     EXPECT_FALSE(data.Market_Sell_Player[0].exists());
     league.drop();
     EXPECT_THAT((std::array{data.xp2x, data.TrainCnt, data.R2B2Sig, hero.speed.lv}), ElementsAre(1, 5, 1, 2));
+}
+
+TEST(Season, TheTickFeaturesNobodyTwoDaysRunningAndOffersTheRobotChallenge) {
+    constexpr int kByChance = -1;
+    // The date that the tick sees, the featured character and first offer before it; the challenge and the featured
+    // character after it.
+    const struct {
+        int week, day, featured, firstOffer, challenge, featuredAfter;
+    } cases[]{
+        {1, 17, 0, CHAR_NONE, 1, 0},
+        {1, 15, 0, CHAR_NONE, 0, 0},
+        {2, 16, 0, CHAR_NONE, kByChance, CHAR_MERCENARY_1},
+        {2, 16, 0, CHAR_MERCENARY_1, kByChance, 0},
+        {2, 16, CHAR_MERCENARY_1, CHAR_NONE, kByChance, 0},
+        {2, 19, 0, CHAR_NONE, kByChance, 0},
+    };
+    for (const auto& c : cases) {
+        League league;
+        GameData& data = league.data;
+        league.goTo(SEASON_REGULAR, c.week, c.day);
+        data.TodaySpecial = c.featured;
+        data.Market_Sell_Player[0].name = c.firstOffer;
+        Refresh_All_Time_Stuff(data, league.random, league.host);
+        if (c.challenge != kByChance) {
+            EXPECT_EQ(data.R2B2Sig, c.challenge) << c.week << "/" << c.day;
+        }
+        EXPECT_EQ(data.TodaySpecial, c.featuredAfter) << c.week << "/" << c.day;
+    }
+
+    // Between seasons the robot may be featured, and then it is not in the ring as well.
+    League league;
+    GameData& data = league.data;
+    league.goTo(SEASON_TRAINING, 1, kRestDay);
+    data.myTeamData().lv = kMaxLevel;
+    int robotDays = 0;
+    for (int day = 0; day < 300; ++day) {
+        data.TodaySpecial = 0;
+        Refresh_All_Time_Stuff(data, league.random, league.host);
+        if (data.TodaySpecial != CHAR_ROBOT) continue;
+        ++robotDays;
+        EXPECT_EQ(data.R2B2Sig, 0);
+    }
+    EXPECT_GT(robotDays, 0);
+}
+
+TEST(Season, BetweenSeasonsExpiredOffersAreReplacedAtOnceLedByTheFeaturedCharacter) {
+    for (const int phase : {SEASON_REGULAR, SEASON_TRAINING}) {
+        League league;
+        GameData& data = league.data;
+        league.goTo(static_cast<SeasonType>(phase), 2, 16);
+        Refresh_Market(data, league.random);
+        data.Market_Refresh = 1;
+        data.TodaySpecial = CHAR_MERCENARY_5;
+        Refresh_All_Time_Stuff(data, league.random, league.host);
+
+        const bool refilled = phase == SEASON_TRAINING;
+        EXPECT_EQ(data.Market_Sell_Player[0].name, refilled ? int{CHAR_MERCENARY_5} : CHAR_NONE);
+        EXPECT_EQ(hasMarketOffers(data), refilled);
+        EXPECT_THAT((std::array{data.Market_Refresh, data.MarketNew, data.TodaySpecial}),
+                    ElementsAre(refilled ? 7 : 0, refilled, 0));
+    }
+}
+
+TEST(Season, TheTopLevelAchievementCountsOnlyTheCharactersIHaveOwned) {
+    for (const int shortfall : {0, 1}) {
+        League league;
+        GameData& data = league.data;
+        data.myTeamData().lv = kMaxLevel;
+        for (PlayerStrt_& player : data.My_Players) {
+            if (player.exists()) player.lv = kMaxLevel;
+        }
+        data.My_Players[CHAR_ROSTER_20 - CHAR_ROSTER_00].lv -= shortfall;
+        Refresh_All_Time_Stuff(data, league.random, league.host);
+        EXPECT_EQ(std::ranges::count(league.host.unlocked, ACHI_ALL_MAX_LEVEL), 1 - shortfall);
+    }
 }
 
 } // namespace
