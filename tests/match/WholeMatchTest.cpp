@@ -207,7 +207,7 @@ TEST(WholeMatch, TheHeadJudgeMustFallUnlessBribedOrWatched) {
     EXPECT_EQ(withoutOpponents(0, true), std::pair(RESULT_WON, RESULT_WON));
 }
 
-TEST(WholeMatch, TheDecisionIsCheeredOrBooedForThreeSecondsAndThenTheTransitOpensAtOnce) {
+TEST(WholeMatch, TheWinnersShowOffForThreeSecondsToCheersOrBoosThenTheTransitOpensAtOnce) {
     struct Case {
         bool won;
         const char* effect;
@@ -230,6 +230,13 @@ TEST(WholeMatch, TheDecisionIsCheeredOrBooedForThreeSecondsAndThenTheTransitOpen
 
         park.wait(178);
         EXPECT_EQ(park.screen(), "MainGameLayer");
+        const auto showsOff = [&](bool mine) {
+            return std::ranges::count_if(park.brawl().m_pFighters, [&](const auto& fighter) {
+                return (fighter->m_iSide == SIDE_LEFT) == mine && fighter->m_iState == ACT_IDLE_EVENT;
+            });
+        };
+        EXPECT_GT(showsOff(won), 0);
+        EXPECT_EQ(showsOff(!won), 0);
         EXPECT_EQ(park.timesPlayed("title-bomb.mp3"), slams);
         park.untilScreen("BridgeScene", 3);
         EXPECT_EQ(park.timesPlayed("title-bomb.mp3"), slams + 1);
