@@ -129,7 +129,11 @@ void MainGameLayer::Game_End_Ctrl() {
     unscheduleAll();
     reset_Ground();
     game().brawlSig = game().pauseSig = 0;
-    leaveByDoor(settleMatch(game(), gameRandom(), host(), m_match.outcome()));
+    const SceneCode next = settleMatch(game(), gameRandom(), host(), m_match.outcome());
+    // The door slams as the transit opens behind it at once: the celebration lasts its three seconds and no more.
+    audio().playEffect("bat-swing.mp3");
+    audio().playEffect("title-bomb.mp3");
+    leaveByTransit(next);
 }
 
 void MainGameLayer::touchesBegan(Touches touches) {

@@ -23,6 +23,8 @@ void renewMercenaries(GameData& data, Random& random) {
 }
 
 void beginPostSeason(GameData& data, Host& host) {
+    // On every way into the post-season, whether the last day was played, watched or given up: the standings
+    // earned them.
     const int myRank = regularRank(data, data.MyTeam);
     if (myRank == 1) host.showachi(ACHI_REGULAR_FIRST);
     if (myRank == kTeamCount) host.showachi(ACHI_REGULAR_LAST);

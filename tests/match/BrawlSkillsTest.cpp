@@ -200,6 +200,41 @@ TEST_F(BrawlCrowdTest, TheWrestlerChargesAndTheDemonstratorKeepsThrowing) {
     EXPECT_NE(find("Fire_Effect13-2.png"), nullptr);
 }
 
+TEST_F(BrawlCrowdTest, ACheeringFanLeavesByTheFarEdgeOfItsOpponents) {
+    for (const int side : {SIDE_LEFT, SIDE_RIGHT}) {
+        SCOPED_TRACE(side);
+        begin();
+        addPlayer(side, CHAR_ROSTER_00, {500, 200}).m_iRestTime = 10000;
+        myHero& fan = addFan(side, FAN_CHILDREN, {480, 200});
+        beginCheering(brawl(), fan);
+        ASSERT_TRUE(stepUntil([&] { return fan.m_iPresence == PRESENCE_GONE; }, 1200));
+        const Field& field = brawl().field;
+        const float outside = 190 * field.m_fUnit;
+        if (side == SIDE_LEFT) {
+            EXPECT_GT(fan.m_pRoot->x(), field.m_fRightX + outside);
+        } else {
+            EXPECT_LT(fan.m_pRoot->x(), field.m_fLeftX - outside);
+        }
+    }
+}
+
+TEST_F(BrawlCrowdTest, TheWrestlerCannotBeHitWhileHeCirclesForThreeSecondsAndCharges) {
+    const myHero& wrestler = addFan(SIDE_LEFT, FAN_WRESTLER, {400, 200});
+    addDummy({700, 200});
+    ASSERT_TRUE(stepUntil([&] { return wrestler.m_iState == MOVE_RUN; }, 1200));
+    EXPECT_EQ(timesHeard("wrestler1.mp3"), 1);
+
+    int circling = 0;
+    for (int limit = 0; isOneOf(wrestler.m_iState, MOVE_RUN, ACT_FOLLOW) && limit < 1200; ++limit) {
+        EXPECT_GT(wrestler.m_iGuardTime, 0) << wrestler.m_iState;
+        if (wrestler.m_iState == MOVE_RUN) ++circling;
+        step();
+    }
+    EXPECT_NEAR(circling, 180, 2);
+    EXPECT_EQ(timesHeard("wrestler2.mp3"), 1);
+    EXPECT_TRUE(isOneOf(wrestler.m_iState, ACT_DASH_ATTACK, ACT_ATTACK)) << wrestler.m_iState;
+}
+
 TEST_F(BrawlCrowdTest, TheCleanerGrowsOnce) {
     myHero& cleaner = addFan(SIDE_LEFT, FAN_CLEANING, {400, 200});
     cleaner.m_iHeight = HEIGHT_SHORT;

@@ -115,6 +115,27 @@ TEST(Controls, EveryWeaponIsThrownOnceAndThenCoolsDown) {
     EXPECT_EQ(game().Market_Sell_Weapon[OBJ_HEAVY_BALL - OBJ_BALL], 0);
 }
 
+TEST(Controls, AtFourTimesTheSpeedTheWeaponsCoolDownFourTimesAsFastButTheAllInWaitRunsInRealTime) {
+    Ballpark park;
+    game().Market_Sell_Weapon.fill(3);
+    startQuietly(park);
+    park.match().m_fSpeed = 4;
+    const auto secondsToWait = [] { return std::stof(drive::lookFor("WAIT").at(0).name.substr(5)); };
+    park.run("tap \"mg-right_2.png\"; wait 4");
+    const float before = secondsToWait();
+    park.wait(60);
+    EXPECT_NEAR(before - secondsToWait(), 1, 0.02f);
+
+    // Five seconds of match time.
+    int& balls = game().Market_Sell_Weapon[OBJ_HEAVY_BALL - OBJ_BALL];
+    park.run("tap \"ui-close.png\"; wait 4; tap \"mg-weapon_bt.png\"; wait 4; tap \"weapon13-1-2.png\"");
+    EXPECT_EQ(balls, 2);
+    park.run("wait 72; tap \"weapon13-1-2.png\"");
+    EXPECT_EQ(balls, 2);
+    park.run("wait 4; tap \"weapon13-1-2.png\"");
+    EXPECT_EQ(balls, 1);
+}
+
 TEST(Controls, ASoloFighterHasFiveItemsAndHisChosenSkill) {
     Ballpark park(MATCH_1VS5, 10);
     game().eventSkill = SKILL_FATTY_JUMP;

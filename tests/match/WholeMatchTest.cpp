@@ -207,6 +207,43 @@ TEST(WholeMatch, TheHeadJudgeMustFallUnlessBribedOrWatched) {
     EXPECT_EQ(withoutOpponents(0, true), std::pair(RESULT_WON, RESULT_WON));
 }
 
+TEST(WholeMatch, TheWinnersShowOffForThreeSecondsToCheersOrBoosThenTheTransitOpensAtOnce) {
+    struct Case {
+        bool won;
+        const char* effect;
+        const char* music;
+    };
+    for (const auto& [won, effect, music] :
+         {Case{true, "victory.mp3", "bgm-win.mp3"}, Case{false, "lossboo.mp3", "bgm-maingame.mp3"}}) {
+        SCOPED_TRACE(won);
+        Ballpark park;
+        park.start();
+        for (const auto& fighter : park.brawl().m_pFighters) {
+            if ((fighter->m_iSide == SIDE_LEFT) != won) fighter->m_iPresence = PRESENCE_GONE;
+        }
+        const int slams = park.timesPlayed("title-bomb.mp3");
+        const int swings = park.timesPlayed("bat-swing.mp3");
+        park.wait(1);
+        ASSERT_EQ(park.brawl().m_iResult, won ? RESULT_WON : RESULT_LOST);
+        EXPECT_EQ(park.timesPlayed(effect), 1);
+        EXPECT_EQ(park.audio().music, music);
+
+        park.wait(178);
+        EXPECT_EQ(park.screen(), "MainGameLayer");
+        const auto showsOff = [&](bool mine) {
+            return std::ranges::count_if(park.brawl().m_pFighters, [&](const auto& fighter) {
+                return (fighter->m_iSide == SIDE_LEFT) == mine && fighter->m_iState == ACT_IDLE_EVENT;
+            });
+        };
+        EXPECT_GT(showsOff(won), 0);
+        EXPECT_EQ(showsOff(!won), 0);
+        EXPECT_EQ(park.timesPlayed("title-bomb.mp3"), slams);
+        park.untilScreen("BridgeScene", 3);
+        EXPECT_EQ(park.timesPlayed("title-bomb.mp3"), slams + 1);
+        EXPECT_EQ(park.timesPlayed("bat-swing.mp3"), swings + 1);
+    }
+}
+
 TEST(Squads, ABetWeakensASideOnlyInAWatchedMatchAndInjuriesAlways) {
     const auto strength = [](bool watched, int bets, int odds, int injuryDays = 0) {
         Ballpark park;

@@ -135,6 +135,8 @@ void CtrlLayer::game_pause() {
 
 void CtrlLayer::Pause_Ctrl() {
     if (std::exchange(game().pauseSig, 0) != 1 || !m_match.m_iLive) return;
+    // Closed as by its own button, so that the floor bars come back up: left down, they would hide the skills and
+    // the weapons until some window was opened and closed again.
     if (m_openWindow) xbt_start();
     setPaused(true);
 }
