@@ -6,10 +6,15 @@
 
 namespace mv::notices {
 
+namespace {
+/// Over the screen's own popups, but under its top bar, which stays lit.
+constexpr int kWarningZ = 300;
+} // namespace
+
 NoticeQueue::NoticeQueue(Screen& screen, Venue venue)
     : m_screen(screen),
       m_venue(venue),
-      m_warning(add<LoanWarning>(0, venue, [this] { selectWarningOK(); })),
+      m_warning(screen.add<LoanWarning>(kWarningZ, venue, [this] { selectWarningOK(); })),
       m_fundReport(add<FundReportLayer>(1)),
       m_seasonNotice(add<NewSeasonLayer>(2)) {
     setTouchEnabled(venue == Venue::Schedule);
