@@ -79,6 +79,7 @@ void NoticeQueue::selectWarningOK() {
 
 void NoticeQueue::settleLoan() {
     const Settlement settlement = Calc_Loan(game(), m_iLoanSlot);
+    // A default changes the purse too, by the jewels changed and what the collateral fetched.
     m_screen.reset_gold();
     if (settlement.outcome == Settlement::Instalments) m_warning.show_warning2(settlement.amount, kInstalmentDays);
     if (settlement.outcome == Settlement::Auctioned) m_warning.show_warning3(settlement.item, settlement.amount);
