@@ -6,10 +6,15 @@
 
 namespace mv::notices {
 
+namespace {
+/// Over the screen's own popups, but under its top bar, which stays lit.
+constexpr int kWarningZ = 300;
+} // namespace
+
 NoticeQueue::NoticeQueue(Screen& screen, Venue venue)
     : m_screen(screen),
       m_venue(venue),
-      m_warning(add<LoanWarning>(0, venue, [this] { selectWarningOK(); })),
+      m_warning(screen.add<LoanWarning>(kWarningZ, venue, [this] { selectWarningOK(); })),
       m_fundReport(add<FundReportLayer>(1)),
       m_seasonNotice(add<NewSeasonLayer>(2)) {
     setTouchEnabled(venue == Venue::Schedule);
@@ -74,6 +79,7 @@ void NoticeQueue::selectWarningOK() {
 
 void NoticeQueue::settleLoan() {
     const Settlement settlement = Calc_Loan(game(), m_iLoanSlot);
+    // A default changes the purse too, by the jewels changed and what the collateral fetched.
     m_screen.reset_gold();
     if (settlement.outcome == Settlement::Instalments) m_warning.show_warning2(settlement.amount, kInstalmentDays);
     if (settlement.outcome == Settlement::Auctioned) m_warning.show_warning3(settlement.item, settlement.amount);

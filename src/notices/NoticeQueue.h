@@ -10,7 +10,8 @@
 namespace mv::notices {
 
 /// Shows what the new day has brought, one notice at a time, and books each as it comes: the salary, the fund's
-/// report or payout, overdue interest, matured loans. It is a sibling of its screen, and runs by itself.
+/// report or payout, overdue interest, matured loans. It is a sibling of its screen, and runs by itself; the loan
+/// warnings alone stand in the screen.
 ///
 /// On the schedule a tap outside closes the fund report; the hub has its own rules for taps.
 class NoticeQueue : public Layer {

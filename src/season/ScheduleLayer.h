@@ -66,7 +66,7 @@ private:
     MessagePopup& m_trainingNotice;
     notices::RankLayer& m_standings;
     team::StatsLayer& m_players;
-    /// The guide stands over the day's popups and under the loan warnings.
+    /// The guide stands over the day's popups, and over the loan warnings in the screen, which no lesson brings.
     tutorial::Tutor& m_tutor = addSibling<tutorial::Tutor>(*this, tutorial::schedule::kScript);
     notices::NoticeQueue& m_notices;
     bool m_bDayShown = false;            ///< as the tutor was last told

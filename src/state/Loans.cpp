@@ -96,6 +96,7 @@ void do_Interest(GameData& data) {
         loan.interest = clampMoney(loan.interest < 10 ? loan.interest + 1 : scaled(loan.interest, 1.1f));
     }
     const int after = totalDailyInterest(data);
+    // Down at once, even when a warning waits: the hub opened before it is answered would charge the day again.
     data.interestSig = 0;
     if (after > before) data.overdueWarning = OverdueInterest{before, after};
 }

@@ -143,6 +143,7 @@ struct loanStrt_ {
 
     bool isRunning() const { return offday > 0 && price > 0; }
     bool isMatured() const { return offday <= 0 && price > 0; }
+    /// A matured loan keeps its slot until it is settled: a new loan written over it would wipe out its debt.
     bool isFree() const { return offday <= 0 && price <= 0; }
 
     bool operator==(const loanStrt_&) const = default;

@@ -16,6 +16,9 @@ namespace {
 constexpr int kDanceFrames = 180;
 /// Every message of the card swells twice as it opens.
 constexpr Swells kMessageSwells{1.4f, 1.2f};
+/// What paying or drinking does is heard instead of a click; NO clicks as it closes the question.
+constexpr std::string_view kSilentAnswer = "";
+constexpr std::string_view kNoClick = "button.mp3";
 constexpr float kCoinScale = 0.6f;
 
 /// From STAT_SPEED on.
@@ -57,6 +60,8 @@ void InfoLayer::chooseTraining(int stat) {
                       .buttons = Message::Buttons::OkAndNo,
                       .entrance = Entrance::Bounce,
                       .swells = kMessageSwells,
+                      .buttonSound = kSilentAnswer,
+                      .noSound = kNoClick,
                       .onOk = [this, stat] { payForTraining(stat); }});
     preview(trainingPreview(stat));
 }
@@ -87,6 +92,8 @@ void InfoLayer::Start_Recover() {
                       .buttons = Message::Buttons::OkAndNo,
                       .entrance = Entrance::Bounce,
                       .swells = kMessageSwells,
+                      .buttonSound = kSilentAnswer,
+                      .noSound = kNoClick,
                       .onOk = [this] { drink(); }});
 }
 

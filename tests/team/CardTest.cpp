@@ -30,8 +30,11 @@ TEST_F(CardTest, PaidTrainingChargesWhatItShowsAndBlocksTheOthers) {
     EXPECT_EQ(game().MyGold, 10'000);
     EXPECT_EQ(animation(), MOVE_RUN);
 
+    const int clicks = session.timesPlayed("button.mp3");
     session.run(R"(tap "ui-info_speed.png"; wait 20; tap "3100"; expect MyGold 6900; expect "6900")");
     EXPECT_EQ(player.speed.time, 5);
+    EXPECT_EQ(session.timesPlayed("button.mp3"), clicks + 1) << "the speed button clicks, the payment does not";
+    EXPECT_EQ(session.timesPlayed("touch-start.mp3"), 1);
 
     session.run(R"(tap "ui-info_power.png"; tap "ui-info_random.png"; expect no "OK"
                    tap "ui-info_speed.png"; expect "NEED 5 MORE DAY"
@@ -80,7 +83,11 @@ TEST_F(CardTest, ARedBallGetsAPlayerOffTheGroundAndDancing) {
     card.show_window(kMyTeam, player.name);
     EXPECT_EQ(animation(), ACT_DOWN);
 
-    session.run(R"(tap "ui-info_condition.png"; wait 20; tap "OK"; expect MyHeal 1; wait 160)");
+    session.run(R"(tap "ui-info_condition.png"; wait 20)");
+    const int clicks = session.timesPlayed("button.mp3");
+    session.run(R"(tap "OK"; expect MyHeal 1; wait 160)");
+    EXPECT_EQ(session.timesPlayed("button.mp3"), clicks) << "the drink is heard, not a click";
+    EXPECT_EQ(session.timesPlayed("recover.mp3"), 1);
     EXPECT_EQ(player, fit);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(session.host().unlocked, std::vector{ACHI_RED_BALL});
