@@ -669,8 +669,9 @@ TEST(DayWindow, KeepsItsProportionsOnAFinerWindow) {
     EXPECT_NEAR(shares[0][1], shares[1][1], 0.002f);
 }
 
-// During the lesson the guide speaks over the day's window, and a loan's warning that comes meanwhile covers him.
-TEST(ScheduleLayers, PutALoanWarningOverTheGuideAndHimOverTheDay) {
+// During the lesson the guide speaks over the day's window. A loan's warning (which no lesson can bring, so the guide
+// may stand over it) covers the day's window but not the top bar, whose buttons stay lit.
+TEST(ScheduleLayers, PutTheGuideAndALoanWarningOverTheDayAndUnderTheTopBar) {
     drive::Session session({.size = PixelSize{}});
     session.run(R"(new-game 3; set tutorialStage 2; set Loan_Array0-offday 0; set Loan_Array0-price 1000
         set Loan_Array0-loantype 3020; set Loan_Array0-collateral 1
@@ -679,7 +680,8 @@ TEST(ScheduleLayers, PutALoanWarningOverTheGuideAndHimOverTheDay) {
     const auto depth = [&sights](std::string_view name) {
         return std::ranges::find(sights, name, &drive::Sighting::name) - sights.begin();
     };
-    EXPECT_LT(depth("Loan repayment"), depth("tu-Balloon.png"));
+    EXPECT_LT(depth("ui-backbt.png"), depth("Loan repayment"));
+    EXPECT_LT(depth("Loan repayment"), depth("ui-sc_game1.png"));
     EXPECT_LT(depth("tu-Balloon.png"), depth("ui-sc_game1.png"));
     EXPECT_LT(depth("ui-sc_game1.png"), std::ssize(sights));
 }
