@@ -42,20 +42,15 @@ CardBoardView::Look boardLook() {
             .dealKnocks = true};
 }
 
-/// The box is drawn at half size, and its words with it. The warning's words are set without the UI scale, so on
-/// finer windows they come out larger.
+/// The box is drawn at half size, and its words with it. The warning's words keep the sizes that they have on the
+/// usual window on every window: grown with a finer one, they would fill the box there and not here.
 BribeLook bribeLook() {
-    const float scale = uiScale();
-    return {.offer = {10, 10, 14, 14, 15, 15},
-            .refusal = {.title = 9 * scale,
-                        .koreanTitle = 10 * scale,
-                        .text = 11.5f * scale,
-                        .koreanText = 14 * scale,
-                        .caption = 13 * scale,
-                        .koreanCaption = 15 * scale},
-            .closeScale = 1,
-            .panelTitle = 20,
-            .backdrop = 255};
+    return {
+        .offer = {10, 10, 14, 14, 15, 15},
+        .refusal = {.title = 9, .koreanTitle = 10, .text = 11.5f, .koreanText = 14, .caption = 13, .koreanCaption = 15},
+        .closeScale = 1,
+        .panelTitle = 20,
+        .backdrop = 255};
 }
 
 } // namespace
