@@ -9,6 +9,7 @@ namespace mv::season {
 namespace {
 
 constexpr float kOfferX = 96; ///< of the offer button, from the start button's middle
+constexpr Tiling kPattern{.above = 0};
 
 /// The list's header stands left, and its cards carry their names on a box behind the portrait.
 CardBoardView::Look boardLook() {
@@ -37,6 +38,7 @@ CardBoardView::Look boardLook() {
                      .slotNameFit = {slotPlate.width - 2, slotPlate.height}},
             .shortList = 4,
             .panels = false,
+            .pattern = kPattern,
             .reach = std::max(kOfferX + pictureUnits("ui-vs_offer.png").width / 2,
                               2 * CardBoard::kSlotPitch.x + pictureUnits("ui-se_green.png").width / 2),
             .dealKnocks = true};
@@ -58,7 +60,7 @@ BribeLook bribeLook() {
 EventSelectScene::EventSelectScene() : EventSelectScene(rosterMode(game().GameKind).value_or(RosterMode::Single)) {}
 
 EventSelectScene::EventSelectScene(RosterMode mode)
-    : BoardScreen(SCENE_EVENT_SELECT, openPositions(mode), boardLook(), {.above = 0}),
+    : BoardScreen(SCENE_EVENT_SELECT, openPositions(mode), boardLook(), kPattern),
       m_mode(mode),
       m_offer(eventOffer(game(), mode)),
       m_offerButton(
