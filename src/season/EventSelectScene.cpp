@@ -66,6 +66,7 @@ EventSelectScene::EventSelectScene(RosterMode mode)
       m_offerButton(
           addButton(m_board, "ui-vs_offer.png", [this] { Start_Offer(); },
                     {.at = m_board.buttonRow(), .offset = {kOfferX, 0}, .z = 1, .visible = BribePanel::isOnOffer()})),
+      // Over the top bar, whose title band would otherwise cover the window's upper frame and its title.
       m_skills(addSibling<SkillWindow>()),
       m_bribe(add<BribePanel>(100, *this, Text{"파산위험", "BANKRUPTCY WARNING"}, bribeLook())) {
     for (const Character fighter : m_offer.fighters) m_board.characterOrder(fighter);
