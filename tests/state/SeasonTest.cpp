@@ -4,6 +4,7 @@
 
 #include "League.h"
 #include "state/Calendar.h"
+#include "state/Characters.h"
 #include "state/Levels.h"
 #include "state/Loans.h"
 #include "state/SaveFormat.h"
@@ -325,6 +326,31 @@ TEST(Season, AWeeksSalaryStaysOwedUntilItIsPaid) {
     EXPECT_EQ(data.MyJewel, jewels + data.myTeamData().lv);
     league.skip();
     EXPECT_EQ(data.salarySig, 0);
+}
+
+TEST(Season, InTheThirdWeekOnlyEstablishedComputerTeamsRenewAMercenary) {
+    constexpr struct {
+        int team;
+        int lv;
+        int xp;
+        bool renews;
+    } kTeamsBefore[]{{4, 7, 0, true}, {5, 6, 1, true}, {6, 6, 0, false}, {7, 5, 40, false}};
+    for (const SeasonType phase : {SEASON_REGULAR, SEASON_TRAINING}) {
+        League league;
+        GameData& data = league.data;
+        for (const auto& [team, lv, xp, renews] : kTeamsBefore) {
+            data.TeamData[team].lv = lv;
+            data.TeamData[team].Xp = xp;
+        }
+        for (auto& mercenaries : data.TeamHaveMercen) mercenaries.fill(CHAR_NONE);
+        league.goTo(phase, 2, kRestDay);
+        league.skip();
+        ASSERT_EQ(data.CurrentWeek, 3);
+        for (const auto& [team, lv, xp, renews] : kTeamsBefore) {
+            EXPECT_EQ(std::ranges::count_if(data.TeamHaveMercen[team], isMercenary), renews ? 1 : 0)
+                << "phase " << phase << ", team " << team;
+        }
+    }
 }
 
 TEST(Season, TheTickCountsEverythingDown) {
