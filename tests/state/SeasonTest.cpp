@@ -328,6 +328,28 @@ TEST(Season, AWeeksSalaryStaysOwedUntilItIsPaid) {
     EXPECT_EQ(data.salarySig, 0);
 }
 
+TEST(Season, AGivenUpDayCountsTheBribeDownAndADropAlsoEndsTheWinningStreak) {
+    constexpr struct {
+        bool drop;
+        int bribe;
+        int bribeAfter;
+        int streakAfter;
+        int lossesAfter;
+    } kCases[]{{false, 3, 2, 4, 0}, {false, 0, 0, 4, 0}, {true, 1, 0, 0, 1}, {true, 0, 0, 0, 1}};
+    for (const auto& [drop, bribe, bribeAfter, streakAfter, lossesAfter] : kCases) {
+        League league;
+        GameData& data = league.data;
+        // A training day without a game of mine, and a league game of mine.
+        drop ? league.goTo(SEASON_REGULAR, 1, 15) : league.goTo(SEASON_TRAINING, 1, 15);
+        data.JudgeBuySig = bribe;
+        data.StrghtWin = 4;
+        drop ? league.drop() : league.skip();
+        EXPECT_THAT((std::array{data.JudgeBuySig, data.StrghtWin, data.loseCnt}),
+                    ElementsAre(bribeAfter, streakAfter, lossesAfter))
+            << (drop ? "drop" : "skip") << " with a bribe of " << bribe;
+    }
+}
+
 TEST(Season, InTheThirdWeekOnlyEstablishedComputerTeamsRenewAMercenary) {
     constexpr struct {
         int team;
