@@ -51,10 +51,9 @@ void BribePanel::fillBox() {
     m_box.removeAllChildren();
     // A warning leaves the box no longer see-through.
     addSprite(m_box, "ui-info_back.png", {.scale = 0.5f, .opacity = m_refused ? 255 : 150});
-    TextStyle titleWords = titleStyle(sizes.title, kGoldTitle);
-    titleWords.koreanSize = sizes.koreanTitle;
-    titleWords.fit = {170, 0};
-    addLabel(m_box, title, titleWords, {.offset = {0, 44}});
+    // White over black like the rest of the box: only the panel's OFFER wears the gold of a title.
+    addLabel(m_box, title, {.size = sizes.title, .koreanSize = sizes.koreanTitle, .fit = {170, 0}},
+             {.offset = {0, 44}});
     // A text too large for the half-size box shrinks to the room between the title and the button.
     addLabel(m_box, text, {.size = sizes.text, .koreanSize = sizes.koreanText, .fit = {170, 56}}, {.offset = {0, 8}});
 

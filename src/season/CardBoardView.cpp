@@ -76,6 +76,7 @@ CardBoardView::CardBoardView(int openSlots, const Look& look)
     : m_tileLook(look.tile),
       m_shortList(look.shortList),
       m_panels(look.panels),
+      m_pattern(look.pattern),
       m_dealKnocks(look.dealKnocks),
       m_board(layoutFor(openSlots, look), [this](int card) { return !m_tiles[card]->isMarkedOut(); }),
       m_pListView(add<ScrollList>(0, inPoints(m_board.layout().column))) {
@@ -89,7 +90,14 @@ void CardBoardView::addPanels() {
     const Point headerBottom = units(column.centre().x, column.top());
     addSprite(*this, "ui-pl_rally.png", {.at = headerBottom, .anchor = kBottomMiddle, .z = kHeaderZ});
     if (!m_panels) {
-        addSprite(*this, "ui-background_pettun1.png", {.at = headerBottom, .anchor = kBottomMiddle, .z = kHeaderZ - 1});
+        // Rows that slide up under the header are hidden there and above it, up to the title's band, whose edge
+        // leaves a seam over the header: by a cut of the screen's pattern, in step with the pattern around it.
+        const Rect cover =
+            inPoints({column.x, column.top(), column.width, windowSize().height / unit() - column.top()});
+        Node& backing = addGroup(*this, {.at = cover.centre(), .z = kHeaderZ - 1});
+        backing.setContentSize(cover.size());
+        backing.setClipsChildren(true);
+        addTiledBackground(backing, 0, m_pattern).setPosition(Point{0, 0} - cover.origin());
         return;
     }
     // Both ends of the column's panel lie out of sight.

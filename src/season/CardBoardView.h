@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "season/CardBoard.h"
+#include "ui/Backdrops.h"
 #include "ui/PlayerTile.h"
 #include "ui/ScrollList.h"
 
@@ -15,8 +16,10 @@ struct CardBoardLook {
     PlayerTileLook tile{};
     /// A list of at most so many cards that a card has come back to loses the row's room below its last card.
     int shortList = 3;
-    /// Panels behind the list and the grid; without them a backing piece lies under the list's header.
+    /// Panels behind the list and the grid; without them a piece of the screen's pattern lies under the list's
+    /// header.
     bool panels = true;
+    Tiling pattern{}; ///< the screen's background, which that piece continues
     /// How far right of the grid's middle column the board and its buttons reach, in units; else the grid's panel.
     std::optional<float> reach{};
     /// A card that the list hands to a slot knocks as every other drop does; else it goes quietly.
@@ -83,6 +86,7 @@ private:
     PlayerTile::Look m_tileLook;
     int m_shortList;
     bool m_panels;
+    Tiling m_pattern;
     bool m_dealKnocks;
     CardBoard m_board;
     ScrollList& m_pListView;

@@ -9,6 +9,7 @@ namespace mv::season {
 namespace {
 
 constexpr float kOfferX = 96; ///< of the offer button, from the start button's middle
+constexpr Tiling kPattern{.above = 0};
 
 /// The list's header stands left, and its cards carry their names on a box behind the portrait.
 CardBoardView::Look boardLook() {
@@ -37,25 +38,21 @@ CardBoardView::Look boardLook() {
                      .slotNameFit = {slotPlate.width - 2, slotPlate.height}},
             .shortList = 4,
             .panels = false,
+            .pattern = kPattern,
             .reach = std::max(kOfferX + pictureUnits("ui-vs_offer.png").width / 2,
                               2 * CardBoard::kSlotPitch.x + pictureUnits("ui-se_green.png").width / 2),
             .dealKnocks = true};
 }
 
-/// The box is drawn at half size, and its words with it. The warning's words are set without the UI scale, so on
-/// finer windows they come out larger.
+/// The box is drawn at half size, and its words with it. The warning's words keep the sizes that they have on the
+/// usual window on every window: grown with a finer one, they would fill the box there and not here.
 BribeLook bribeLook() {
-    const float scale = uiScale();
-    return {.offer = {10, 10, 14, 14, 15, 15},
-            .refusal = {.title = 9 * scale,
-                        .koreanTitle = 10 * scale,
-                        .text = 11.5f * scale,
-                        .koreanText = 14 * scale,
-                        .caption = 13 * scale,
-                        .koreanCaption = 15 * scale},
-            .closeScale = 1,
-            .panelTitle = 20,
-            .backdrop = 255};
+    return {
+        .offer = {10, 10, 14, 14, 15, 15},
+        .refusal = {.title = 9, .koreanTitle = 10, .text = 11.5f, .koreanText = 14, .caption = 13, .koreanCaption = 15},
+        .closeScale = 1,
+        .panelTitle = 20,
+        .backdrop = 255};
 }
 
 } // namespace
@@ -63,12 +60,13 @@ BribeLook bribeLook() {
 EventSelectScene::EventSelectScene() : EventSelectScene(rosterMode(game().GameKind).value_or(RosterMode::Single)) {}
 
 EventSelectScene::EventSelectScene(RosterMode mode)
-    : BoardScreen(SCENE_EVENT_SELECT, openPositions(mode), boardLook(), {.above = 0}),
+    : BoardScreen(SCENE_EVENT_SELECT, openPositions(mode), boardLook(), kPattern),
       m_mode(mode),
       m_offer(eventOffer(game(), mode)),
       m_offerButton(
           addButton(m_board, "ui-vs_offer.png", [this] { Start_Offer(); },
                     {.at = m_board.buttonRow(), .offset = {kOfferX, 0}, .z = 1, .visible = BribePanel::isOnOffer()})),
+      // Over the top bar, whose title band would otherwise cover the window's upper frame and its title.
       m_skills(addSibling<SkillWindow>()),
       m_bribe(add<BribePanel>(100, *this, Text{"파산위험", "BANKRUPTCY WARNING"}, bribeLook())) {
     for (const Character fighter : m_offer.fighters) m_board.characterOrder(fighter);

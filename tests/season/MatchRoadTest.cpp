@@ -547,9 +547,16 @@ TEST_F(MatchRoadTest, TheBribeTakesItsPriceOrNothing) {
 }
 
 TEST(EventScreenWords, AreAsLargeOnAFineWindowAsOnTheUsualOne) {
-    // Words on the screen, its skill window and its bribe, in units.
-    constexpr std::array<std::string_view, 7> kWords{"SLUSH", "SELECT SKILL", "DRAGON PUNCH", "OK",
-                                                     "NO",    "OFFER",        "BUY JUDGE"};
+    // Words on the screen, its skill window and its bribe with its warning, in units.
+    constexpr std::array<std::string_view, 9> kWords{"SLUSH",
+                                                     "SELECT SKILL",
+                                                     "DRAGON PUNCH",
+                                                     "OK",
+                                                     "NO",
+                                                     "OFFER",
+                                                     "BUY JUDGE",
+                                                     "BANKRUPTCY WARNING",
+                                                     "YOU DON'T\nHAVE ENOUGH\nJEWEL."};
     const auto heights = [&](PixelSize size) {
         std::map<std::string_view, float> shown;
         const auto measure = [&] {
@@ -561,11 +568,13 @@ TEST(EventScreenWords, AreAsLargeOnAFineWindowAsOnTheUsualOne) {
             });
         };
         drive::Session session({.size = size});
-        session.run(R"(new-game 3; set GameKind 2048; open EventSelectScene; wait 5
+        session.run(R"(new-game 3; set MyJewel 0; set GameKind 2048; open EventSelectScene; wait 5
                        drag "ui-box.png" #4 "ui-se_green.png" #20; wait 2
                        tap "ui-se_start.png"; wait 10; tap "item-skill13-1.png"; wait 10)");
         measure();
         session.run(R"(back; wait 2; tap "ui-vs_offer.png"; wait 40)");
+        measure();
+        session.run(R"(tap "ui-mm-bt_5.png"; wait 10)");
         measure();
         return shown;
     };

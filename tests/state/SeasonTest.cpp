@@ -4,6 +4,7 @@
 
 #include "League.h"
 #include "state/Calendar.h"
+#include "state/Characters.h"
 #include "state/Levels.h"
 #include "state/Loans.h"
 #include "state/Market.h"
@@ -377,6 +378,53 @@ TEST(Season, AWeeksSalaryStaysOwedUntilItIsPaid) {
     EXPECT_EQ(data.MyJewel, jewels + data.myTeamData().lv);
     league.skip();
     EXPECT_EQ(data.salarySig, 0);
+}
+
+TEST(Season, AGivenUpDayCountsTheBribeDownAndADropAlsoEndsTheWinningStreak) {
+    constexpr struct {
+        bool drop;
+        int bribe;
+        int bribeAfter;
+        int streakAfter;
+        int lossesAfter;
+    } kCases[]{{false, 3, 2, 4, 0}, {false, 0, 0, 4, 0}, {true, 1, 0, 0, 1}, {true, 0, 0, 0, 1}};
+    for (const auto& [drop, bribe, bribeAfter, streakAfter, lossesAfter] : kCases) {
+        League league;
+        GameData& data = league.data;
+        // A training day without a game of mine, and a league game of mine.
+        drop ? league.goTo(SEASON_REGULAR, 1, 15) : league.goTo(SEASON_TRAINING, 1, 15);
+        data.JudgeBuySig = bribe;
+        data.StrghtWin = 4;
+        drop ? league.drop() : league.skip();
+        EXPECT_THAT((std::array{data.JudgeBuySig, data.StrghtWin, data.loseCnt}),
+                    ElementsAre(bribeAfter, streakAfter, lossesAfter))
+            << (drop ? "drop" : "skip") << " with a bribe of " << bribe;
+    }
+}
+
+TEST(Season, InTheThirdWeekOnlyEstablishedComputerTeamsRenewAMercenary) {
+    constexpr struct {
+        int team;
+        int lv;
+        int xp;
+        bool renews;
+    } kTeamsBefore[]{{4, 7, 0, true}, {5, 6, 1, true}, {6, 6, 0, false}, {7, 5, 40, false}};
+    for (const SeasonType phase : {SEASON_REGULAR, SEASON_TRAINING}) {
+        League league;
+        GameData& data = league.data;
+        for (const auto& [team, lv, xp, renews] : kTeamsBefore) {
+            data.TeamData[team].lv = lv;
+            data.TeamData[team].Xp = xp;
+        }
+        for (auto& mercenaries : data.TeamHaveMercen) mercenaries.fill(CHAR_NONE);
+        league.goTo(phase, 2, kRestDay);
+        league.skip();
+        ASSERT_EQ(data.CurrentWeek, 3);
+        for (const auto& [team, lv, xp, renews] : kTeamsBefore) {
+            EXPECT_EQ(std::ranges::count_if(data.TeamHaveMercen[team], isMercenary), renews ? 1 : 0)
+                << "phase " << phase << ", team " << team;
+        }
+    }
 }
 
 TEST(Season, TheTickCountsEverythingDown) {
