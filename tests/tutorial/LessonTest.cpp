@@ -223,6 +223,25 @@ TEST(Lesson, HisPointingHandIsNotHiddenBehindHim) {
     });
 }
 
+TEST(Lesson, OncePointedHisFingerStaysOutThroughTheNextLinesUntilATapAtTheFieldEnds) {
+    Lesson lesson;
+    const auto hand = [&] {
+        return static_cast<const Sprite*>(shownPart(lesson.find<Guide>(), "tu-left-hands"))->frameName();
+    };
+    // Lowered while the runner runs, and back at rest at the next line.
+    for (const LessonStep step : {ChoosePlayer, AttackFirst}) {
+        lesson.reach(step);
+        lesson.doAsAsked();
+    }
+    for (int frame = 0; frame < 80; ++frame, lesson.wait(1)) ASSERT_EQ(hand(), "tu-left-hands-2.png") << frame;
+    // A tap at the field closes his hand when it ends.
+    lesson.reach(FetchBat);
+    lesson.doAsAsked();
+    lesson.reach(AttackSecond);
+    lesson.wait(100);
+    EXPECT_EQ(hand(), "tu-left-hands-1.png");
+}
+
 TEST(Lesson, HisBalloonSlidesFromWhereItIsWhenHeTurnsUpAtAnEdge) {
     Lesson lesson;
     std::optional<Point> last;
