@@ -144,8 +144,12 @@ constexpr Gesture kAtStart{.rhythm = kSilentTap,
                            .closing = std::nullopt,
                            .target = [](const Measures& m) { return m.placeOf("ui-se_start.png"); }};
 
-constexpr Step Tut_Ctrl1_2{
-    .line = line(kPressStart, "CLICK!!\nGAME START"), .act = kAtStart, .spot = &OwnerMove, .subStep = kMayStart};
+/// Filling the last slot has him ask at once, but his reminders keep their beat.
+constexpr Step Tut_Ctrl1_2{.line = line(kPressStart, "CLICK!!\nGAME START"),
+                           .act = kAtStart,
+                           .spot = &OwnerMove,
+                           .subStep = kMayStart,
+                           .keepsTime = true};
 constexpr Step Tut_Ctrl1_1{.line = line("드래그 해서\n선수를 배치해", "DRAG!!\nCHOOSE YOUR\nPLAYER!!"),
                            .act = kDragCard,
                            .spot = &OwnerMove1,
