@@ -124,8 +124,8 @@ constexpr Point fromList(const Measures& m) {
     return {1.5f * m.body.width + A * m.hand.width, m.H / m.s / 2 + B * m.hand.height};
 }
 
-/// From the card list up toward the slots. With our pictures these stations would begin left of the cards and stop
-/// short of the slots, so the sweep is stretched to begin on a card and end on the slot that it can go to.
+/// From the card list up toward the slots. With our pictures these stations would end on a locked slot a row under
+/// the open ones, so the sweep is stretched to begin on a card and end on the slot that it can go to.
 constexpr Gesture kDragCard{.rhythm = kDrag,
                             .poses = {Pose{&fromList<3.75f, 0.2f>, -90}, Pose{&fromList<2.75f, 0.55f>, -110},
                                       Pose{&fromList<1.75f, 0.9f>, -120}, Pose{&fromList<0.75f, 1.15f>, -130}},

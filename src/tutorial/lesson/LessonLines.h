@@ -87,8 +87,8 @@ inline constexpr Gesture kAtBat = pointing({&atBat<1.1f>, 0}, {&atBat<1.2f>, 0})
 inline constexpr Gesture kAtLowerButton =
     pointing({&atButton<0.8f, 3.1f, 10.0f>, -25}, {&atButton<0.7f, 3.0f, 10.0f>, -25});
 inline constexpr std::string_view kSwitchButton = "switch player";
-/// The same at the switch-player button. These taps would stop a hand short of it, on the face of the player that it
-/// switches to, so they are moved onto the button.
+/// The same at the switch-player button. These taps would stop the hand short of it, on the face or the cap of the
+/// player that it switches to as the window goes, so they are moved onto the button.
 inline constexpr Gesture kAtSwitchPlayer = [] {
     Gesture gesture = kAtLowerButton;
     gesture.target = [](const Measures& m) { return m.placeNamed(kSwitchButton); };
