@@ -242,6 +242,25 @@ TEST(Lesson, OncePointedHisFingerStaysOutThroughTheNextLinesUntilATapAtTheFieldE
     EXPECT_EQ(hand(), "tu-left-hands-1.png");
 }
 
+TEST(Lesson, WhileThePlayerHesitatesHisGestureStartsAgainEvery240FramesFromWhatHeLastDid) {
+    Lesson lesson;
+    const GestureClock& clock = lesson.find<Guide>().clock();
+    // The first line's tap ends at its 135th frame.
+    for (const auto& [frames, over] : {std::pair{200, true}, {45, false}, {150, true}, {90, false}}) {
+        lesson.wait(frames);
+        EXPECT_EQ(clock.isOver(), over);
+    }
+    // Counted from the touch on the bat, not from the line that comes with the runner's arrival a second later.
+    for (const LessonStep step : {ChoosePlayer, AttackFirst, FetchBat}) {
+        lesson.reach(step);
+        lesson.doAsAsked();
+    }
+    lesson.wait(220);
+    EXPECT_TRUE(clock.isOver());
+    lesson.wait(30);
+    EXPECT_FALSE(clock.isOver());
+}
+
 TEST(Lesson, HisBalloonSlidesFromWhereItIsWhenHeTurnsUpAtAnEdge) {
     Lesson lesson;
     std::optional<Point> last;
