@@ -124,8 +124,8 @@ constexpr Point fromList(const Measures& m) {
     return {1.5f * m.body.width + A * m.hand.width, m.H / m.s / 2 + B * m.hand.height};
 }
 
-/// From the card list up toward the slots. With our pictures these stations would begin left of the cards and stop
-/// short of the slots, so the sweep is stretched to begin on a card and end on the slot that it can go to.
+/// From the card list up toward the slots. With our pictures these stations would end on a locked slot a row under
+/// the open ones, so the sweep is stretched to begin on a card and end on the slot that it can go to.
 constexpr Gesture kDragCard{.rhythm = kDrag,
                             .poses = {Pose{&fromList<3.75f, 0.2f>, -90}, Pose{&fromList<2.75f, 0.55f>, -110},
                                       Pose{&fromList<1.75f, 0.9f>, -120}, Pose{&fromList<0.75f, 1.15f>, -130}},
@@ -144,8 +144,12 @@ constexpr Gesture kAtStart{.rhythm = kSilentTap,
                            .closing = std::nullopt,
                            .target = [](const Measures& m) { return m.placeOf("ui-se_start.png"); }};
 
-constexpr Step Tut_Ctrl1_2{
-    .line = line(kPressStart, "CLICK!!\nGAME START"), .act = kAtStart, .spot = &OwnerMove, .subStep = kMayStart};
+/// Filling the last slot has him ask at once, but his reminders keep their beat.
+constexpr Step Tut_Ctrl1_2{.line = line(kPressStart, "CLICK!!\nGAME START"),
+                           .act = kAtStart,
+                           .spot = &OwnerMove,
+                           .subStep = kMayStart,
+                           .keepsTime = true};
 constexpr Step Tut_Ctrl1_1{.line = line("드래그 해서\n선수를 배치해", "DRAG!!\nCHOOSE YOUR\nPLAYER!!"),
                            .act = kDragCard,
                            .spot = &OwnerMove1,

@@ -223,6 +223,44 @@ TEST(Lesson, HisPointingHandIsNotHiddenBehindHim) {
     });
 }
 
+TEST(Lesson, OncePointedHisFingerStaysOutThroughTheNextLinesUntilATapAtTheFieldEnds) {
+    Lesson lesson;
+    const auto hand = [&] {
+        return static_cast<const Sprite*>(shownPart(lesson.find<Guide>(), "tu-left-hands"))->frameName();
+    };
+    // Lowered while the runner runs, and back at rest at the next line.
+    for (const LessonStep step : {ChoosePlayer, AttackFirst}) {
+        lesson.reach(step);
+        lesson.doAsAsked();
+    }
+    for (int frame = 0; frame < 80; ++frame, lesson.wait(1)) ASSERT_EQ(hand(), "tu-left-hands-2.png") << frame;
+    // A tap at the field closes his hand when it ends.
+    lesson.reach(FetchBat);
+    lesson.doAsAsked();
+    lesson.reach(AttackSecond);
+    lesson.wait(100);
+    EXPECT_EQ(hand(), "tu-left-hands-1.png");
+}
+
+TEST(Lesson, WhileThePlayerHesitatesHisGestureStartsAgainEvery240FramesFromWhatHeLastDid) {
+    Lesson lesson;
+    const GestureClock& clock = lesson.find<Guide>().clock();
+    // The first line's tap ends at its 135th frame.
+    for (const auto& [frames, over] : {std::pair{200, true}, {45, false}, {150, true}, {90, false}}) {
+        lesson.wait(frames);
+        EXPECT_EQ(clock.isOver(), over);
+    }
+    // Counted from the touch on the bat, not from the line that comes with the runner's arrival a second later.
+    for (const LessonStep step : {ChoosePlayer, AttackFirst, FetchBat}) {
+        lesson.reach(step);
+        lesson.doAsAsked();
+    }
+    lesson.wait(220);
+    EXPECT_TRUE(clock.isOver());
+    lesson.wait(30);
+    EXPECT_FALSE(clock.isOver());
+}
+
 TEST(Lesson, HisBalloonSlidesFromWhereItIsWhenHeTurnsUpAtAnEdge) {
     Lesson lesson;
     std::optional<Point> last;

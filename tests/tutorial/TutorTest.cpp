@@ -262,6 +262,17 @@ TEST(Tutor, TheOfferIsAskedForAgainTwelveSecondsAfterItWasPressedThoughThePanelW
     EXPECT_NEAR(said[1].at, 12 * 60 - 302, 2);
 }
 
+TEST(Tutor, TheLastCardDealtHasHimAskForTheStartAtOnceAndHisRemindersKeepTheirBeat) {
+    drive::Session session;
+    session.run(std::string(kOnTheRoad) + R"(open SelectScene; until "DRAG!!"
+        drag "ui-box.png" #4 "ui-se_green.png" #20; wait 60; drag "ui-box.png" #3 "ui-se_green.png" #19
+        expect "GAME START")");
+    // The drags took 84 of the reminder's 180 frames.
+    const std::vector<Said> said = watchGestures(session, 300);
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_NEAR(said[1].at, 180 - 84, 4);
+}
+
 TEST(Tutor, ControlsWaitUntilTheGuideAsksForThem) {
     const std::string scripts[] = {
         R"(open ScheduleLayer; wait 340; tap "ui-box1.png" #7; expect no "ui-sc_start.png"; wait 20

@@ -69,12 +69,17 @@ constexpr Point sweepByHand(const Measures& m) {
     return {A * m.hand.width, m.H / m.s / 2};
 }
 
+/// A line takes the hand back to rest but leaves its picture: once he has pointed, the finger stays out until the
+/// end of a tap on the field closes his hand.
+inline constexpr HandAt kAtRest{.frame = Hand::Keep};
+
 constexpr Gesture pointing(Pose a, Pose b) {
-    return {.rhythm = kPoint, .poses = {a, b}, .closing = std::nullopt};
+    return {.rhythm = kPoint, .poses = {a, b}, .opening = kAtRest, .closing = std::nullopt};
 }
 
 inline constexpr Gesture kAtField{.rhythm = kPoint,
                                   .poses = {Pose{&acrossField<0.1f, -1.0f>, 0}, Pose{&acrossField<0.2f, -1.0f>, 0}},
+                                  .opening = kAtRest,
                                   .closing = HandAt{.rotation = -20}};
 inline constexpr Gesture kAtOpponent = pointing({&acrossField<1.6f, 0.0f>, -25}, {&acrossField<1.7f, 0.0f>, -25});
 inline constexpr Gesture kAtBat = pointing({&atBat<1.1f>, 0}, {&atBat<1.2f>, 0});
@@ -82,8 +87,8 @@ inline constexpr Gesture kAtBat = pointing({&atBat<1.1f>, 0}, {&atBat<1.2f>, 0})
 inline constexpr Gesture kAtLowerButton =
     pointing({&atButton<0.8f, 3.1f, 10.0f>, -25}, {&atButton<0.7f, 3.0f, 10.0f>, -25});
 inline constexpr std::string_view kSwitchButton = "switch player";
-/// The same at the switch-player button. These taps would stop a hand short of it, on the face of the player that it
-/// switches to, so they are moved onto the button.
+/// The same at the switch-player button. These taps would stop the hand short of it, on the face or the cap of the
+/// player that it switches to as the window goes, so they are moved onto the button.
 inline constexpr Gesture kAtSwitchPlayer = [] {
     Gesture gesture = kAtLowerButton;
     gesture.target = [](const Measures& m) { return m.placeNamed(kSwitchButton); };
@@ -95,6 +100,7 @@ inline constexpr Gesture kAtUpperButton =
 /// These poses keep most of the hand within his width, where it would hide behind him, so it is drawn over him.
 inline constexpr Gesture kAtBox{.rhythm = kPoint,
                                 .poses = {Pose{&towardBox<1.7f, 100.0f>, 25}, Pose{&towardBox<1.8f, 100.0f>, 25}},
+                                .opening = kAtRest,
                                 .closing = std::nullopt,
                                 .handInFront = true};
 inline constexpr Gesture kAtSlot =
@@ -110,6 +116,7 @@ inline constexpr std::string_view kLastFan = "last fan";
 inline constexpr Gesture kToTrash{.rhythm = {.motion = Motion::Sweep, .counted = BY_FINGER, .cycle = 40, .limit = 20},
                                   .poses = {Pose{&sweepOnBody<1.5f, 0.5f>, -90}, Pose{&sweepOnBody<1.8f, 0.0f>, -65},
                                             Pose{&sweepOnBody<2.0f, -0.5f>, -35}, Pose{&sweepOnBody<2.4f, -1.5f>, 0}},
+                                  .opening = kAtRest,
                                   .closing = std::nullopt,
                                   .target = [](const Measures& m) { return m.placeNamed(kFaceToBin); },
                                   .goal = [](const Measures& m) { return m.placeNamed(kBin); }};
@@ -118,10 +125,12 @@ inline constexpr Gesture kToTrash{.rhythm = {.motion = Motion::Sweep, .counted =
 inline constexpr Gesture kOverFans{.rhythm = kSweep,
                                    .poses = {Pose{&sweepByHand<1.0f>, -90}, Pose{&sweepByHand<2.0f>, -90},
                                              Pose{&sweepByHand<3.0f>, -90}, Pose{&sweepByHand<4.0f>, -90}},
+                                   .opening = kAtRest,
                                    .closing = std::nullopt,
                                    .target = [](const Measures& m) { return m.placeNamed(kFirstFan); },
                                    .goal = [](const Measures& m) { return m.placeNamed(kLastFan); }};
 inline constexpr Gesture kFarewell{
+    .opening = kAtRest,
     .closing = HandAt{
         .frame = Hand::Finger,
         .at =

@@ -244,7 +244,7 @@ void TutorialGameScene::choosePlayer() {
 
 void TutorialGameScene::attackFirst() {
     m_iStep = FetchBat;
-    m_guide.lowerHand();
+    m_guide.lowerHand(Hand::Keep);
     m_field.runTo(PlayerA, m_field.feetOf(RightUmpire) + units(kStrikingDistance, 0), kRunSeconds,
                   [this] { aniRun1(); });
 }
