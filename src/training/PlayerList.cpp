@@ -98,6 +98,8 @@ void PlayerList::reset_injury() {
     }
 }
 
+// A card that scrolls up past the heading goes: on a tall window it would float in the open between the heading and
+// the title ribbon, which on a low one covers it at once.
 void PlayerList::hideCardsUnderHeading() {
     const float ceiling = m_area.top() + (pictureUnits("ui-pl_rally.png").height / 2 + 5) * unit();
     for (const Card& card : m_arrCard) card.node->setVisible(card.box->worldBox().top() <= ceiling);

@@ -46,6 +46,11 @@ Place graphPlace(float side) {
     return {.offset = {side * graph.width / 2, -1.5f * graph.height + kClearOfFrame}, .scale = kGraphScale};
 }
 
+/// The middle of a row of the stats box, from the top.
+constexpr float rowY(float line) {
+    return 66 - 14.6f * line;
+}
+
 std::string sessionTitle(const Session& session) {
     return fmt::format("{} LV {}", session.facility().stat ? session.facility().name : "TEAM", session.level());
 }
@@ -63,7 +68,13 @@ PlayerPanel::PlayerPanel(const Session& session)
       m_pKillGraph(addGraph(m_contents, team::GraphKind::Kills, graphPlace(1), kGraphText)) {
     addSprite(*this, "ui-info_back.png", {.scale = kPanelScale});
     addSprite(*this, "ui-pl_namebox.png", {.offset = kNamePlace, .scale = {0.92f, 0.72f}});
-    addSprite(*this, "ui-pl_box2.png", {.offset = {51, 22}, .scale = {1.07f, 1.26f}});
+    constexpr Point kStatsBox{51, 22};
+    constexpr Scale kStatsBoxScale{1.07f, 1.26f};
+    addSprite(*this, "ui-pl_box2.png", {.offset = kStatsBox, .scale = kStatsBoxScale});
+    // Across the box, between the player's own two rows and his five stats.
+    const float dottedScale =
+        (pictureUnits("ui-pl_box2.png").width * kStatsBoxScale.x - 8) / pictureUnits("ui-pl_Dotted_line.png").width;
+    addSprite(*this, "ui-pl_Dotted_line.png", {.offset = {kStatsBox.x, rowY(1.5f)}, .scale = {dottedScale, 1}});
     addSprite(*this, "ui-pl_box3.png", {.offset = {0, -68}, .scale = {1.01f, 1.1f}});
     addSprite(*this, "ui-base.png", {.offset = kFeet});
     addLabel(m_contents, sessionTitle(session), {.size = onPanel(12)}, {.offset = {51, 87}});
@@ -84,7 +95,7 @@ Point PlayerPanel::conditionPlace() const {
 }
 
 PlayerPanel::Row PlayerPanel::addRow(int line, std::string_view bar, std::string_view icon) {
-    Node& row = addGroup(m_contents, {.offset = {kBarsX, 66 - 14.6f * line}});
+    Node& row = addGroup(m_contents, {.offset = {kBarsX, rowY(static_cast<float>(line))}});
     addSprite(row, icon, {.offset = {-9, 0}, .scale = 0.75f});
     addSprite(row, "ui-upgrade_bar1.png", {.anchor = kLeftMiddle, .scale = kBarScale});
     Node& fill = addGroup(row, {.offset = {kBarScale.x, 0}});

@@ -20,6 +20,8 @@ constexpr int kDoorZ = 1000;
 void addDemonstration(Node& button, FacilityCode facility) {
     if (facility == FACILITY_TOTAL) return;
     const float across = facility == FACILITY_COMBO ? 1 / 3.5f : 0.5f;
+    // Half size against the button's picture on every window: at a fixed half in the window's points the figure would
+    // shrink against its picture as the window grows.
     Puppet& puppet = addPuppet(button, {.id = CHAR_ROSTER_00 + (facility - FACILITY_SPEED), .team = game().MyTeam},
                                {.at = onNode(button, across, 0.1f), .scale = 0.5f, .z = 2});
     aniHero& hero = puppet.hero();
@@ -50,7 +52,8 @@ TrainScene::TrainScene() : Screen(SCENE_TRAIN) {
     closeBannerUnlessTutorial();
     addTiledBackground(*this, 0, {.overlap = 3, .above = 50});
     // The hall's own door: it slides apart under the top bar, not over it.
-    add<Door>(kDoorZ, Door::State::Shut).open();
+    add<Door>(kDoorZ, Door::State::Shut).open(Door::Sound::None);
+    playKeptEffect("bat-swing.mp3"); // a facility chosen at once cuts it short
     for (int index = 0; const Facility& facility : kFacilities) addFacility(facility, index++);
 }
 
@@ -85,7 +88,7 @@ void TrainScene::start_BackBt() {
     if (inTutorial(game())) return;
     audio().playEffect("back-button.mp3");
     audio().stopMusic();
-    leaveByDoor(SCENE_MAIN_MENU_FROM_TRAIN);
+    leaveByDoor(SCENE_MAIN_MENU_FROM_TRAIN, TopBarOnLeaving::Hide, SlamOnLeaving::Cut);
 }
 
 void TrainScene::plus_Bts() {

@@ -286,6 +286,37 @@ TEST_F(TrainingScreens, NextComesAFifthOfASecondAfterAStarCallFindsNoneDue) {
     }
 }
 
+TEST_F(TrainingScreens, EveryTrainingAtTheTopOfEverythingAsksForTheAchievementAgain) {
+    // Only my team's level and the collected characters count; a signed-out player is not asked.
+    struct Case {
+        int teamLevel, lastCollectedLevel;
+        bool signedIn;
+        int asked;
+    };
+    for (const Case& c : {Case{kMaxLevel, kMaxLevel, true, 2}, Case{kMaxLevel - 1, kMaxLevel, true, 0},
+                          Case{kMaxLevel, kMaxLevel - 1, true, 0}, Case{kMaxLevel, kMaxLevel, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.teamLevel << " " << c.lastCollectedLevel << " " << c.signedIn);
+        m_session.newGame(3);
+        game().myTeamData().lv = c.teamLevel;
+        firstPlayer().lv = kMaxLevel;
+        PlayerStrt_* last = nullptr;
+        for (PlayerStrt_& collected : game().My_Players) {
+            if (collected.name == CHAR_NONE) continue;
+            collected.lv = kMaxLevel;
+            if (collected.name != firstPlayer().name) last = &collected;
+        }
+        ASSERT_NE(last, nullptr);
+        last->lv = c.lastCollectedLevel;
+        m_session.host().signedIn = c.signedIn;
+        m_session.host().unlocked.clear();
+        for (int training = 0; training < 2; ++training) {
+            openResult(TRAIN_SPEED_1, 20);
+            m_session.run("wait 2");
+        }
+        EXPECT_EQ(std::ranges::count(m_session.host().unlocked, ACHI_ALL_MAX_LEVEL), c.asked);
+    }
+}
+
 TEST_F(TrainingScreens, TheResultIsBookedOnceAndLeftOnlyAfterTheCount) {
     openResult(TRAIN_DODGE_1, 1);
     m_session.run(R"(expect MyGold 5060; wait 200; expect "5060"; expect "re-best.png")");
