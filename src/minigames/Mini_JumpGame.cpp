@@ -9,6 +9,8 @@ namespace {
 
 /// At his full size our jumper's cap would cover the foot of the hop gauge and its marker.
 constexpr float kJumperScale = 0.7f;
+/// Over the jumper, since even at that size the tallest players' caps reach the gauge's foot.
+constexpr int kHopGaugeZ = 4;
 /// Cacti stand this deep in the grass.
 constexpr float kSink = 3;
 /// The jumper's feet stand so far above the score plate's height.
@@ -56,11 +58,12 @@ void Mini_JumpGame::addGround() {
 }
 
 void Mini_JumpGame::addHopGauge() {
-    const Place foot{.at = Point{}, .offset = kHopGaugeFoot, .anchor = kBottomMiddle, .z = 2};
+    const Place foot{.at = Point{}, .offset = kHopGaugeFoot, .anchor = kBottomMiddle, .z = kHopGaugeZ};
     addSprite(*this, "mg1_mg4_gauge_frame.png", foot);
     addSprite(*this, "mg1_mg4_gauge_back.png", foot);
     m_pJumpBar = &addSprite(*this, "mg1_mg4_gauge.png", foot);
-    m_pJumpBall = &addSprite(*this, "mg1_mg4_jgauge_ball.png", {.at = Point{}, .offset = kHopGaugeFoot, .z = 3});
+    m_pJumpBall =
+        &addSprite(*this, "mg1_mg4_jgauge_ball.png", {.at = Point{}, .offset = kHopGaugeFoot, .z = kHopGaugeZ + 1});
     showHopLength();
 }
 

@@ -74,6 +74,32 @@ TEST(HeadCount, CountingThoseOnTheScreenEarnsTheTopGrade) {
     EXPECT_EQ(run.score(), 19);
 }
 
+TEST(HeadCount, ARoundRollsInOnlyWhenTheLastWentUnansweredAndEachAnswerSoundsRightOrWrong) {
+    TrainingRun run(TRAIN_COMBO_3);
+    run.wait(1);
+    EXPECT_EQ(run.timesPlayed("menu-roulette.mp3"), 1) << "the first round";
+
+    int heads = 0;
+    director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) { heads += !!dynamic_cast<Puppet*>(&node); });
+    run.tap(drive::lookFor(std::to_string(heads)).back().box.centre()); // the score lies on top
+    EXPECT_EQ(run.timesPlayed("recover.mp3"), 1);
+
+    const std::vector<drive::Sighting> seen = drive::look();
+    const auto blank = std::ranges::find_if(seen, [&](const drive::Sighting& box) {
+        return box.name == "mg1_numberbox.png" && std::ranges::none_of(seen, [&](const drive::Sighting& label) {
+                   return label.kind == drive::Sighting::Kind::Label && box.box.contains(label.box.centre());
+               });
+    });
+    ASSERT_NE(blank, seen.end());
+    run.tap(blank->box.centre());
+    EXPECT_EQ(run.timesPlayed("resin-throw.mp3"), 1);
+    EXPECT_EQ(run.timesPlayed("recover.mp3"), 1);
+    EXPECT_EQ(run.timesPlayed("menu-roulette.mp3"), 1) << "an answer starts the next round without it";
+
+    run.wait(180);
+    EXPECT_EQ(run.timesPlayed("menu-roulette.mp3"), 2) << "three seconds without an answer";
+}
+
 TEST(HeadCount, ThePlayersOwnMenWearTheSecondSidesRedGloves) {
     TrainingRun run(TRAIN_COMBO_3);
     run.wait(2);

@@ -5,6 +5,7 @@
 #include "drive/Sight.h"
 #include "minigames/MemoryModel.h"
 #include "minigames/TrainingRun.h"
+#include "state/GameData.h"
 
 namespace mv::minigames {
 namespace {
@@ -42,6 +43,28 @@ TEST(Memory, AGeniusFindsAllEightyByLooking) {
     };
     EXPECT_EQ(run.play(search), 3);
     EXPECT_EQ(run.score(), MemoryModel::kStars);
+}
+
+TEST(Memory, AStarFoundRingsAndAnOlderOneEndsItWrong) {
+    TrainingRun run(TRAIN_TOTAL_1);
+    const auto onlyStar = [] {
+        const std::vector<drive::Sighting> stars = drive::lookFor("ui-star.png");
+        const auto button = std::ranges::find(stars, drive::Sighting::Kind::Button, &drive::Sighting::kind);
+        return button == stars.end() ? Point{-1, -1} : button->box.centre();
+    };
+    run.wait(31); // the curtain begins to leave
+    const Point first = onlyStar();
+    run.tap(first);
+    EXPECT_EQ(run.timesPlayed("buy-item.mp3"), 1);
+    EXPECT_EQ(game().miniScore, 1);
+
+    run.run(R"(until "ROUND 2"; until no "ROUND 2")");
+    EXPECT_EQ(run.timesPlayed("buy-fail.mp3"), 0);
+    run.tap(first);
+    EXPECT_EQ(run.timesPlayed("buy-fail.mp3"), 1);
+    EXPECT_EQ(run.timesPlayed("buy-item.mp3"), 1);
+    run.run(R"(until "WRONG!!")");
+    EXPECT_EQ(game().miniScore, 1);
 }
 
 } // namespace

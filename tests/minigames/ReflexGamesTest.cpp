@@ -188,6 +188,19 @@ TEST(JumpGame, LandingOnACactusEndsItAtOnceAndKeepsThePoints) {
     EXPECT_EQ(run.score(), 2);
 }
 
+TEST(CannonBatting, EveryShotBangsAndEveryBallBattedCracks) {
+    TrainingRun run(TRAIN_POWER_3);
+    run.wait(2);
+    EXPECT_EQ(run.timesPlayed("bat-gun.mp3"), 1) << "the first ball leaves at once";
+    const CanonModel& model = run.find<CanonGame>().model();
+    const auto ball = std::ranges::find_if(model.balls(), &CanonModel::Ball::flying);
+    ASSERT_NE(ball, model.balls().end());
+    run.tap(ball->position * unit());
+    EXPECT_EQ(run.timesPlayed("bat-hit.mp3"), 1);
+    run.wait(60);
+    EXPECT_GE(run.timesPlayed("bat-gun.mp3"), 2) << "a second later, the next";
+}
+
 TEST(CannonBatting, OnAWideWindowABallPastTheSmallWindowsEdgeIsOutOfPlay) {
     TrainingRun run(TRAIN_POWER_3, {.size = {1920, 1080}});
     const CanonModel& model = run.find<CanonGame>().model();
