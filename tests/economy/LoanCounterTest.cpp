@@ -104,6 +104,30 @@ TEST_F(LoanCounter, ATitleIsKnownByItsSeasonWhereverItStands) {
     EXPECT_EQ(game().Cup_Array[1], -1);
 }
 
+// The list numbers titles as the trophy room does, by their place in the cabinet, the newest first: not by season,
+// and not by their row, which moves up when a title before them is pledged.
+TEST_F(LoanCounter, ATitleIsLabelledByItsPlaceInTheCabinet) {
+    game().Trophy_Array[0] = 7;
+    game().Trophy_Array[1] = 5;
+    game().Cup_Array[2] = 4;
+    visit(LOAN_TAB_TITLES);
+    run(R"(expect "1S\nCHAMPION"; expect "2S\nCHAMPION"; expect "3S\nWINNER")");
+    pick("1S\\nCHAMPION");
+    sign();
+    ASSERT_EQ(loan().collateral, 7);
+    run(R"(expect no "1S\n"; expect "2S\nCHAMPION"; expect "3S\nWINNER"; expect no "5S"; expect no "4S")");
+    const auto shown = [this](std::string_view text) {
+        int count = 0;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == text) ++count;
+        });
+        return count;
+    };
+    const int inList = shown("3S\nWINNER");
+    pick("3S\\nWINNER");
+    EXPECT_EQ(shown("3S\nWINNER"), 2 * inList) << "the offer names the title as the list does";
+}
+
 TEST_F(LoanCounter, CreditNeedsATitleAndIsGivenOnceASeason) {
     visit(LOAN_TAB_CREDIT);
     run(R"(expect no "ui-selectbt.png")");
