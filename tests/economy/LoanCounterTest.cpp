@@ -3,6 +3,7 @@
 
 #include "drive/Session.h"
 #include "economy/Borrowing.h"
+#include "economy/LoanViews.h"
 #include "economy/WindowSizes.h"
 #include "notices/NoticeQueue.h"
 #include "state/Booking.h"
@@ -259,6 +260,44 @@ TEST_P(LoanList, ShowsWholeRowsAndScrollsToTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LoanList, smallAndWideWindows(), windowName);
+
+class LoanOffer : public LoanList {};
+
+// The panel's frame fills a 3:2 window nearly from the header to the bottom edge, so what it holds must keep inside it.
+TEST_P(LoanOffer, StandsInsideTheWindowWithAllItHoldsInsideItsFrame) {
+    newGame(3);
+    game().Trophy_Array[0] = 2;
+    game().LoanTab = LOAN_TAB_EQUIPMENT;
+    open("MarketLoanScene");
+    const Rect window{0, 0, windowSize().width, windowSize().height};
+    for (const char* pick :
+         {R"(tap "SPEED Lv 1")", R"(tap "TROPHY|트로피담보"; tap "CHAMPION")", R"(tap "CREDIT|신용대출")"}) {
+        run(fmt::format("wait 2; {}; wait 30", pick));
+        OfferPanel& panel = find<OfferPanel>();
+        std::optional<Rect> frame;
+        std::vector<std::pair<std::string, Rect>> held;
+        panel.walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+                if (sprite->frameName() == "ui-info_R_back.png")
+                    frame = sprite->worldBox();
+                else
+                    held.emplace_back(sprite->frameName(), sprite->worldBox());
+            }
+            if (const auto* text = dynamic_cast<const Label*>(&node)) held.emplace_back(text->text(), text->worldBox());
+        });
+        ASSERT_TRUE(frame) << pick;
+        EXPECT_TRUE(window.contains(frame->origin()) && window.contains({frame->right(), frame->top()})) << pick;
+        const float rim = 4 * unit();
+        const Rect inside{frame->x + rim, frame->y + rim, frame->width - 2 * rim, frame->height - 2 * rim};
+        EXPECT_TRUE(std::ranges::any_of(held, [](const auto& part) { return part.first == "ui-selectbt.png"; }));
+        for (const auto& [name, box] : held) {
+            EXPECT_TRUE(inside.contains(box.origin()) && inside.contains({box.right(), box.top()}))
+                << pick << ": " << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LoanOffer, smallAndWideWindows(), windowName);
 
 } // namespace
 } // namespace mv::economy
