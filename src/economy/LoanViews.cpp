@@ -26,7 +26,7 @@ constexpr float kListWidth = 152;
 constexpr float kTextLeft = -96;
 
 // The panel's boxes from the top, their heights in box heights, a gap between each two.
-constexpr float kBoxesTop = 123;
+constexpr float kBoxesTop = 128;
 constexpr float kBoxGap = 1.25f; ///< small enough that the note under the boxes clears the button on the foot
 constexpr float kCollateralBox = 0.8f;
 constexpr float kPayoutBox = 1;
@@ -154,12 +154,15 @@ void PledgeList::scheduleCtrl() {
 }
 
 OfferPanel::OfferPanel() : m_contents(addGroup(*this, {.z = 1})) {
-    // Its figures are set a little smaller to fit the narrower panel.
-    constexpr float kFit = 0.96f;
+    // What it holds is set smaller, so that the boxes, the note and the take button all stand inside the frame, whose
+    // full 1.1 times fills a 3:2 window from the header nearly to the bottom edge.
+    constexpr float kFit = 0.9f;
     setScale(kFit);
     // At one and a half times its width the panel would cross the list and the window's right edge, so it fills the
-    // room between them; its height is the full 1.1 times.
-    addSprite(*this, "ui-info_R_back.png", {.scale = {1.2f, 1.1f / kFit}});
+    // room between them.
+    constexpr float kFrameWidth = 1.152f;
+    constexpr float kFrameHeight = 1.1f;
+    addSprite(*this, "ui-info_R_back.png", {.scale = {kFrameWidth / kFit, kFrameHeight / kFit}});
 }
 
 void OfferPanel::present(const LoanTerms& terms, const Pledge* pledge, bool onCredit) {
@@ -187,7 +190,7 @@ void OfferPanel::addCollateral(const Pledge* pledge) {
     if (!pledge) return;
     const Look look = lookOf(*pledge, "LV");
     addSprite(box, look.picture, {.offset = {-6, 0}, .scale = look.panelScale});
-    addLeftLabel(box, look.name, {.size = 15, .fit = {82, 27}}, {14, 0});
+    addLeftLabel(box, look.name, {.size = 15, .fit = {82, 24}}, {14, 0}); // inside the box, a title's two lines too
 }
 
 void OfferPanel::addInterest(const LoanTerms& terms) {

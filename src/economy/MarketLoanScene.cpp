@@ -24,8 +24,7 @@ constexpr float kTapSlack = 30;
 
 MarketLoanScene::MarketLoanScene()
     : Screen(SCENE_LOAN),
-      // On the panel's foot, but no lower: further down it would touch the bottom edge of a 3:2 window, where the
-      // panel's foot lies just above it.
+      // Under the note, inside the frame's foot, which lies just above a 3:2 window's bottom edge.
       m_takeButton(addButton(m_panel, "ui-selectbt.png", [this] { BuyMenuSelect(); }, {.offset = {0, -112}, .z = 2})) {
     addTiledBackground(*this, 0, kMenuTiling);
     m_panel.setPosition(windowCentre() + units(120, -34));

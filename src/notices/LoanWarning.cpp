@@ -24,7 +24,9 @@ struct Design {
     float okY = -75;
     std::string_view explanationBox{};
     float explanationBoxScale = 1;
-    float rowScale = 0; ///< of the band picture's height; the usual height unless given
+    std::string_view ornament{}; ///< pinned to the panel's top left corner, clear of the title and the rows
+    float rowWidth = 0;          ///< in the band picture's widths; the usual width unless given
+    float rowHeight = 0;         ///< in its heights; the usual height unless given
 };
 
 constexpr Design kHubDesign{};
@@ -34,7 +36,9 @@ constexpr Design kScheduleDesign{
     .okY = -70, // the larger button stays inside the frame
     .explanationBox = "ui-pl_box3.png",
     .explanationBoxScale = 0.925f,
-    .rowScale = 0.8f,
+    .ornament = "ui-jum.png",
+    .rowWidth = 1.4f,
+    .rowHeight = 0.8f,
 };
 
 const Design& designFor(Venue venue) {
@@ -42,8 +46,10 @@ const Design& designFor(Venue venue) {
 }
 
 Size rowSize(Venue venue) {
-    const float scale = designFor(venue).rowScale;
-    return {kRow.width, scale > 0 ? scale * pictureUnits("mm-main-box.png").height : kRow.height};
+    const Design& design = designFor(venue);
+    const Size band = pictureUnits("mm-main-box.png");
+    return {design.rowWidth > 0 ? design.rowWidth * band.width : kRow.width,
+            design.rowHeight > 0 ? design.rowHeight * band.height : kRow.height};
 }
 
 /// The schedule's letters, by kind: title, its Korean size, explanation, its Korean size, figures and item names.
@@ -72,7 +78,13 @@ LoanWarning::LoanWarning(Venue venue, std::function<void()> onOk)
       m_venue(venue),
       m_contents(addGroup(body())),
       m_ok(addButton(body(), "ui-mm-bt_6.png", std::move(onOk),
-                     {.offset = {0, designFor(venue).okY}, .scale = designFor(venue).okScale})) {}
+                     {.offset = {0, designFor(venue).okY}, .scale = designFor(venue).okScale})) {
+    if (const std::string_view ornament = designFor(venue).ornament; !ornament.empty()) {
+        constexpr float kInset = 15; ///< of its middle from the panel's edges
+        const Size panel = panelSize();
+        addSprite(body(), ornament, {.offset = {kInset - panel.width / 2, panel.height / 2 - kInset}, .rotation = -12});
+    }
+}
 
 void LoanWarning::show_warning1(const OverdueInterest& interest) {
     begin(Kind::Overdue, {"이자 연체", m_venue == Venue::Hub ? "Interest overdue" : "Interest overdue."},

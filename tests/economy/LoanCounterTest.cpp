@@ -3,6 +3,7 @@
 
 #include "drive/Session.h"
 #include "economy/Borrowing.h"
+#include "economy/LoanViews.h"
 #include "economy/WindowSizes.h"
 #include "notices/NoticeQueue.h"
 #include "state/Booking.h"
@@ -102,6 +103,30 @@ TEST_F(LoanCounter, ATitleIsKnownByItsSeasonWhereverItStands) {
     Calc_Loan(game(), 0);
     EXPECT_EQ(game().Cup_Array[0], 6);
     EXPECT_EQ(game().Cup_Array[1], -1);
+}
+
+// The list numbers titles as the trophy room does, by their place in the cabinet, the newest first: not by season,
+// and not by their row, which moves up when a title before them is pledged.
+TEST_F(LoanCounter, ATitleIsLabelledByItsPlaceInTheCabinet) {
+    game().Trophy_Array[0] = 7;
+    game().Trophy_Array[1] = 5;
+    game().Cup_Array[2] = 4;
+    visit(LOAN_TAB_TITLES);
+    run(R"(expect "1S\nCHAMPION"; expect "2S\nCHAMPION"; expect "3S\nWINNER")");
+    pick("1S\\nCHAMPION");
+    sign();
+    ASSERT_EQ(loan().collateral, 7);
+    run(R"(expect no "1S\n"; expect "2S\nCHAMPION"; expect "3S\nWINNER"; expect no "5S"; expect no "4S")");
+    const auto shown = [this](std::string_view text) {
+        int count = 0;
+        director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == text) ++count;
+        });
+        return count;
+    };
+    const int inList = shown("3S\nWINNER");
+    pick("3S\\nWINNER");
+    EXPECT_EQ(shown("3S\nWINNER"), 2 * inList) << "the offer names the title as the list does";
 }
 
 TEST_F(LoanCounter, CreditNeedsATitleAndIsGivenOnceASeason) {
@@ -235,6 +260,44 @@ TEST_P(LoanList, ShowsWholeRowsAndScrollsToTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LoanList, smallAndWideWindows(), windowName);
+
+class LoanOffer : public LoanList {};
+
+// The panel's frame fills a 3:2 window nearly from the header to the bottom edge, so what it holds must keep inside it.
+TEST_P(LoanOffer, StandsInsideTheWindowWithAllItHoldsInsideItsFrame) {
+    newGame(3);
+    game().Trophy_Array[0] = 2;
+    game().LoanTab = LOAN_TAB_EQUIPMENT;
+    open("MarketLoanScene");
+    const Rect window{0, 0, windowSize().width, windowSize().height};
+    for (const char* pick :
+         {R"(tap "SPEED Lv 1")", R"(tap "TROPHY|트로피담보"; tap "CHAMPION")", R"(tap "CREDIT|신용대출")"}) {
+        run(fmt::format("wait 2; {}; wait 30", pick));
+        OfferPanel& panel = find<OfferPanel>();
+        std::optional<Rect> frame;
+        std::vector<std::pair<std::string, Rect>> held;
+        panel.walk(Node::Walk::Shown, [&](Node& node) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+                if (sprite->frameName() == "ui-info_R_back.png")
+                    frame = sprite->worldBox();
+                else
+                    held.emplace_back(sprite->frameName(), sprite->worldBox());
+            }
+            if (const auto* text = dynamic_cast<const Label*>(&node)) held.emplace_back(text->text(), text->worldBox());
+        });
+        ASSERT_TRUE(frame) << pick;
+        EXPECT_TRUE(window.contains(frame->origin()) && window.contains({frame->right(), frame->top()})) << pick;
+        const float rim = 4 * unit();
+        const Rect inside{frame->x + rim, frame->y + rim, frame->width - 2 * rim, frame->height - 2 * rim};
+        EXPECT_TRUE(std::ranges::any_of(held, [](const auto& part) { return part.first == "ui-selectbt.png"; }));
+        for (const auto& [name, box] : held) {
+            EXPECT_TRUE(inside.contains(box.origin()) && inside.contains({box.right(), box.top()}))
+                << pick << ": " << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LoanOffer, smallAndWideWindows(), windowName);
 
 } // namespace
 } // namespace mv::economy

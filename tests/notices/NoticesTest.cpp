@@ -294,5 +294,45 @@ TEST_F(Notices, ALetterStandsAndWritesAsItsScreenSays) {
     }
 }
 
+/// The nearest point of `box` lies further than `radius` from `centre`.
+bool clearOf(const Rect& box, Point centre, float radius) {
+    const float dx = centre.x - std::clamp(centre.x, box.x, box.right());
+    const float dy = centre.y - std::clamp(centre.y, box.y, box.top());
+    return dx * dx + dy * dy > radius * radius;
+}
+
+TEST_F(Notices, TheSchedulesLettersWearTheBanksSealInsideTheWindowClearOfAllTheyWrite) {
+    for (const TestWindow& window : kBothWindows) {
+        setWindow(window);
+        loadSheet("mm-sheet-");
+        auto& letter = start<Layer>().add<LoanWarning>(0, Venue::Schedule, [] {});
+        const std::function<void()> letters[] = {
+            [&] {
+                letter.show_warning1({500, 550});
+            },
+            [&] { letter.show_warning2(600, 30); },
+            [&] { letter.show_warning3(4, 1323); },
+            [&] { letter.show_warning4(LOAN_CREDIT, 1500); },
+        };
+        for (const auto& write : letters) {
+            write();
+            play(1);
+            const Node* seal = find("ui-jum.png");
+            ASSERT_NE(seal, nullptr);
+            const Rect sealBox = seal->worldBox();
+            const Rect screen{0, 0, director().windowSize().width, director().windowSize().height};
+            EXPECT_TRUE(screen.contains(sealBox.origin()) && screen.contains({sealBox.right(), sealBox.top()}));
+            const float radius = pictureSize("ui-jum.png").width / 2;
+            letter.walk(Node::Walk::Shown, [&](Node& node) {
+                std::string name;
+                if (const auto* label = dynamic_cast<const Label*>(&node)) name = label->text();
+                if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) name = sprite->frameName();
+                if (name.empty() || &node == seal || name == "ui-info_back.png" || name == "ui-black.png") return;
+                EXPECT_TRUE(clearOf(node.worldBox(), sealBox.centre(), radius)) << name << " at " << window.size.width;
+            });
+        }
+    }
+}
+
 } // namespace
 } // namespace mv::notices
