@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "state/Characters.h"
 #include "state/Names.h"
+#include "state/Wallet.h"
 #include "ui/Screen.h"
 #include "ui/Widgets.h"
 
@@ -28,12 +29,19 @@ Name opponentHead(const GameData& data) {
     }
 }
 
+/// A watched game's stake is taken as the game starts and settled as it ends. The save on the way in keeps it in the
+/// purse, as before the bet, so that quitting during the game neither loses the stake nor wins it.
+void giveStakeBack(GameData& saved) {
+    creditGold(saved, saved.betMoney);
+    saved.betSig = saved.betMoney = saved.betOdd = 0;
+}
+
 } // namespace
 
 BridgeScene::BridgeScene() : m_plan(planTransit(game())) {
     closeBannerUnlessTutorial();
     if (m_plan.stopsMusic) audio().stopMusic();
-    if (m_plan.saves) m_save.emplace();
+    if (m_plan.saves) m_save.emplace(nullptr, m_plan.savesStakeBack ? giveStakeBack : nullptr);
     start(Look::ShutDoor, m_plan.program.lastStep + 1, m_plan.taunts ? kTauntStepSeconds : 0);
     if (m_plan.taunts) addTaunt();
 }

@@ -1,5 +1,6 @@
 #include "app/SteppedSave.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/WorkLog.h"
@@ -21,8 +22,11 @@ void SteppedSave::finish() {
 }
 
 SaveJob& SteppedSave::job() {
-    if (!m_job) m_job.emplace(saveFolder(), game());
-    return *m_job;
+    if (m_job) return *m_job;
+    if (!m_amend) return m_job.emplace(saveFolder(), game());
+    const auto saved = std::make_unique<GameData>(game());
+    m_amend(*saved);
+    return m_job.emplace(saveFolder(), *saved);
 }
 
 } // namespace mv::app

@@ -12,7 +12,9 @@ namespace mv::app {
 /// a failure.
 class SteppedSave {
 public:
-    explicit SteppedSave(std::function<void()> onSaved = {}) : m_onSaved(std::move(onSaved)) {}
+    /// `amend` makes of the running game the one that is saved.
+    explicit SteppedSave(std::function<void()> onSaved = {}, std::function<void(GameData&)> amend = {})
+        : m_onSaved(std::move(onSaved)), m_amend(std::move(amend)) {}
 
     void step();
     void finish();
@@ -22,6 +24,7 @@ private:
     SaveJob& job();
 
     std::function<void()> m_onSaved;
+    std::function<void(GameData&)> m_amend;
     std::optional<SaveJob> m_job;
     bool m_finished = false;
     Observer m_quitting{kWillQuit, [this] { finish(); }};

@@ -60,6 +60,7 @@ TransitPlan planTransit(const GameData& data) {
     if (row.code == SCENE_MAIN_MENU && data.betMoney != 0) plan.target = route::BettingResult;
     if (row.code == SCENE_MATCH) {
         plan.taunts = data.watchSig < 1;
+        plan.savesStakeBack = data.watchSig > 0 && data.betMoney > 0;
         if (data.tutorialStage == TUTORIAL_FIRST_MATCH) plan.target = route::TutorialGameScene;
     }
     return plan;

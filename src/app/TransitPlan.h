@@ -34,7 +34,8 @@ struct TransitPlan {
     bool stopsMusic = false;
     std::string_view music{}; ///< started on arrival
     bool saves = true;
-    bool taunts = false; ///< the opponent has his say, and the steps slow down for it
+    bool taunts = false;         ///< the opponent has his say, and the steps slow down for it
+    bool savesStakeBack = false; ///< the watched game that was bet on is still to be played
 };
 
 /// By the record's `NextScene`. A code that leads nowhere leads to the hub.

@@ -92,7 +92,8 @@ bool LoadJob::finish(GameData& data) {
     data.loadedSig = 1;
     data.TodaySpecial = 0;
     data.overdueWarning.reset();
-    // A bet still standing in a save is on a watched game that was paid already or left unfinished: none is due.
+    // A bet in a save is settled already, paid or lost: the save on the way into a watched game holds none. Left
+    // standing, it would lead to its payout screen once more.
     data.betSig = data.betMoney = data.betOdd = 0;
 
     if (!m_folder.isCurrentVersion()) {

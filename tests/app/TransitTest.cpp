@@ -62,6 +62,35 @@ TEST_F(TransitTest, AStakeOrTheTutorialChangesTheTarget) {
     EXPECT_EQ(planTransit(data).target, route::TutorialGameScene);
 }
 
+TEST_F(TransitTest, QuittingAWatchedGameNeitherLosesNorWinsItsStake) {
+    struct Case {
+        SceneCode code;
+        int watching;
+        BetSide bet;
+        int gold;
+        int savedGold;
+    };
+    // 1000 staked on a purse of 5000: into the game; after it was lost; after it paid 1500.
+    const Case cases[] = {{SCENE_MATCH, 1, BET_RIGHT, 4000, 5000},
+                          {SCENE_MAIN_MENU, 0, BET_RIGHT, 4000, 4000},
+                          {SCENE_MAIN_MENU, 0, BET_WON, 5500, 5500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        saveLeague(5000);
+        GameData& data = game();
+        data.NextScene = c.code;
+        data.watchSig = c.watching;
+        data.betSig = c.bet;
+        data.betMoney = 1000;
+        data.betOdd = 150;
+        data.MyGold = c.gold;
+        open(route::BridgeScene);
+        ASSERT_GT(framesUntil(planTransit(data).target), 0);
+        EXPECT_EQ(savedGold(), c.savedGold);
+        EXPECT_EQ(data.MyGold, c.gold) << "the game under way has the stake taken";
+    }
+}
+
 TEST_F(TransitTest, AKoreanTauntIsSetInTheLatinFont) {
     startLeague(100);
     game().textLanguage = LANG_KOREAN;
