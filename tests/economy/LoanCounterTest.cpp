@@ -117,7 +117,7 @@ TEST_F(LoanCounter, ATitleIsLabelledByItsPlaceInTheCabinet) {
     sign();
     ASSERT_EQ(loan().collateral, 7);
     run(R"(expect no "1S\n"; expect "2S\nCHAMPION"; expect "3S\nWINNER"; expect no "5S"; expect no "4S")");
-    const auto shown = [this](std::string_view text) {
+    const auto shown = [](std::string_view text) {
         int count = 0;
         director().runningScene()->walk(Node::Walk::Shown, [&](Node& node) {
             if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == text) ++count;
