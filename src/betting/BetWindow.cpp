@@ -14,6 +14,8 @@ namespace {
 constexpr int kCallOff = kAllIn + 1;
 constexpr float kWindowScale = 0.75f;
 constexpr std::string_view kWindowPicture = "ui-info_back.png";
+/// The scale at which a picture stands at its natural size on a fine window, where the betting window is drawn finest.
+constexpr float kFine = 1.5f;
 constexpr std::string_view kStart = "mm-recuirt-bt2.png";
 constexpr std::string_view kBet = "mm-recuirt-bt1.png";
 constexpr std::string_view kField = "ui-sc_game1.png";
@@ -97,9 +99,9 @@ BetWindow::BetWindow(std::function<void()> onStart, std::function<void()> onClos
       // Over the window, with its own dim; the money stands over that.
       m_pStakePopup(addGroup(*this, {.at = windowCentre(), .z = 1})) {
     Node& body = m_window.body();
-    // Finer on finer windows, and level with the plates: at the top edge it would touch the frame at 960x640, though
-    // not on the finer 1920x1080.
-    addLabel(body, "BETTING", titleStyle(25 / uiScale(), kHoneyTitle), {.offset = {0, quoteRowY()}});
+    // Level with the plates, at the size that it has on a fine window on every window: at the top edge it would touch
+    // the frame, and set finer only on finer windows it stood larger on a 3:2 window than on a 16:9 one.
+    addLabel(body, "BETTING", titleStyle(25 / kFine, kHoneyTitle), {.offset = {0, quoteRowY()}});
     // Near the top right corner: 0.4 of the whole picture out, then 1.3 of its own size back in, the same way up.
     // Across it would stand over the end of the right-hand plate, so it stands just beyond that.
     const Size out = pictureUnits(kWindowPicture) * 0.4f;
@@ -131,10 +133,10 @@ void BetWindow::addQuote(BetSide side) {
     const float x = quoteX() * way;
     Node& body = m_window.body();
     addSprite(body, teamLogo(offer.team), {.offset = {x, 0}});
-    // On the window's top corners, just above the close button on the right.
+    // On the window's top corners, just above the close button on the right; as large on every window.
     const Size window = pictureUnits(kWindowPicture) * kWindowScale;
     addSprite(body, Name("ui-rankicon_{}.png", offer.rank),
-              {.offset = {(window.width / 2 + 2) * way, window.height / 2 + 4}, .scale = 0.85f / uiScale()});
+              {.offset = {(window.width / 2 + 2) * way, window.height / 2 + 4}, .scale = 0.85f / kFine});
 
     const Size plateSize = quotePlate();
     Node& plate = addGroup(body, {.offset = {x, quoteRowY()}});

@@ -15,11 +15,6 @@ constexpr float kFiguresY = -34;
 constexpr Text kTooLittleGold{"파산하것다\n너 골드가 별로 없어.", "YOU DON'T\nHAVE ENOUGH GOLD"};
 constexpr Text kTooFewJewels{"파산하것다\n너 보석이 별로 없어.", "YOU DON'T\nHAVE ENOUGH JEWEL"};
 
-// The card's words are set finer on finer windows; only the price keeps its size.
-float cardPrint(float size) {
-    return size / uiScale();
-}
-
 Carousel::Setup carouselSetup() {
     // Centred on the window, the card's top would pass under the top bar.
     const float pitch = pictureSize(kCardBack).width;
@@ -43,13 +38,13 @@ void addDescription(Node& face, const Good& good) {
     if (!good.isWeapon()) {
         const Text benefit = good.kind == Good::Kind::RedBall ? Text{"컨디션 회복한다", "RECOVER CONDITION"}
                                                               : Text{"더 많은 경험치를 얻는다", "GET MORE EXP"};
-        addLabel(face, benefit, {.size = cardPrint(11), .fit = {122, 0}}, {.offset = {0, kFiguresY}});
+        addLabel(face, benefit, {.size = 11, .fit = {122, 0}}, {.offset = {0, kFiguresY}});
         return;
     }
     addSprite(face, "ui-powericon.png", {.offset = {-48, kFiguresY}});
-    addLabel(face, good.power, {.size = cardPrint(11)}, {.offset = {-36, kFiguresY}, .anchor = kLeftMiddle});
+    addLabel(face, good.power, {.size = 11}, {.offset = {-36, kFiguresY}, .anchor = kLeftMiddle});
     addSprite(face, "ui-comboicon.png", {.offset = {22, kFiguresY}});
-    addLabel(face, good.combo, {.size = cardPrint(11)}, {.offset = {35, kFiguresY}, .anchor = kLeftMiddle});
+    addLabel(face, good.combo, {.size = 11}, {.offset = {35, kFiguresY}, .anchor = kLeftMiddle});
 }
 
 /// A weapon's count loses its space once something has been bought on this visit.
@@ -73,11 +68,10 @@ void MaketWeaponScene::addCard(int index) {
     const Good& good = kGoods[index];
     Node& face = addGroup(m_carousel.card(index));
     Sprite& back = addSprite(face, kCardBack);
-    addLabel(face, good.name, {.size = cardPrint(13), .fit = {126, 0}}, {.offset = {0, 88}});
+    addLabel(face, good.name, {.size = 13, .fit = {126, 0}}, {.offset = {0, 88}});
     addShowpiece(face, good);
     addDescription(face, good);
-    TextLabel& owned =
-        addLabel(face, ownedLine(good), {.size = cardPrint(12), .color = kTitleYellow}, {.offset = {0, -56}});
+    TextLabel& owned = addLabel(face, ownedLine(good), {.size = 12, .color = kTitleYellow}, {.offset = {0, -56}});
     addPriceButton(
         m_carousel.controls(index), good.isWeapon() ? "ui-gold.png" : "ui-jewel.png", good.price(), 11,
         [this, index] { MenuSelect(index); }, {0, -83}, 0.8f);

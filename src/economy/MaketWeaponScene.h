@@ -32,11 +32,10 @@ private:
     std::vector<Card> m_cards;
     MessagePopup& m_popup = add<MessagePopup>(
         300, PopupLook{.tint = kWhite, .opacity = 200, .dim = kGreyDim},
-        // Its OK button is set finer on finer windows, like the message, but its caption keeps its size.
-        MessagePrint{.text = 26 / uiScale(),
-                     .koreanText = 26 / uiScale(),
-                     .caption = 15 * uiScale(),
-                     .buttonScale = 1 / uiScale(),
+        // The message and its OK keep their sizes in units: set finer on finer windows, they stood smaller on a
+        // 16:9 window than on a 3:2 one.
+        MessagePrint{.text = 26,
+                     .koreanText = 26,
                      .buttonPressedScale = 1.1f,
                      // The message keeps its size wherever it stays inside the panel's frame. Hangul fill the
                      // whole em, so the Korean one keeps twice as far in: its long second line would touch the frame.

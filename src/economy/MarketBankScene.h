@@ -34,12 +34,11 @@ private:
     FundForm& m_form = add<FundForm>(100);
     FundKeypad& m_keypad = add<FundKeypad>(100);
     Node& m_fundTitle = add<Node>(101); ///< once shown it stays, under the top bar's own title
-    /// Its message stands lower than usual, under the title, which keeps clear of the frame. Its OK is set finer on
-    /// finer windows.
+    /// Its message stands lower than usual, under the title, which keeps clear of the frame. Its OK keeps its size in
+    /// units: set finer on finer windows, it stood smaller on a 16:9 window than on a 3:2 one.
     MessagePopup& m_message = add<MessagePopup>(
         500, PopupLook{.dim = kGreyDim},
         MessagePrint{.title = {.size = 18, .color = kTitleYellow},
-                     .buttonScale = 1 / uiScale(),
                      .frame = MessageFrame{.titleRise = 0.36f, .textRise = 0.08f, .buttonsDrop = 0.3f}});
     int m_typedAmount = 0;
     /// What the form shows, and so what its OK puts in: the typed amount, once the keypad's OK confirms it.

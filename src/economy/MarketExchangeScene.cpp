@@ -58,14 +58,17 @@ MessagePrint MarketExchangeScene::refusalPrint() {
     constexpr float kInset = 8;   // of the button's foot above the panel's, clear of its frame
     constexpr float kMargin = 12; // above the message, as in every framed popup
     const float panel = 0.5f * pictureUnits("ui-info_back.png").height;
-    const float buttonScale = 2 / uiScale();
+    // Twice its texels, and the message at 25 over the same factor, would stand larger on a 3:2 window than on a fine
+    // one, the button over the message; both keep the sizes that they have on a fine window at every size.
+    constexpr float kFine = 1.5f;
+    constexpr float buttonScale = 2 / kFine;
     const float button = buttonScale * pictureUnits("ui-mm-bt_6.png").height;
     // The button stands inside the panel's foot, the message above it (smaller if it must be): on the panel's edge,
     // the button hung over the bill on small windows.
     const float buttonHead = kInset + button - panel / 2;
     const float textMiddle = (panel / 2 - kMargin + buttonHead) / 2;
-    return {.text = 25 / uiScale(),
-            .koreanText = 25 / uiScale(),
+    return {.text = 25 / kFine,
+            .koreanText = 25 / kFine,
             .buttonScale = buttonScale,
             .frame = MessageFrame{.textRise = textMiddle / panel, .buttonsDrop = 0.5f - (kInset + button / 2) / panel}};
 }

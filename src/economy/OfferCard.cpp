@@ -17,11 +17,6 @@ constexpr float kStatsX = 63;
 constexpr float kHeadingY = 77;
 constexpr float kFloorY = -66;
 
-// The card's small print is set finer on finer windows.
-float smallPrint(float size) {
-    return size / uiScale();
-}
-
 struct StatRow {
     StatCode stat;
     std::string_view icon;
@@ -41,7 +36,7 @@ void addStats(Node& face, const PlayerStrt_& offer, const team::Readout& readout
         const std::string text = fmt::format("{:.{}f}{} (lv.{})", readout.stat(row.stat).value, row.decimals,
                                              row.suffix, offer.stat(row.stat).lv);
         addSprite(face, row.icon, {.offset = {kStatsX - 46, y}, .scale = 0.9f});
-        addLabel(face, text, {.size = smallPrint(8)}, {.offset = {kStatsX - 31, y}, .anchor = kLeftMiddle});
+        addLabel(face, text, {.size = 8}, {.offset = {kStatsX - 31, y}, .anchor = kLeftMiddle});
         y -= 19.5f;
     }
 }
@@ -63,26 +58,24 @@ OfferCard::OfferCard(Node& card, Node& controls, const PlayerStrt_& offer, std::
 
     const bool owned = game().Do_I_Have_This_Shit(team, offer.name);
     m_pBuyMenu = &addPriceButton(controls, "ui-gold.png", owned ? Words(" I HAVE") : Words(Player_Price(offer)), 13,
-                                 std::move(onBuy), {kStatsX, -72}, 1 / uiScale()); // the coin as fine as its button
+                                 std::move(onBuy), {kStatsX, -72});
 }
 
 void OfferCard::resetLabel(const PlayerStrt_& offer) {
     const int team = game().MyTeam;
     const team::Readout readout = team::readOut(offer, team);
     addSprite(m_face, readout.badge, {.offset = {kStageX - 47, kHeadingY}});
-    addLabel(m_face, Get_Player_String_Name(team, offer.name),
-             {.size = 15, .shadowOffset = 1 / uiScale(), .fit = {88, 0}},
+    addLabel(m_face, Get_Player_String_Name(team, offer.name), {.size = 15, .fit = {88, 0}},
              {.offset = {kStageX - 31, kHeadingY}, .anchor = kLeftMiddle});
 
     Sprite& levelBox = addSprite(m_face, "mk-lvbox.png", {.offset = {kStatsX - 42, kHeadingY}});
     addSprite(levelBox, "ui-Levelicon.png", {.offset = {-14, 0}, .scale = 0.9f});
-    addLabel(levelBox, fmt::format("lv{}", offer.lv), {.size = smallPrint(8)}, {.offset = {9, 0}});
+    addLabel(levelBox, fmt::format("lv{}", offer.lv), {.size = 8}, {.offset = {9, 0}});
 
     const TendencyBadge& tendency = tendencyBadge(readout.tendency);
     Sprite& tendencyBox = addSprite(m_face, "mk-tendencybox.png", {.offset = {kStatsX + 27, kHeadingY}});
     addSprite(tendencyBox, tendency.icon, {.offset = {-28, 0}, .scale = 0.85f});
-    addLabel(tendencyBox, tendency.label,
-             {.size = smallPrint(7), .koreanSize = smallPrint(9), .color = tendency.color, .fit = {52, 0}},
+    addLabel(tendencyBox, tendency.label, {.size = 7, .koreanSize = 9, .color = tendency.color, .fit = {52, 0}},
              {.offset = {9, 0}});
 
     addStats(m_face, offer, readout);

@@ -60,11 +60,14 @@ constexpr float kWordsX = 72;
 constexpr float kBannerY = 42;
 
 void addWords(Node& page, const Poster& poster) {
-    addLabel(page, poster.headline, {.size = 30, .color = kBlack, .shadow = {}}, {.offset = {kWordsX, 115}});
-    // Narrower than the banner: the Korean loan line, at its full size, would run under her glasses.
+    // No wider than the room left of the close button: on a 3:2 window the Korean fund headline, at its full size,
+    // would run into it.
+    addLabel(page, poster.headline, {.size = 30, .color = kBlack, .shadow = {}, .fit = {222, 0}},
+             {.offset = {kWordsX, 115}});
+    // Narrower than the banner: the Korean loan line, at its full size, would run onto her glasses.
     addLabel(
         page, poster.product,
-        {.size = poster.productSize, .koreanSize = poster.koreanProductSize, .color = {255, 255, 0}, .fit = {290, 0}},
+        {.size = poster.productSize, .koreanSize = poster.koreanProductSize, .color = {255, 255, 0}, .fit = {266, 0}},
         {.offset = {kWordsX, kBannerY}});
     addLabel(page, poster.promise, {.size = poster.promiseSize, .color = kBlack, .shadow = {}},
              {.offset = {kWordsX, -28}});
@@ -103,10 +106,10 @@ void addModel(Node& parent, int look, const Place& place) {
 AdLayer::AdLayer(Screen& screen) : m_screen(screen), m_poster(addGroup(*this, {.z = 1})) {
     add<ColorLayer>(0, kWhite);
     addTouchShield(*this, windowSize() * (1 / unit()));
-    // The close button is set finer on finer windows.
-    const Size closeSize = pictureSize("ui-close.png") * (1 / uiScale());
+    // The close button keeps its size on every window: set finer on finer windows, it was hard to hit there.
+    const Size closeSize = pictureSize("ui-close.png");
     addButton(*this, "ui-close.png", [this] { close_ad(); },
-              {.at = onWindow(1, 1) - Point{closeSize.width, closeSize.height} * 1.5f, .scale = 1 / uiScale(), .z = 2});
+              {.at = onWindow(1, 1) - Point{closeSize.width, closeSize.height} * 1.5f, .z = 2});
 
     // The full-size button must stay inside the narrowest window.
     const Point bank{kWordsX + 54, -108};

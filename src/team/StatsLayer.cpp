@@ -19,15 +19,17 @@ constexpr float kRowRoom = 15; ///< the list leaves each row this much room belo
 constexpr TextStyle kHeadingStyle{.size = 8, .shadowOffset = 2, .solidShadow = true};
 
 /// The red ball's question casts a deeper shadow than the dismissal's.
-/// Their buttons are set finer on finer windows, like the message; the captions keep their size.
+/// Their messages and buttons keep the sizes that they have on a fine window at every size: set finer only on finer
+/// windows, on a 3:2 one the buttons ran onto the panel's rim.
 MessagePrint questionPrint(float textShadowOffset) {
-    return {.text = 20 / uiScale(),
-            .koreanText = 25 / uiScale(),
+    constexpr float kFine = 1.5f;
+    return {.text = 20 / kFine,
+            .koreanText = 25 / kFine,
             .textShadowOffset = textShadowOffset,
-            .caption = 15 * uiScale(),
-            .buttonScale = 1 / uiScale(),
+            .caption = 15 * kFine,
+            .buttonScale = 1 / kFine,
             // The text may fill the panel up to the rim of its picture, 12 of the picture's units wide.
-            .frame = MessageFrame{.textRise = 0.25f, .textMargin = 12 * 0.5f * uiScale()}};
+            .frame = MessageFrame{.textRise = 0.25f, .textMargin = 12 * 0.5f * kFine}};
 }
 
 bool inTutorial() {

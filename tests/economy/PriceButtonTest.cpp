@@ -16,7 +16,7 @@ protected:
     }
 };
 
-TEST_F(PriceButtonTest, TheButtonIsFinerOnFinerWindowsButItsIconAndPriceKeepTheirSize) {
+TEST_F(PriceButtonTest, TheButtonItsIconAndItsPriceKeepTheirSizesOnEveryWindow) {
     for (const TestWindow& window : kBothWindows) {
         SCOPED_TRACE(window.uiScale);
         setWindow(window);
@@ -25,7 +25,7 @@ TEST_F(PriceButtonTest, TheButtonIsFinerOnFinerWindowsButItsIconAndPriceKeepThei
         const Button& button = addPriceButton(layer, "ui-gold.png", "900", 11, {}, {}, 0.8f);
         const TextLabel& alone = addLabel(layer, "900", {.size = 11});
 
-        EXPECT_NEAR(button.worldBox().width, pictureSize("mk-button_1.png").width / window.uiScale, 0.5f);
+        EXPECT_NEAR(button.worldBox().width, pictureSize("mk-button_1.png").width, 0.5f);
         EXPECT_NEAR(find("ui-gold.png")->worldBox().width, 0.8f * pictureSize("ui-gold.png").width, 0.5f);
         EXPECT_NEAR(priceOn(button).worldBox().height, alone.worldBox().height, 1);
 

@@ -105,7 +105,7 @@ TEST_F(ManagementTest, AnAnswerThatFitsInsideThePanelsRimIsWrittenAtFullSize) {
     const auto seen = drive::look(true);
     const auto answer = std::ranges::find(seen, "YOU STRONG,\nDUDE!", &drive::Sighting::name);
     ASSERT_NE(answer, seen.end());
-    EXPECT_NE(answer->details.find(fmt::format("font {:.1f}", 20 / uiScale() * unit())), std::string::npos)
+    EXPECT_NE(answer->details.find(fmt::format("font {:.1f}", 20 / 1.5f * unit())), std::string::npos)
         << answer->details;
 }
 
