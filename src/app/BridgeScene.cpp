@@ -1,5 +1,6 @@
 #include "app/BridgeScene.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Random.h"
@@ -16,6 +17,18 @@ namespace {
 constexpr float kTauntStepSeconds = 0.25f;
 constexpr int kTauntCount = 17;
 constexpr Size kTauntRoom{94, 54}; ///< in the balloon, in units
+// The shut door's disc, in units: its centre above the window's middle, and its radius with the rim's shadow.
+constexpr float kDiscLift = 40;
+constexpr float kDiscRadius = 116;
+// A balloon raised over the head stands off the window's right edge and dips its tail into his hair, in units.
+constexpr float kRaisedInset = 12;
+constexpr float kRaisedDip = 8;
+
+bool coversDisc(const Rect& box) {
+    const Point centre = windowCentre() + units(0, kDiscLift);
+    const Point nearest{std::clamp(centre.x, box.x, box.right()), std::clamp(centre.y, box.y, box.top())};
+    return distance(nearest, centre) < kDiscRadius * unit();
+}
 
 Name opponentHead(const GameData& data) {
     switch (data.GameKind) {
@@ -58,13 +71,19 @@ void BridgeScene::addTaunt() {
     const Point mouth{width() - 1.4f * size.width, head.y() + 0.25f * size.height};
     Sprite& balloon = addSprite(*this, "tu-Balloon.png", {.at = mouth, .anchor = {1, 0}, .scale = 0.9f, .z = 100});
     balloon.setFlipX(true);
+    // Where the window is too narrow for the disc, the balloon and the head side by side, the balloon rises over the
+    // head so that it leaves the door's logo whole.
+    if (coversDisc(balloon.worldBox())) {
+        balloon.setPosition({width() - kRaisedInset * unit(), head.worldBox().top() - kRaisedDip * unit()});
+    }
 
     // Each taunt has a size that fills the balloon. Both languages are set in the Latin font, which takes the Korean
     // letters from the Korean one. A taunt that still overflows our balloon shrinks to fit it.
     constexpr std::array<float, kTauntCount> kSizes{14, 9,  11,   10.5f, 9.5f,  9.5f, 10.5f, 9,    14.5f,
                                                     12, 12, 9.5f, 11.5f, 10.5f, 16,   14,    14.5f};
     const int taunt = random(kTauntCount);
-    const float textSize = (isKorean() ? 14 : kSizes[taunt]) / uiScale();
+    // In units, as the balloon is: a size divided by the UI scale would leave finer windows a smaller taunt in it.
+    const float textSize = isKorean() ? 14 : kSizes[taunt];
     const Point middle = balloon.worldBox().centre();
     Words words = Trash_Talk(taunt);
     words.font = Font::Latin;
