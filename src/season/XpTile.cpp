@@ -14,7 +14,10 @@ constexpr float kBarMiddle = kBarLeft + 16;
 /// The fill grows to 0.4 of the bar picture; its frame is as wide: at full width it runs into the next square.
 constexpr float kBarStretch = 0.4f;
 constexpr float kFillHeight = 0.8f;
-constexpr float kRise = 15; ///< how far a word floats up, in units at the natural size
+// How far a word floats up, and how high over the bar "LV++" starts, in units as the bar is: divided by the UI scale
+// they would shrink on finer windows beside a bar of the same size.
+constexpr float kRise = 15;
+constexpr float kLevelWordHeight = 5;
 } // namespace
 
 XpTile::XpTile(const PlayerStrt_& player)
@@ -44,7 +47,7 @@ void XpTile::Result_Ctrl() {
     if (m_player.lv == kMaxLevel) m_player.lv_xp_add = 0;
     audio().playEffect("level-up.mp3");
     m_face.squash();
-    Node& word = addFloatingWord("LV++", 12, 5 / uiScale());
+    Node& word = addFloatingWord("LV++", 12, kLevelWordHeight);
     word.setScale(0);
     word.run(act::sequence({act::scaleTo(0.3f, 1.1f), act::scaleTo(0.1f, 1)}));
 }
@@ -55,7 +58,7 @@ void XpTile::showXp() {
 
 Node& XpTile::addFloatingWord(std::string_view word, float size, float height) {
     Node& label = addLabel(*this, word, {.size = size}, {.offset = {kBarMiddle, height}, .z = 3});
-    label.run(act::sequence({act::moveBy(2, units(0, kRise / uiScale())), act::call([&label] { label.hide(); })}));
+    label.run(act::sequence({act::moveBy(2, units(0, kRise)), act::call([&label] { label.hide(); })}));
     label.run(act::fadeOut(1.5f));
     return label;
 }
