@@ -169,8 +169,8 @@ void RankLayer::showBracket() {
     Sprite& panel =
         addSprite(m_contents, kPanel, {.at = windowCentre() - Point{0, 0.05f * pictureSize(kPanel).height}, .z = 10});
     addLabel(panel, game().WhichPostSeason == BRACKET_CHAMPION ? "CHAMPIONSHIP" : "LOSERLEAGUE",
-             titleStyle(20 * uiScale(), kGoldTitle),
-             {.at = onNode(panel, 0.5f, 0.91f), .z = 50}); // grows with the panel
+             titleStyle(20, kGoldTitle), // in units, as the panel is: at 20 × the UI scale it outgrew its band
+             {.at = onNode(panel, 0.5f, 0.91f), .z = 50});
     addButton(panel, "ui-close.png", [this] { close_rank(); },
               {.at = onNode(panel, 1, 0.91f), .offset = {-24, 0}, .z = 50});
     Make_Post_Matches_Result(panel, game());

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "notices/Bracket.h"
 #include "notices/RankLayer.h"
 #include "ui/ScreenTest.h"
@@ -68,6 +70,24 @@ TEST_F(Standings, ThePostSeasonShowsMyLadderOnceAndAsItStands) {
     EXPECT_EQ(count("tu-cup.png"), 1);
     EXPECT_EQ(count("ui-Logo_9.png"), 0) << "the other tournament";
     EXPECT_FALSE(find("SEASON RANKING"));
+}
+
+TEST_F(Standings, TheBracketLooksTheSameOnEveryWindow) {
+    game().CurrentSeasonType = SEASON_POST;
+    std::vector<Rect> looks;
+    for (const TestWindow& window : kBothWindows) {
+        setWindow(window);
+        start<RankLayer>().show_rank();
+        play(1);
+        const Rect panel = find("ui-info_back.png")->worldBox();
+        const Rect title = find("LOSERLEAGUE")->worldBox();
+        looks.push_back(
+            {(title.x - panel.x) / unit(), (title.y - panel.y) / unit(), title.width / unit(), title.height / unit()});
+    }
+    EXPECT_NEAR(looks[0].x, looks[1].x, 0.5f);
+    EXPECT_NEAR(looks[0].y, looks[1].y, 0.5f);
+    EXPECT_NEAR(looks[0].width, looks[1].width, 0.5f);
+    EXPECT_NEAR(looks[0].height, looks[1].height, 0.5f);
 }
 
 } // namespace
