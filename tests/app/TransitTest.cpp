@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "app/ShellTest.h"
 #include "app/TransitPlan.h"
 #include "engine/Notifications.h"
@@ -102,6 +104,33 @@ TEST_F(TransitTest, AKoreanTauntIsSetInTheLatinFont) {
     });
     ASSERT_TRUE(taunt);
     EXPECT_EQ(taunt->font(), Font::Latin);
+}
+
+TEST_F(TransitTest, TheTauntLeavesTheDoorsLogoWholeAndFillsItsBalloonAlikeOnEveryWindow) {
+    std::vector<float> fills;
+    for (const int enemy : {1, 6}) {
+        for (const TestWindow& window : kBothWindows) {
+            SCOPED_TRACE(testing::Message() << enemy << " at " << window.size.width);
+            setWindow(window);
+            startLeague(100);
+            game().NextScene = SCENE_MATCH;
+            game().CurrentEnemy = enemy;
+            game().textLanguage = LANG_KOREAN; // one size for every taunt
+            open(route::BridgeScene);
+            const Rect balloon = find("tu-Balloon.png")->worldBox();
+            EXPECT_FALSE(balloon.intersects(find("tu-logo.png")->worldBox()));
+            const Label* taunt = nullptr;
+            director().runningScene()->walk(Node::Walk::Shown, [&taunt](Node& node) {
+                if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
+                    taunt = label;
+                }
+            });
+            ASSERT_TRUE(taunt);
+            EXPECT_TRUE(balloon.contains(taunt->worldBox().centre()));
+            fills.push_back(taunt->fontSize() / balloon.height);
+        }
+    }
+    for (const float fill : fills) EXPECT_NEAR(fill, fills.front(), 0.001f) << "the same taunt size in its balloon";
 }
 
 TEST_F(TransitTest, QuittingFinishesTheSave) {
