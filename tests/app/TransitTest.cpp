@@ -9,6 +9,15 @@ namespace {
 
 using TransitTest = ShellTest;
 
+/// The only words behind the shut door are the opponent's.
+const Label* shownTaunt() {
+    const Label* taunt = nullptr;
+    director().runningScene()->walk(Node::Walk::Shown, [&taunt](Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) taunt = label;
+    });
+    return taunt;
+}
+
 TEST_F(TransitTest, SavesSwapsSheetsAndMusicAsTheTargetNeeds) {
     struct Case {
         SceneCode code;
@@ -98,10 +107,7 @@ TEST_F(TransitTest, AKoreanTauntIsSetInTheLatinFont) {
     game().textLanguage = LANG_KOREAN;
     game().NextScene = SCENE_MATCH;
     open(route::BridgeScene);
-    const Label* taunt = nullptr;
-    director().runningScene()->walk(Node::Walk::Shown, [&taunt](Node& node) {
-        if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) taunt = label;
-    });
+    const Label* taunt = shownTaunt();
     ASSERT_TRUE(taunt);
     EXPECT_EQ(taunt->font(), Font::Latin);
 }
@@ -119,12 +125,7 @@ TEST_F(TransitTest, TheTauntLeavesTheDoorsLogoWholeAndFillsItsBalloonAlikeOnEver
             open(route::BridgeScene);
             const Rect balloon = find("tu-Balloon.png")->worldBox();
             EXPECT_FALSE(balloon.intersects(find("tu-logo.png")->worldBox()));
-            const Label* taunt = nullptr;
-            director().runningScene()->walk(Node::Walk::Shown, [&taunt](Node& node) {
-                if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
-                    taunt = label;
-                }
-            });
+            const Label* taunt = shownTaunt();
             ASSERT_TRUE(taunt);
             EXPECT_TRUE(balloon.contains(taunt->worldBox().centre()));
             fills.push_back(taunt->fontSize() / balloon.height);
