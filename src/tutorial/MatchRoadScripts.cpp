@@ -51,24 +51,30 @@ Point startItem(const Measures& m, float share) {
     return {1.5f * m.body.width + share * start.width, m.H / m.s / 2 - 3 * start.height};
 }
 
+template <Point (*Place)(const Measures&, float), float Share>
+Point at(const Measures& m) {
+    return Place(m, Share);
+}
+
+/// Taps beside him, from the finger raised, at two shares of a control's width along its row.
+template <Point (*Place)(const Measures&, float), float First, float Second>
+constexpr Gesture tapsBeside(Formula target, std::string_view raisedTo) {
+    return {.rhythm = kPoint,
+            .poses = {Pose{&at<Place, First>, -25}, Pose{&at<Place, Second>, -25}},
+            .opening = kFingerRaised,
+            .tick = std::nullopt,
+            .target = target,
+            .raisedTo = raisedTo};
+}
+
 constexpr Formula kToday = [](const Measures& m) { return m.placeOf("ui-box1.png", Measures::Pick::Leftmost); };
 constexpr std::string_view kStartItem = "ui-sc_start.png";
 
 // Raised beside him, his finger would rest on another day or on the drop item, or point at nothing, as the window
 // goes; so it is raised onto the control that he asks for while it is shown. His taps would be on the third day, not on
 // today, so they are moved onto today; those at START tap its foot as they are.
-constexpr Gesture kAtDay{.rhythm = kPoint,
-                         .poses = {Pose{[](const Measures& m) { return dayCell(m, 2.1f); }, -25},
-                                   Pose{[](const Measures& m) { return dayCell(m, 2.2f); }, -25}},
-                         .opening = kFingerRaised,
-                         .tick = std::nullopt,
-                         .target = kToday};
-constexpr Gesture kAtStart{.rhythm = kPoint,
-                           .poses = {Pose{[](const Measures& m) { return startItem(m, 1); }, -25},
-                                     Pose{[](const Measures& m) { return startItem(m, 1.1f); }, -25}},
-                           .opening = kFingerRaised,
-                           .tick = std::nullopt,
-                           .raisedTo = kStartItem};
+constexpr Gesture kAtDay = tapsBeside<dayCell, 2.1f, 2.2f>(kToday, {});
+constexpr Gesture kAtStart = tapsBeside<startItem, 1.0f, 1.1f>(nullptr, kStartItem);
 constexpr Gesture kTalking{.tick = std::nullopt};
 constexpr Gesture kTalkingRaised{.opening = kFingerRaised, .tick = std::nullopt, .raisedTo = kStartItem};
 
